@@ -1,0 +1,47 @@
+// Touches and the primary mouse button as game code reads them each frame, fed by the window or injected.
+#pragma once
+
+#include <vector>
+
+#include "platform/math/Vector2.h"
+
+namespace engine {
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+struct Touch {
+    int fingerId = 0;
+    TouchPhase phase = TouchPhase::Began;
+    Vector2 position;       // screen pixels, origin lower-left
+    Vector2 deltaPosition;  // since the previous frame
+};
+
+class Input {
+public:
+    // Touches of this frame, in the order their fingers went down.
+    static int touchCount();
+    static Touch GetTouch(int index);
+
+    // Primary button (0) only; other buttons read as up.
+    static bool GetMouseButtonDown(int button);
+    static bool GetMouseButton(int button);
+    static bool GetMouseButtonUp(int button);
+    static Vector2 mousePosition();
+
+    // Injection: what the window backend, tests, the script driver and the bot call. Events queue up and
+    // take effect at the next BeginFrame, one phase change per finger per frame, as a real device reports.
+    static void InjectTouchDown(int fingerId, Vector2 screen);
+    static void InjectTouchMove(int fingerId, Vector2 screen);
+    static void InjectTouchUp(int fingerId, Vector2 screen);
+    static void InjectTouchCancel(int fingerId);
+    static void InjectMouseDown(Vector2 screen);
+    static void InjectMouseMove(Vector2 screen);
+    static void InjectMouseUp(Vector2 screen);
+
+    // Applies queued events to the state of the frame that begins; called by the frame loop.
+    static void BeginFrame();
+    // Forgets all state and queued events.
+    static void Reset();
+};
+
+}  // namespace engine

@@ -1,0 +1,86 @@
+#include "platform/loop/Engine.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "platform/audio/AudioSystem.h"
+#include "platform/input/Input.h"
+#include "platform/log/Log.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/routine/Scheduler.h"
+#include "platform/scene/World.h"
+#include "platform/time/Time.h"
+
+namespace engine {
+namespace {
+Engine* current = nullptr;
+}
+
+Engine::Engine(const EngineOptions& options) : options_(options) {
+    current = this;
+    Time::Reset();
+    Input::Reset();
+    std::string error;
+    if (!options.headless) {
+        display_ = Display::OpenWindow(options.display, &error);
+    } else if (options.openDisplay) {
+        display_ = Display::OpenHeadless(options.display, &error);
+    }
+    if (!error.empty()) startupError_ = error;
+    std::string audioError;
+    if (!AudioSystem::Open(options.audio, &audioError)) Log::Warning(audioError + "; the game runs silent");
+    physics_ = std::make_unique<PhysicsWorld>();
+    scheduler_ = std::make_unique<Scheduler>();
+    world_ = std::make_unique<World>();
+    lastTicks_ = SDL_GetPerformanceCounter();
+}
+
+Engine::~Engine() {
+    world_.reset();
+    scheduler_.reset();
+    physics_.reset();
+    display_.reset();
+    AudioSystem::Close();
+    if (current == this) current = nullptr;
+}
+
+Engine& Engine::Current() { return *current; }
+
+double Engine::NextFrameTime() {
+    if (options_.headless) return options_.fixedStep;
+    uint64_t now = SDL_GetPerformanceCounter();
+    double seconds = static_cast<double>(now - lastTicks_) / static_cast<double>(SDL_GetPerformanceFrequency());
+    lastTicks_ = now;
+    return std::min(seconds, options_.maxFrameTime);
+}
+
+bool Engine::Frame() {
+    if (quit_) return false;
+    Time::BeginFrame(NextFrameTime());
+    if (display_ && !display_->PumpEvents()) quit_ = true;
+    Input::BeginFrame();
+    world_->RunStarts();
+    world_->RunUpdates();
+    scheduler_->ResumeDue();
+    world_->RunLateUpdates();
+    if (display_ && !options_.headless) display_->Present();
+    world_->ProcessDestroys();
+    world_->ProcessSceneSwitch();
+    return !quit_;
+}
+
+void Engine::RunFrames(int count) {
+    for (int i = 0; i < count && Frame(); ++i) {
+    }
+}
+
+bool Engine::RunUntil(const std::function<bool()>& done, int maxFrames) {
+    for (int i = 0; i < maxFrames; ++i) {
+        if (done()) return true;
+        if (!Frame()) return done();
+    }
+    return done();
+}
+
+}  // namespace engine

@@ -1,0 +1,40 @@
+// Where frames go: a desktop window, or an off-screen surface when headless. Both can save a PNG.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/math/Color.h"
+#include "platform/math/Vector2.h"
+
+namespace engine {
+
+struct DisplayOptions {
+    int width = 540;
+    int height = 960;
+    std::string title = "Tarrow";
+    std::filesystem::path fontFile;  // TTF used for every text; empty: the system's DejaVu Sans
+};
+
+class Display {
+public:
+    virtual ~Display() = default;
+
+    // A resizable window; null with `error` set to one line naming the cause and what to do.
+    static std::unique_ptr<Display> OpenWindow(const DisplayOptions& options, std::string* error);
+    // No window: draws with SDL's software renderer, and only when a frame is captured.
+    static std::unique_ptr<Display> OpenHeadless(const DisplayOptions& options, std::string* error);
+    // The display of the running engine, or null.
+    static Display* Current();
+
+    virtual Vector2 screenSize() const = 0;
+    // Feeds window and pointer events into Input; false once the player has closed the window.
+    virtual bool PumpEvents() = 0;
+    // Draws the frame from the loaded scenes' cameras, renderers and overlays, and shows it.
+    virtual void Present() = 0;
+    // Draws the current frame and writes it as a PNG; false with a logged line when it cannot.
+    virtual bool SaveScreenshot(const std::filesystem::path& file) = 0;
+};
+
+}  // namespace engine

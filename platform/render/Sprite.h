@@ -1,0 +1,51 @@
+// A picture to draw: RGBA pixels with a pivot and a pixels-per-unit scale, made in code or read from a PNG.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/math/Vector2.h"
+#include "platform/scene/Object.h"
+
+struct SDL_Surface;
+
+namespace engine {
+
+class Sprite : public Object {
+public:
+    // `rgba` holds width × height pixels, row by row from the top, as 0xRRGGBBAA.
+    static std::shared_ptr<Sprite> FromPixels(std::string name, int width, int height, std::vector<uint32_t> rgba,
+                                              float pixelsPerUnit = 100, Vector2 pivot = {0.5f, 0.5f});
+    // Null, with a logged line naming the file, when the picture cannot be read.
+    static std::shared_ptr<Sprite> Load(const std::filesystem::path& file, float pixelsPerUnit = 100,
+                                        Vector2 pivot = {0.5f, 0.5f});
+    // A picture already decoded into a surface; the sprite takes ownership.
+    static std::shared_ptr<Sprite> FromSurface(std::string name, SDL_Surface* surface, float pixelsPerUnit = 100,
+                                               Vector2 pivot = {0.5f, 0.5f});
+    ~Sprite() override;
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    float pixelsPerUnit() const { return pixelsPerUnit_; }
+    // 0..1 inside the picture; (0.5, 0.5) is the centre, (0, 0) the lower-left corner.
+    Vector2 pivot() const { return pivot_; }
+    // Size in world units at scale 1.
+    Vector2 worldSize() const { return {width_ / pixelsPerUnit_, height_ / pixelsPerUnit_}; }
+    // The pixels, in the 32-bit RGBA layout the renderer uploads from.
+    SDL_Surface* surface() const { return surface_; }
+    // Changes whenever the pixels do, so drawing backends know to upload again.
+    uint64_t version() const { return version_; }
+
+private:
+    Sprite() = default;
+    SDL_Surface* surface_ = nullptr;
+    int width_ = 0, height_ = 0;
+    float pixelsPerUnit_ = 100;
+    Vector2 pivot_{0.5f, 0.5f};
+    uint64_t version_ = 1;
+};
+
+}  // namespace engine

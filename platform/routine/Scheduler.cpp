@@ -1,0 +1,161 @@
+#include "platform/routine/Scheduler.h"
+
+#include <algorithm>
+#include <string>
+
+#include "platform/log/Log.h"
+#include "platform/scene/GameObject.h"
+#include "platform/time/Time.h"
+
+namespace engine {
+namespace {
+Scheduler* current = nullptr;
+}
+
+// ---- waits ----
+
+Wait::~Wait() {
+    if (record_ && record_->wait == this) record_->wait = nullptr;
+}
+
+void Wait::await_suspend(Routine::Handle h) {
+    record_ = h.promise().record;
+    record_->wait = this;
+    frameRegistered_ = Time::frameCount();
+}
+
+WaitForSeconds::WaitForSeconds(float seconds) : until_(Time::timeAsDouble() + seconds) {}
+bool WaitForSeconds::Ready() { return Time::timeAsDouble() >= until_; }
+
+WaitForSecondsRealtime::WaitForSecondsRealtime(float seconds) : until_(Time::realtimeAsDouble() + seconds) {}
+bool WaitForSecondsRealtime::Ready() { return Time::realtimeAsDouble() >= until_; }
+
+bool WaitForRoutine::await_ready() {
+    if (!Scheduler::Current().IsRunning(routine_)) return true;
+    Scheduler::Current().NoteAwaited(routine_);
+    return false;
+}
+bool WaitForRoutine::Ready() { return !Scheduler::Current().IsRunning(routine_); }
+
+// ---- scheduler ----
+
+Scheduler::Scheduler() { current = this; }
+
+Scheduler::~Scheduler() {
+    for (auto& r : records_)
+        if (!r->finished && r->handle) r->handle.destroy();
+    if (current == this) current = nullptr;
+}
+
+Scheduler& Scheduler::Current() { return *current; }
+
+RoutineHandle Scheduler::Start(Component& owner, Routine routine) {
+    Routine::Handle handle = routine.Release();
+    if (!owner.gameObject().activeInHierarchy()) {
+        Log::Warning("routine not started: object \"" + owner.gameObject().name + "\" is inactive");
+        handle.destroy();
+        return {};
+    }
+    auto record = std::make_unique<RoutineRecord>();
+    record->id = nextId_++;
+    record->owner = &owner;
+    record->handle = handle;
+    handle.promise().record = record.get();
+    RoutineRecord& r = *record;
+    byId_[r.id] = &r;
+    ++countByOwner_[&owner];
+    records_.push_back(std::move(record));
+    RoutineHandle result{r.id};
+    Resume(r);
+    return result;
+}
+
+bool Scheduler::IsRunning(RoutineHandle handle) const { return byId_.contains(handle.id); }
+
+void Scheduler::NoteAwaited(RoutineHandle handle) {
+    if (auto it = byId_.find(handle.id); it != byId_.end()) it->second->hasWaiters = true;
+}
+
+void Scheduler::Stop(RoutineHandle handle) {
+    auto it = byId_.find(handle.id);
+    if (it == byId_.end()) return;
+    RoutineRecord& r = *it->second;
+    if (r.running) {
+        r.stopRequested = true;  // it is on the stack: destroy its frame once it suspends
+        return;
+    }
+    Finish(r);
+}
+
+void Scheduler::StopAll(const Component& owner) {
+    auto count = countByOwner_.find(&owner);
+    if (count == countByOwner_.end()) return;
+    for (auto& r : records_)
+        if (r->owner == &owner && !r->finished) Stop({r->id});
+}
+
+void Scheduler::Resume(RoutineRecord& r) {
+    r.running = true;
+    r.handle.resume();
+    r.running = false;
+    std::exception_ptr error = r.handle.promise().exception;
+    if (!r.handle.done() && !r.stopRequested) return;
+    std::string ownerName = r.owner->gameObject().name;
+    bool awaited = r.hasWaiters;
+    uint64_t id = r.id;
+    Finish(r);
+    if (error) {
+        Log::Error("routine of \"" + ownerName + "\" threw an exception");
+        std::rethrow_exception(error);
+    }
+    if (awaited) ResumeWaitersOf(id);
+}
+
+void Scheduler::Finish(RoutineRecord& r) {
+    r.finished = true;
+    byId_.erase(r.id);
+    if (auto it = countByOwner_.find(r.owner); it != countByOwner_.end() && --it->second == 0)
+        countByOwner_.erase(it);
+    Routine::Handle h = r.handle;
+    r.handle = {};
+    h.destroy();  // destroys the pending wait too, which unregisters itself
+}
+
+void Scheduler::ResumeWaitersOf(uint64_t id) {
+    for (std::size_t i = 0; i < records_.size(); ++i) {
+        RoutineRecord& r = *records_[i];
+        auto* wait = dynamic_cast<WaitForRoutine*>(r.wait);
+        if (!r.finished && !r.running && wait && wait->routine().id == id) Resume(r);
+    }
+}
+
+bool Scheduler::Due(const RoutineRecord& r, bool nextFramePass) const {
+    if (r.finished || r.running || !r.wait) return false;
+    if (r.wait->IsNextFrame() != nextFramePass) return false;
+    if (!r.wait->IgnoresFrameStamp() && r.wait->frameRegistered_ >= Time::frameCount()) return false;
+    return r.wait->Ready();
+}
+
+void Scheduler::ResumeDue() {
+    ++passDepth_;
+    struct Leave {
+        Scheduler& s;
+        ~Leave() {
+            if (--s.passDepth_ == 0) s.Compact();
+        }
+    } leave{*this};
+    for (bool nextFramePass : {true, false}) {
+        // Routines started during this pass already ran to their first suspension: not again.
+        const std::size_t count = records_.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            RoutineRecord& r = *records_[i];
+            if (Due(r, nextFramePass)) Resume(r);
+        }
+    }
+}
+
+void Scheduler::Compact() {
+    std::erase_if(records_, [](const auto& r) { return r->finished; });
+}
+
+}  // namespace engine

@@ -1,0 +1,77 @@
+// Base of every behaviour attached to a GameObject, with the lifecycle callbacks the frame loop delivers.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/routine/Routine.h"
+#include "platform/scene/Object.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+
+class Component : public Object {
+public:
+    Component() = default;
+    ~Component() override;
+
+    GameObject& gameObject() const { return *gameObject_; }
+    Transform& transform() const;
+
+    // A disabled component gets no Update and no OnEnable; its routines keep running.
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool value);
+    // Its object is active in the hierarchy, it is enabled and OnEnable has been delivered.
+    bool isActiveAndEnabled() const { return enabledState_; }
+
+    const std::string& tag() const;
+    bool CompareTag(const std::string& tag) const;
+    template <class T> T* GetComponent() const;
+
+    // Starts `routine` owned by this component: it runs at once up to its first suspension.
+    RoutineHandle StartCoroutine(Routine routine);
+    void StopCoroutine(RoutineHandle handle);
+    void StopAllCoroutines();
+
+protected:
+    // Lifecycle, in the order the frame loop delivers it. Awake: once, when the object is first active.
+    virtual void Awake() {}
+    // Each time the component becomes active and enabled.
+    virtual void OnEnable() {}
+    // Once, before the first Update.
+    virtual void Start() {}
+    // Every frame while active and enabled; read time through Time, never the clock.
+    virtual void Update() {}
+    // Every frame after the routines have been resumed.
+    virtual void LateUpdate() {}
+    // When it stops being active and enabled, and before OnDestroy.
+    virtual void OnDisable() {}
+    // Once, when the component or its object is destroyed, if Awake ran.
+    virtual void OnDestroy() {}
+    // Called when the object's world transform changes, for components that ask via ListenToTransform.
+    virtual void OnTransformChanged() {}
+    // Opts this component in to OnTransformChanged.
+    void ListenToTransform();
+
+private:
+    friend class GameObject;
+    friend class World;
+    friend class Transform;
+
+    GameObject* gameObject_ = nullptr;
+    uint64_t creationOrder_ = 0;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool enabledState_ = false;  // OnEnable delivered and OnDisable not yet
+    bool started_ = false;
+    bool startQueued_ = false;
+    bool pendingDestroy_ = false;
+    bool listensToTransform_ = false;
+    bool isTransform_ = false;
+};
+
+}  // namespace engine
+
+#include "platform/scene/GameObject.h"

@@ -1,0 +1,62 @@
+#include "platform/scene/Object.h"
+
+#include <vector>
+
+namespace engine {
+namespace {
+
+struct Slot {
+    Object* object = nullptr;
+    uint32_t generation = 1;
+};
+
+struct Table {
+    std::vector<Slot> slots;
+    std::vector<uint32_t> freeSlots;
+    std::size_t live = 0;
+    uint64_t nextInstanceId = 1;
+};
+
+Table& table() {
+    static Table t;
+    return t;
+}
+
+}  // namespace
+
+Object::Object() { ObjectRegistry::Add(*this); }
+Object::~Object() { ObjectRegistry::Remove(*this); }
+
+Object* ObjectRegistry::Lookup(uint32_t slot, uint32_t generation) {
+    const auto& slots = table().slots;
+    if (slot >= slots.size() || slots[slot].generation != generation) return nullptr;
+    return slots[slot].object;
+}
+
+void ObjectRegistry::Add(Object& object) {
+    Table& t = table();
+    if (t.freeSlots.empty()) {
+        t.freeSlots.push_back(static_cast<uint32_t>(t.slots.size()));
+        t.slots.emplace_back();
+    }
+    object.slot_ = t.freeSlots.back();
+    t.freeSlots.pop_back();
+    Slot& s = t.slots[object.slot_];
+    s.object = &object;
+    object.generation_ = s.generation;
+    object.instanceId_ = t.nextInstanceId++;
+    ++t.live;
+}
+
+void ObjectRegistry::Remove(Object& object) {
+    Table& t = table();
+    Slot& s = t.slots[object.slot_];
+    s.object = nullptr;
+    ++s.generation;  // every handle taken so far now reads empty
+    t.freeSlots.push_back(object.slot_);
+    --t.live;
+}
+
+std::size_t ObjectRegistry::LiveCount() { return table().live; }
+
+}  // namespace engine

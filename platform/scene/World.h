@@ -1,0 +1,128 @@
+// The scene model at run time: scenes, object creation and destruction, the component lifecycle.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/scene/AsyncOperation.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Object.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/Transform.h"
+
+namespace engine {
+
+using SceneBuilder = std::function<void(Scene&)>;
+
+class World {
+public:
+    World();
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    // The world of the running engine.
+    static World& Current();
+
+    // Creates an object in the scene of `parent`, else in the scene being built, else the active one.
+    GameObject* CreateObject(std::string name, Transform* parent, std::unique_ptr<Transform> transform);
+    // Queues `object` (a GameObject with its subtree, or one component) for the end of the frame.
+    void Destroy(Object* object);
+    // Moves the object's root out of its scene, so it survives scene loads.
+    void DontDestroyOnLoad(GameObject& object);
+
+    // Objects created inside a construction get Awake/OnEnable only when it closes, all set up.
+    void BeginConstruction();
+    void EndConstruction();
+
+    // First component of type T on an active object of any loaded scene, in creation order.
+    template <class T>
+    T* FindObjectOfType() const {
+        for (Component* c : ordered_)
+            if (auto* t = dynamic_cast<T*>(c); t && IsFindable(*c)) return t;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> FindObjectsOfType() const {
+        std::vector<T*> out;
+        for (Component* c : ordered_)
+            if (auto* t = dynamic_cast<T*>(c); t && IsFindable(*c)) out.push_back(t);
+        return out;
+    }
+
+    // Scenes are built by registered functions and loaded by name.
+    void RegisterScene(const std::string& name, SceneBuilder builder);
+    bool HasScene(const std::string& name) const { return builders_.contains(name); }
+    // Replaces the active scene at the end of this frame.
+    void LoadScene(const std::string& name);
+    // Builds the scene at the end of this frame and activates it once allowed (see AsyncOperation).
+    std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name);
+    Scene& activeScene() { return *active_; }
+    Scene& persistentScene() { return *persistent_; }
+
+    // Frame phases, called by the frame loop in this order.
+    void RunStarts();
+    void RunUpdates();
+    void RunLateUpdates();
+    void ProcessDestroys();
+    void ProcessSceneSwitch();
+
+    // Delivers whatever lifecycle callbacks the component's current state calls for.
+    void Refresh(Component& component);
+    // Refresh for every component of the object's subtree, parent first.
+    void RefreshSubtree(GameObject& object);
+    void Register(Component& component);
+    void MoveToSceneOf(GameObject& object, const Transform* newParent);
+
+    std::size_t componentCount() const { return ordered_.size(); }
+
+private:
+    struct PendingLoad {
+        std::string name;
+        std::shared_ptr<AsyncOperation> operation;  // null for a direct load
+        std::unique_ptr<Scene> staged;
+        std::vector<GameObject*> constructed;
+    };
+
+    static bool IsFindable(const Component& c);
+    void TearDown(GameObject& object);
+    void TearDown(Component& component);
+    void UnloadScene(Scene& scene);
+    void Activate(std::vector<GameObject*>& constructed);
+    void MoveSubtree(GameObject& object, Scene& from, Scene& to);
+    void Stage(PendingLoad& load);
+    void SwitchTo(PendingLoad& load);
+    void DeleteTornDown(const std::vector<Ref<Component>>& lone);
+
+    std::unique_ptr<Scene> active_;
+    std::unique_ptr<Scene> persistent_;
+    Scene* buildTarget_ = nullptr;
+    std::unordered_map<std::string, SceneBuilder> builders_;
+    std::vector<Component*> ordered_;  // every component but transforms, creation order; null once deleted
+    std::vector<Ref<Component>> startQueue_;
+    std::vector<Ref<Object>> destroyQueue_;
+    std::vector<std::vector<GameObject*>> constructions_;
+    std::unique_ptr<PendingLoad> pendingLoad_;
+    uint64_t nextCreationOrder_ = 1;
+};
+
+// Shortcuts on the current world, named as game code expects them.
+template <class TransformT = Transform>
+GameObject* NewGameObject(std::string name, Transform* parent = nullptr) {
+    return World::Current().CreateObject(std::move(name), parent, std::make_unique<TransformT>());
+}
+inline void Destroy(Object* object) { World::Current().Destroy(object); }
+inline void DontDestroyOnLoad(GameObject& object) { World::Current().DontDestroyOnLoad(object); }
+template <class T>
+T* FindObjectOfType() {
+    return World::Current().FindObjectOfType<T>();
+}
+template <class T>
+std::vector<T*> FindObjectsOfType() {
+    return World::Current().FindObjectsOfType<T>();
+}
+
+}  // namespace engine

@@ -1,0 +1,220 @@
+// The component lifecycle: callback order, activation from inside callbacks, end-of-frame destroys.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/loop/Engine.h"
+#include "platform/resources/Resources.h"
+#include "platform/scene/World.h"
+
+using namespace engine;
+
+namespace {
+
+std::vector<std::string> journal;
+
+// Writes each callback it receives as "name.Callback".
+class Recorder : public Component {
+public:
+    std::function<void(Recorder&)> onAwake, onEnable, onStart, onUpdate, onDisable;
+
+protected:
+    void Awake() override { Note("Awake", onAwake); }
+    void OnEnable() override { Note("OnEnable", onEnable); }
+    void Start() override { Note("Start", onStart); }
+    void Update() override { Note("Update", onUpdate); }
+    void LateUpdate() override { Note("LateUpdate", {}); }
+    void OnDisable() override { Note("OnDisable", onDisable); }
+    void OnDestroy() override { Note("OnDestroy", {}); }
+
+private:
+    void Note(const char* what, const std::function<void(Recorder&)>& hook) {
+        journal.push_back(gameObject().name + "." + what);
+        if (hook) hook(*this);
+    }
+};
+
+class LifecycleTest : public ::testing::Test {
+protected:
+    void SetUp() override { journal.clear(); }
+    Engine engine;
+};
+
+using Journal = std::vector<std::string>;
+
+}  // namespace
+
+TEST_F(LifecycleTest, CallbacksArriveInEngineOrder) {
+    GameObject* a = NewGameObject("a");
+    a->AddComponent<Recorder>();
+    EXPECT_EQ(journal, (Journal{"a.Awake", "a.OnEnable"}));
+    journal.clear();
+    engine.RunFrames(2);
+    EXPECT_EQ(journal, (Journal{"a.Start", "a.Update", "a.LateUpdate", "a.Update", "a.LateUpdate"}));
+    journal.clear();
+    Destroy(a);
+    EXPECT_TRUE(Ref<GameObject>(a)) << "destroy waits for the end of the frame";
+    engine.RunFrames(1);
+    EXPECT_EQ(journal, (Journal{"a.Update", "a.LateUpdate", "a.OnDisable", "a.OnDestroy"}));
+}
+
+TEST_F(LifecycleTest, HandlesReadEmptyAfterDestroy) {
+    GameObject* a = NewGameObject("a");
+    Ref<GameObject> object = a;
+    Ref<Recorder> component = a->AddComponent<Recorder>();
+    Ref<Transform> transform = &a->transform();
+    Destroy(a);
+    engine.RunFrames(1);
+    EXPECT_FALSE(object);
+    EXPECT_FALSE(component);
+    EXPECT_FALSE(transform);
+    EXPECT_TRUE(object == nullptr);
+    // A new object may reuse the slot; the old handle must not see it.
+    Ref<GameObject> fresh = NewGameObject("b");
+    EXPECT_FALSE(object);
+    EXPECT_TRUE(fresh);
+}
+
+TEST_F(LifecycleTest, InactiveObjectAwakesWhenFirstActivated) {
+    GameObject* a = NewGameObject("a");
+    a->SetActive(false);
+    a->AddComponent<Recorder>();
+    EXPECT_TRUE(journal.empty());
+    a->SetActive(true);
+    a->SetActive(false);
+    a->SetActive(true);
+    EXPECT_EQ(journal, (Journal{"a.Awake", "a.OnEnable", "a.OnDisable", "a.OnEnable"}));
+}
+
+TEST_F(LifecycleTest, DeactivatingParentDisablesSubtreeParentFirst) {
+    GameObject* parent = NewGameObject("p");
+    GameObject* child = NewGameObject("c", &parent->transform());
+    parent->AddComponent<Recorder>();
+    child->AddComponent<Recorder>();
+    journal.clear();
+    parent->SetActive(false);
+    EXPECT_FALSE(child->activeInHierarchy());
+    EXPECT_TRUE(child->activeSelf());
+    parent->SetActive(true);
+    EXPECT_EQ(journal, (Journal{"p.OnDisable", "c.OnDisable", "p.OnEnable", "c.OnEnable"}));
+}
+
+TEST_F(LifecycleTest, ObjectDeactivatedInsideItsOwnOnEnableEndsDisabled) {
+    GameObject* a = NewGameObject("a");
+    a->SetActive(false);
+    auto* r = a->AddComponent<Recorder>();
+    r->onEnable = [](Recorder& self) { self.gameObject().SetActive(false); };
+    a->SetActive(true);
+    EXPECT_EQ(journal, (Journal{"a.Awake", "a.OnEnable", "a.OnDisable"}));
+    EXPECT_FALSE(r->isActiveAndEnabled());
+    engine.RunFrames(1);
+    EXPECT_EQ(journal.size(), 3u) << "no Start or Update while inactive";
+}
+
+TEST_F(LifecycleTest, ChildDeactivatedBySiblingBeforeItsTurn) {
+    GameObject* parent = NewGameObject("p");
+    GameObject* first = NewGameObject("first", &parent->transform());
+    GameObject* second = NewGameObject("second", &parent->transform());
+    parent->SetActive(false);
+    first->AddComponent<Recorder>()->onEnable = [second](Recorder&) { second->SetActive(false); };
+    second->AddComponent<Recorder>();
+    parent->SetActive(true);
+    EXPECT_EQ(journal, (Journal{"first.Awake", "first.OnEnable"}));
+}
+
+TEST_F(LifecycleTest, DestroyFromUpdateAndCreateFromUpdate) {
+    GameObject* a = NewGameObject("a");
+    GameObject* b = NewGameObject("b");
+    auto* r = a->AddComponent<Recorder>();
+    b->AddComponent<Recorder>();
+    engine.RunFrames(1);
+    journal.clear();
+    r->onUpdate = [b](Recorder& self) {
+        Destroy(b);
+        NewGameObject("late")->AddComponent<Recorder>();
+        self.onUpdate = nullptr;
+    };
+    engine.RunFrames(1);
+    // b still updates in the frame it was destroyed; late starts in the next frame.
+    EXPECT_EQ(journal, (Journal{"a.Update", "late.Awake", "late.OnEnable", "b.Update", "a.LateUpdate",
+                                "b.LateUpdate", "b.OnDisable", "b.OnDestroy"}));
+}
+
+TEST_F(LifecycleTest, DisabledComponentKeepsStartUntilEnabled) {
+    GameObject* a = NewGameObject("a");
+    auto* r = a->AddComponent<Recorder>();
+    r->SetEnabled(false);
+    engine.RunFrames(1);
+    EXPECT_EQ(journal, (Journal{"a.Awake", "a.OnEnable", "a.OnDisable"}));
+    journal.clear();
+    r->SetEnabled(true);
+    engine.RunFrames(1);
+    EXPECT_EQ(journal, (Journal{"a.OnEnable", "a.Start", "a.Update", "a.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, InstantiateRunsAwakeOnceTheCopyIsBuilt) {
+    Resources::RegisterTemplate("Prefabs/Probe", [](Transform* parent) {
+        GameObject* root = NewGameObject("probe", parent);
+        auto* r = root->AddComponent<Recorder>();
+        NewGameObject("part", &root->transform())->AddComponent<Recorder>();
+        // A field set after AddComponent is seen by Awake: the copy wakes only when complete.
+        r->onAwake = [](Recorder& self) { journal.push_back("child count " + std::to_string(self.transform().childCount())); };
+        return root;
+    });
+    Ref<GameObject> copy = Resources::Instantiate("Prefabs/Probe");
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(journal, (Journal{"probe.Awake", "child count 1", "probe.OnEnable", "part.Awake", "part.OnEnable"}));
+    EXPECT_FALSE(Resources::Instantiate("Prefabs/Missing"));
+}
+
+TEST_F(LifecycleTest, FindObjectOfTypeSkipsInactiveAndFollowsCreationOrder) {
+    GameObject* hidden = NewGameObject("hidden");
+    hidden->AddComponent<Recorder>();
+    hidden->SetActive(false);
+    GameObject* first = NewGameObject("first");
+    auto* firstRecorder = first->AddComponent<Recorder>();
+    NewGameObject("second")->AddComponent<Recorder>();
+    EXPECT_EQ(FindObjectOfType<Recorder>(), firstRecorder);
+    hidden->SetActive(true);
+    EXPECT_EQ(FindObjectOfType<Recorder>()->gameObject().name, "hidden");
+    EXPECT_EQ(FindObjectsOfType<Recorder>().size(), 3u);
+}
+
+TEST_F(LifecycleTest, SceneLoadKeepsPersistentObjects) {
+    World& world = engine.world();
+    world.RegisterScene("One", [](Scene&) { NewGameObject("one")->AddComponent<Recorder>(); });
+    world.RegisterScene("Two", [](Scene&) { NewGameObject("two")->AddComponent<Recorder>(); });
+    GameObject* keeper = NewGameObject("keeper");
+    keeper->AddComponent<Recorder>();
+    DontDestroyOnLoad(*keeper);
+    world.LoadScene("One");
+    engine.RunFrames(1);
+    journal.clear();
+    world.LoadScene("Two");
+    engine.RunFrames(1);
+    EXPECT_TRUE(Ref<GameObject>(keeper));
+    EXPECT_EQ(world.activeScene().name(), "Two");
+    Journal transitions;
+    std::copy_if(journal.begin(), journal.end(), std::back_inserter(transitions),
+                 [](const std::string& s) { return s.find("Update") == std::string::npos && s.find("Start") == std::string::npos; });
+    EXPECT_EQ(transitions, (Journal{"one.OnDisable", "one.OnDestroy", "two.Awake", "two.OnEnable"}));
+}
+
+TEST_F(LifecycleTest, AsyncLoadHoldsAtNineTenthsUntilAllowed) {
+    World& world = engine.world();
+    world.RegisterScene("Next", [](Scene&) { NewGameObject("next")->AddComponent<Recorder>(); });
+    auto op = world.LoadSceneAsync("Next");
+    op->allowSceneActivation = false;
+    EXPECT_FLOAT_EQ(op->progress, 0);
+    engine.RunFrames(3);
+    EXPECT_FLOAT_EQ(op->progress, 0.9f);
+    EXPECT_FALSE(op->isDone);
+    EXPECT_EQ(FindObjectOfType<Recorder>(), nullptr) << "a held scene is built but not awake";
+    EXPECT_TRUE(journal.empty());
+    op->allowSceneActivation = true;
+    engine.RunFrames(1);
+    EXPECT_TRUE(op->isDone);
+    EXPECT_FLOAT_EQ(op->progress, 1);
+    EXPECT_EQ(journal, (Journal{"next.Awake", "next.OnEnable"}));
+}
