@@ -10,7 +10,9 @@
 namespace engine {
 namespace {
 Scheduler* current = nullptr;
-}
+// Sums of frame steps drift by a few ulps; a wait that ends on a frame boundary must end on that frame.
+constexpr double kTimeTolerance = 1e-7;
+}  // namespace
 
 // ---- waits ----
 
@@ -25,10 +27,10 @@ void Wait::await_suspend(Routine::Handle h) {
 }
 
 WaitForSeconds::WaitForSeconds(float seconds) : until_(Time::timeAsDouble() + seconds) {}
-bool WaitForSeconds::Ready() { return Time::timeAsDouble() >= until_; }
+bool WaitForSeconds::Ready() { return Time::timeAsDouble() + kTimeTolerance >= until_; }
 
 WaitForSecondsRealtime::WaitForSecondsRealtime(float seconds) : until_(Time::realtimeAsDouble() + seconds) {}
-bool WaitForSecondsRealtime::Ready() { return Time::realtimeAsDouble() >= until_; }
+bool WaitForSecondsRealtime::Ready() { return Time::realtimeAsDouble() + kTimeTolerance >= until_; }
 
 bool WaitForRoutine::await_ready() {
     if (!Scheduler::Current().IsRunning(routine_)) return true;
