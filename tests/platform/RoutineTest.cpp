@@ -110,8 +110,8 @@ TEST_F(RoutineTest, PausedGameTimeHoldsGameWaits) {
     engine.RunFrames(30);
     EXPECT_TRUE(runner->log.empty());
     Time::timeScale = 1;
-    engine.RunFrames(7);
-    EXPECT_EQ(runner->log, (Log{"game 37"}));
+    engine.RunFrames(6);
+    EXPECT_EQ(runner->log, (Log{"game 36"})) << "six frames of 1/60 s once time runs again";
 }
 
 TEST_F(RoutineTest, AwaitingAnotherRoutineResumesWhenItEnds) {
