@@ -7,6 +7,7 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/input/Input.h"
 #include "platform/log/Log.h"
+#include "platform/net/Http.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/routine/Scheduler.h"
 #include "platform/scene/World.h"
@@ -62,6 +63,7 @@ bool Engine::Frame() {
     Input::BeginFrame();
     world_->RunStarts();
     world_->RunUpdates();
+    Http::Pump();  // completes downloads before the routines that await them are resumed
     scheduler_->ResumeDue();
     world_->RunLateUpdates();
     if (display_ && !options_.headless) display_->Present();

@@ -1,0 +1,45 @@
+// The local date and time the game reads: ticks of 100 ns from year 1, calendar fields, day of the year.
+#pragma once
+
+#include <cstdint>
+
+namespace engine {
+
+// A local calendar date (proleptic Gregorian) and time of day; the fields must form a real date.
+struct DateTime {
+    int year = 1;
+    int month = 1;  // 1 to 12
+    int day = 1;    // 1 to 31
+    int hour = 0;
+    int minute = 0;
+    int second = 0;
+    int64_t ticksInSecond = 0;  // 0 to 9,999,999
+    bool operator==(const DateTime&) const = default;
+};
+
+class Clock {
+public:
+    static constexpr int64_t kTicksPerSecond = 10'000'000;
+
+    // Now in local time, as ticks of 100 ns since 0001-01-01 00:00 local (the count .NET's
+    // DateTime.Now.Ticks gives, which the stored keys keep).
+    static int64_t Ticks();
+    // Now in local time, as calendar fields.
+    static DateTime Now();
+    // Today's day of the year, 1 to 366.
+    static int DayOfYear();
+    // Whole seconds from 1970-01-01 00:00 to now, both read as local time; the fraction is cut off.
+    static int64_t SecondsSince1970();
+
+    static int64_t ToTicks(const DateTime& time);
+    static DateTime FromTicks(int64_t ticks);
+    // The day of the year (1 to 366) of a tick count.
+    static int DayOfYear(int64_t ticks);
+
+    // Stops the clock at `ticks` (tests, --seed runs): every reading gives it until set again.
+    static void SetFixed(int64_t ticks);
+    // Back to the system's clock and time zone.
+    static void UseSystem();
+};
+
+}  // namespace engine

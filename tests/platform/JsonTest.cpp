@@ -1,0 +1,26 @@
+// Reading JSON at the boundary: a document comes back, a broken one ends as one warning naming its source.
+#include <gtest/gtest.h>
+
+#include "LogCapture.h"
+#include "platform/net/Json.h"
+
+using namespace engine;
+
+TEST(JsonTest, ReadsADocument) {
+    LogCapture log;
+    std::optional<nlohmann::json> document = ParseJson(R"({"maxver": 101, "list": [1, 2]})", "test");
+    ASSERT_TRUE(document.has_value());
+    EXPECT_EQ((*document)["maxver"], 101);
+    EXPECT_EQ((*document)["list"].size(), 2u);
+    EXPECT_TRUE(log.lines.empty());
+}
+
+TEST(JsonTest, BrokenTextGivesNothingAndOneWarningNamingTheOrigin) {
+    for (const char* text : {"", "{\"maxver\": ", "<html>502 Bad Gateway</html>", "{} trailing"}) {
+        SCOPED_TRACE(text);
+        LogCapture log;
+        EXPECT_FALSE(ParseJson(text, "http://127.0.0.1/getverupdate").has_value());
+        ASSERT_EQ(log.lines.size(), 1u);
+        EXPECT_NE(log.lines[0].find("http://127.0.0.1/getverupdate"), std::string::npos) << log.lines[0];
+    }
+}
