@@ -16,10 +16,13 @@ struct Touch {
     Vector2 deltaPosition;  // since the previous frame
 };
 
+// Touches and the mouse are separate streams: neither is ever mirrored into the other.
 class Input {
 public:
-    // Touches of this frame, in the order their fingers went down.
+    // Touches of this frame, in the order their fingers went down. An ended or cancelled touch is listed
+    // in the frame it ends and gone the next.
     static int touchCount();
+    // The touch at `index`, or a default Touch when the index is out of range.
     static Touch GetTouch(int index);
 
     // Primary button (0) only; other buttons read as up.
@@ -27,9 +30,13 @@ public:
     static bool GetMouseButton(int button);
     static bool GetMouseButtonUp(int button);
     static Vector2 mousePosition();
+    // A mouse event has arrived since the last Reset; until then the position means nothing.
+    static bool mousePresent();
 
     // Injection: what the window backend, tests, the script driver and the bot call. Events queue up and
-    // take effect at the next BeginFrame, one phase change per finger per frame, as a real device reports.
+    // take effect at the next BeginFrame, one phase change per finger (and for the mouse) per frame, as a
+    // real device reports: a down and an up in one frame show as down this frame and up the next. Moves in
+    // a row merge into one. Moves, ups and cancels of a finger that is not down are dropped.
     static void InjectTouchDown(int fingerId, Vector2 screen);
     static void InjectTouchMove(int fingerId, Vector2 screen);
     static void InjectTouchUp(int fingerId, Vector2 screen);
