@@ -1,0 +1,26 @@
+#include "core/DataTile.h"
+
+#include <array>
+#include <cstdint>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "core/DataFile.h"
+
+namespace tarrow {
+namespace {
+
+ParamTile ReadTile(const nlohmann::json& record) {
+    auto rgba = record.at("color32").get<std::array<uint8_t, 4>>();
+    return {DataFile::Sprite(record, "spriteTile"), DataFile::Sprite(record, "spirteTile_Hit"),
+            Color32{rgba[0], rgba[1], rgba[2], rgba[3]}, record.at("strDescription").get<std::string>(),
+            DataFile::Sprite(record, "spriteGuide")};
+}
+
+}  // namespace
+
+DataTile DataTile::Load(const std::filesystem::path& file) {
+    return {DataFile::ReadList<ParamTile>(file, "listParamTile", ReadTile)};
+}
+
+}  // namespace tarrow

@@ -1,0 +1,44 @@
+// The payload an event carries: nothing, an int, a float or a handle to an engine object (a scene object
+// or a sprite).
+#pragma once
+
+#include <concepts>
+#include <cstdint>
+#include <memory>
+#include <variant>
+
+#include "platform/scene/Object.h"
+
+namespace EventFramework {
+
+class EventParam {
+public:
+    // An empty payload.
+    EventParam() = default;
+    EventParam(int32_t value) : value_(value) {}  // NOLINT: posts read `PostEvent(id, 1)`
+    EventParam(float value) : value_(value) {}    // NOLINT
+    template <std::derived_from<engine::Object> T>
+    EventParam(T* object) : value_(engine::Ref<engine::Object>(object)) {}  // NOLINT
+    template <std::derived_from<engine::Object> T>
+    EventParam(const std::shared_ptr<T>& object) : EventParam(object.get()) {}  // NOLINT: sprites
+
+    bool IsEmpty() const { return std::holds_alternative<std::monostate>(value_); }
+    bool IsInt() const { return std::holds_alternative<int32_t>(value_); }
+    bool IsFloat() const { return std::holds_alternative<float>(value_); }
+    bool IsObject() const { return std::holds_alternative<engine::Ref<engine::Object>>(value_); }
+
+    // The boxed value; a listener that expects the wrong kind gets std::bad_variant_access.
+    int32_t AsInt() const { return std::get<int32_t>(value_); }
+    float AsFloat() const { return std::get<float>(value_); }
+    // The object as a T; null once it is destroyed or when it is not a T. Throws like AsInt when the
+    // payload is not an object at all.
+    template <std::derived_from<engine::Object> T = engine::Object>
+    T* AsObject() const {
+        return dynamic_cast<T*>(std::get<engine::Ref<engine::Object>>(value_).get());
+    }
+
+private:
+    std::variant<std::monostate, int32_t, float, engine::Ref<engine::Object>> value_;
+};
+
+}  // namespace EventFramework

@@ -1,0 +1,59 @@
+// The persistent holder of the authored data tables and of the choices carried from scene to scene.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/DataItemSupport.h"
+#include "core/DataPlay.h"
+#include "core/DataTile.h"
+#include "core/Singleton.h"
+#include "crosspromo/ModelApp.h"
+#include "platform/render/Sprite.h"
+
+namespace tarrow {
+
+class LevelController : public Singleton<LevelController> {
+public:
+    // The selected gun/ball set and ball within it; 0 at start, set by the menu, never reset here.
+    static inline int32_t indexPlay = 0;
+    static inline int32_t indexWeapon = 0;
+    // The set the gift box asks the menu to open its shop at; 0 means none.
+    static inline int32_t indexPlayGiftBoxShow = 0;
+
+    bool isCheckDialog = false;  // the promo dialog's picture has been read in this run
+    DataPlay data;
+    DataItemSupport dataItemSupport;
+    DataTile dataTile;
+    int32_t numberShowRate = 0;     // completions counted for the rate prompt in this run
+    std::vector<ModelApp> listApp;  // other apps for cross-promotion; empty until fetched
+
+    // The three lookups of the selected ball, read without bounds checks: the tables must cover the
+    // selection.
+    std::shared_ptr<engine::Sprite> GetSpriteWeaponSelect() const;
+    int32_t GetDamageWeaponSelect() const;
+    int32_t GetPercentWeaponSelect() const;
+    // Icon, shop prices and description of skill `IndexSupport`.
+    void GetParamItemSupport(int32_t IndexSupport, std::shared_ptr<engine::Sprite>& sprite,
+                             std::vector<int32_t>& ArrCoinBuy, std::string& StrDescription) const;
+    // The play background follows the selected set.
+    int32_t GetIntBackGround() const { return indexPlay; }
+
+    // Reads the three tables from DataFolder(), so they are there before any component can look.
+    LevelController();
+
+    // Where the tables are read from: Data/ under the assets root.
+    static std::filesystem::path DataFolder();
+
+protected:
+    // The persistent rule: a second copy destroys itself.
+    void Awake() override;
+
+private:
+    const Weapon_Play& WeaponSelect() const;
+};
+
+}  // namespace tarrow

@@ -1,0 +1,54 @@
+#include "core/ObjectPools.h"
+
+#include "platform/resources/Resources.h"
+#include "platform/scene/Transform.h"
+#include "platform/scene/World.h"
+
+namespace tarrow {
+
+ObjectPools::ObjectPools(std::vector<PoolSlot> slotTable) : slots(std::move(slotTable)) {}
+
+void ObjectPools::Awake() {
+    staging_ = engine::NewGameObject("PoolStaging", &transform());
+    staging_->SetActive(false);
+    listPool.resize(slots.size());
+    for (int i = 0; i < static_cast<int>(slots.size()); ++i)
+        for (int n = 0; n < slots[i].totalObject; ++n)
+            if (engine::GameObject* copy = MakeCopy(i, {}, 0)) copy->SetActive(false);
+}
+
+engine::GameObject* ObjectPools::MakeCopy(int index, engine::Vector3 position, float rotation) {
+    engine::Ref<engine::GameObject> copy =
+        engine::Resources::Instantiate(slots[index].objectPool, &staging_->transform());
+    if (!copy) return nullptr;
+    copy->transform().SetPosition(position);
+    copy->transform().SetAngle(rotation);
+    copy->transform().SetParent(&transform(), true);  // wakes it, in place
+    listPool[index].push_back(copy);
+    return copy.get();
+}
+
+engine::GameObject* ObjectPools::GetPooledObject(int index, engine::Vector3 position, float rotation) {
+    for (const engine::Ref<engine::GameObject>& ref : listPool[index]) {
+        engine::GameObject* copy = ref.get();
+        if (!copy || copy->activeInHierarchy()) continue;
+        copy->SetActive(true);
+        copy->transform().SetPosition(position);
+        copy->transform().SetAngle(rotation);
+        return copy;
+    }
+    return MakeCopy(index, position, rotation);
+}
+
+void ObjectPools::Deactivate(engine::GameObject& oj) {
+    oj.SetActive(false);
+    oj.transform().SetParent(&transform(), true);
+}
+
+void ObjectPools::ResetObjectPools() {
+    const std::vector<engine::Transform*> children = transform().children();
+    for (engine::Transform* child : children)
+        if (child->gameObject().activeSelf()) Deactivate(child->gameObject());
+}
+
+}  // namespace tarrow

@@ -1,0 +1,22 @@
+// One skill of the skill table: icon, shop prices, description and guide.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/render/Sprite.h"
+
+namespace tarrow {
+
+// The description is the fourth field and the guide picture the fifth, as in ParamTile.
+struct ParamItemSupport {
+    int32_t index = 0;                            // the skill's number, for authors
+    std::shared_ptr<engine::Sprite> sprite;       // the skill's icon
+    std::vector<int32_t> arrCoinBuyX;             // shop prices of the packs of 1, 3 and 5 uses
+    std::string description;                      // shown in the shop and in the guide
+    std::shared_ptr<engine::Sprite> spriteGuide;  // picture of the guide
+};
+
+}  // namespace tarrow

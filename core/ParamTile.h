@@ -1,0 +1,22 @@
+// One tile kind of the tile table: its pictures, break colour and guide.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "core/Color32.h"
+#include "platform/render/Sprite.h"
+
+namespace tarrow {
+
+// The description is the fourth field and the guide picture the fifth, as in ParamItemSupport, so the
+// tutorial panel reads either record the same way.
+struct ParamTile {
+    std::shared_ptr<engine::Sprite> spriteTile;      // normal picture; also the level's rescue picture
+    std::shared_ptr<engine::Sprite> spirteTile_Hit;  // shown for a moment after a hit
+    Color32 color32;                                 // colour of the break effect
+    std::string strDescription;                      // text of this kind's tutorial guide
+    std::shared_ptr<engine::Sprite> spriteGuide;     // picture of this kind's tutorial guide
+};
+
+}  // namespace tarrow

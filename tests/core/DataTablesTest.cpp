@@ -1,0 +1,194 @@
+// The data tables: the shipped files cover every index the game uses, the lookups follow the selection,
+// and a broken file is reported in one line that names it.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/DataItemSupport.h"
+#include "core/DataPlay.h"
+#include "core/DataTile.h"
+#include "core/LevelController.h"
+#include "core/SpriteLibrary.h"
+#include "platform/log/Log.h"
+#include "platform/loop/Engine.h"
+#include "platform/render/Sprite.h"
+#include "platform/resources/Resources.h"
+#include "platform/scene/World.h"
+
+using namespace engine;
+using tarrow::LevelController;
+using tarrow::SpriteLibrary;
+
+namespace {
+
+struct LoggedLine {
+    Log::Level level;
+    std::string text;
+};
+
+class DataTablesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::filesystem::create_directories(folder);
+        Resources::SetAssetsRoot(TARROW_SOURCE_ASSETS);
+        LevelController::indexPlay = 0;
+        LevelController::indexWeapon = 0;
+        previousSink = Log::SetSink([this](Log::Level level, std::string_view line) {
+            logged.push_back({level, std::string(line)});
+        });
+    }
+    void TearDown() override {
+        std::filesystem::remove_all(folder);
+        Log::SetSink(std::move(previousSink));
+        SpriteLibrary::Clear();
+        LevelController::indexPlay = 0;
+        LevelController::indexWeapon = 0;
+    }
+    LevelController& MakeController() {
+        return *NewGameObject("LevelController")->AddComponent<LevelController>();
+    }
+    static std::shared_ptr<Sprite> Picture(const std::string& name) {
+        return Sprite::FromPixels(name, 1, 1, {0xFFFFFFFF});
+    }
+
+    Engine engine;
+    // A folder of its own for the files a case writes.
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() /
+        ("tarrow-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+         std::to_string(getpid()));
+    std::vector<LoggedLine> logged;
+    Log::Sink previousSink;
+};
+
+}  // namespace
+
+TEST_F(DataTablesTest, ShippedTablesCoverEveryIndexTheGameUses) {
+    LevelController& controller = MakeController();
+    EXPECT_TRUE(logged.empty()) << logged.front().text;
+
+    ASSERT_EQ(controller.dataTile.listParamTile.size(), 13u) << "tile kinds 0 to 12";
+    for (const auto& tile : controller.dataTile.listParamTile) EXPECT_FALSE(tile.strDescription.empty());
+
+    const auto& skills = controller.dataItemSupport.listItemSupport;
+    ASSERT_EQ(skills.size(), 7u) << "skills 0 to 6";
+    for (const auto& skill : skills) {
+        EXPECT_EQ(skill.arrCoinBuyX.size(), 3u) << "packs of 1, 3 and 5";
+        EXPECT_FALSE(skill.description.empty());
+    }
+
+    const auto& sets = controller.data.listParamPlay;
+    ASSERT_EQ(sets.size(), 3u);
+    EXPECT_EQ(sets[0].arrIndexItemSupport, (std::vector<int32_t>{0, 5, 6}));
+    for (const auto& set : sets) {
+        EXPECT_FALSE(set.arrParamWeapon.empty());
+        EXPECT_LE(set.arrIndexItemSupport.size(), 3u) << "the bar opens at most three";
+        EXPECT_EQ(set.arrParamWeapon.front().coinWeapon, 0) << "ball 0 of every set is owned from the start";
+        for (int32_t skill : set.arrIndexItemSupport) {
+            EXPECT_GE(skill, 0);
+            EXPECT_LT(skill, static_cast<int32_t>(skills.size()));
+        }
+    }
+}
+
+TEST_F(DataTablesTest, WeaponLookupsFollowTheSelection) {
+    auto firstBall = Picture("Ball0_0");
+    auto laterBall = Picture("Ball1_2");
+    SpriteLibrary::Register("Ball0_0", firstBall);
+    SpriteLibrary::Register("Ball1_2", laterBall);
+    LevelController& controller = MakeController();
+
+    // A fresh install reads the first ball of the first set.
+    const tarrow::Weapon_Play& first = controller.data.listParamPlay[0].arrParamWeapon[0];
+    EXPECT_EQ(controller.GetSpriteWeaponSelect(), firstBall);
+    EXPECT_EQ(controller.GetDamageWeaponSelect(), first.damageWeapon);
+    EXPECT_EQ(controller.GetPercentWeaponSelect(), first.percentWeapon);
+    EXPECT_EQ(controller.GetIntBackGround(), 0);
+
+    LevelController::indexPlay = 1;
+    LevelController::indexWeapon = 2;
+    const tarrow::Weapon_Play& later = controller.data.listParamPlay[1].arrParamWeapon[2];
+    EXPECT_EQ(controller.GetSpriteWeaponSelect(), laterBall);
+    EXPECT_EQ(controller.GetDamageWeaponSelect(), later.damageWeapon);
+    EXPECT_EQ(controller.GetPercentWeaponSelect(), later.percentWeapon);
+    EXPECT_EQ(controller.GetIntBackGround(), 1) << "the background follows the menu's choice at once";
+}
+
+TEST_F(DataTablesTest, SkillLookupGivesIconPricesAndDescription) {
+    auto icon = Picture("Skill4");
+    SpriteLibrary::Register("Skill4", icon);
+    LevelController& controller = MakeController();
+    std::shared_ptr<Sprite> sprite;
+    std::vector<int32_t> prices;
+    std::string description;
+    controller.GetParamItemSupport(4, sprite, prices, description);
+    EXPECT_EQ(sprite, icon);
+    EXPECT_EQ(prices, controller.dataItemSupport.listItemSupport[4].arrCoinBuyX);
+    EXPECT_EQ(description, controller.dataItemSupport.listItemSupport[4].description);
+    EXPECT_EQ(controller.dataItemSupport.listItemSupport[3].sprite, nullptr)
+        << "art not registered reads null";
+}
+
+TEST_F(DataTablesTest, ABrokenFileEmptiesItsTableWithOneLineNamingIt) {
+    const std::string tile =
+        R"({"spriteTile": "", "spirteTile_Hit": "", "color32": [1, 2, 3, 4], "strDescription": "d", "spriteGuide": ""})";
+    auto tiles = [](const std::filesystem::path& f) {
+        return tarrow::DataTile::Load(f).listParamTile.size();
+    };
+    auto sets = [](const std::filesystem::path& f) { return tarrow::DataPlay::Load(f).listParamPlay.size(); };
+    auto skills = [](const std::filesystem::path& f) {
+        return tarrow::DataItemSupport::Load(f).listItemSupport.size();
+    };
+    struct Case {
+        const char* what;
+        std::optional<std::string> text;  // none: no file at all
+        std::function<std::size_t(const std::filesystem::path&)> load;
+        std::size_t records;
+    };
+    const Case cases[] = {
+        {"a good file, for contrast", R"({"listParamTile": [)" + tile + "]}", tiles, 1},
+        {"no such file", std::nullopt, tiles, 0},
+        {"cut short", R"({"listParamTile": [)" + tile, tiles, 0},
+        {"second record lacks fields", R"({"listParamTile": [)" + tile + R"(, {"spriteTile": ""}]})", tiles,
+         0},
+        {"field of the wrong type",
+         R"({"listItemSupport": [{"index": 0, "sprite": "", "arrCoinBuyX": "cheap", "description": "",
+             "spriteGuide": ""}]})",
+         skills, 0},
+        {"a ball lacks its damage",
+         R"({"listParamPlay": [{"index": 0, "name": "a", "sprite": "", "spriteHide": "", "arrIndexItemSupport": [],
+             "arrParamWeapon": [{"spriteWeapon": "", "coinWeapon": 0, "percentWeapon": 0}]}]})",
+         sets, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::filesystem::path file = folder / (std::string(c.what) + ".json");
+        if (c.text) std::ofstream(file) << *c.text;
+        logged.clear();
+        EXPECT_EQ(c.load(file), c.records) << "nothing half-read is kept";
+        if (c.records > 0) {
+            EXPECT_TRUE(logged.empty());
+            continue;
+        }
+        ASSERT_EQ(logged.size(), 1u);
+        EXPECT_EQ(logged[0].level, Log::Level::Error);
+        EXPECT_NE(logged[0].text.find(file.string()), std::string::npos) << logged[0].text;
+        EXPECT_EQ(logged[0].text.find('\n'), std::string::npos) << logged[0].text;
+    }
+}
+
+TEST_F(DataTablesTest, ColoursAreReadAsBytes) {
+    const std::filesystem::path file = folder / "DataTile.json";
+    std::ofstream(file)
+        << R"({"listParamTile": [{"spriteTile": "", "spirteTile_Hit": "", "color32": [255, 128, 0, 64],
+                              "strDescription": "", "spriteGuide": ""}]})";
+    const tarrow::DataTile table = tarrow::DataTile::Load(file);
+    ASSERT_EQ(table.listParamTile.size(), 1u);
+    EXPECT_EQ(table.listParamTile[0].color32, (tarrow::Color32{255, 128, 0, 64}));
+}
