@@ -40,8 +40,6 @@ public:
 // A weak handle to an Object: empty once its object has been destroyed (the "is destroyed" test).
 template <class T>
 class Ref {
-    static_assert(std::is_base_of_v<Object, T> || std::is_same_v<Object, T>);
-
 public:
     static constexpr uint32_t kNoSlot = UINT32_MAX;
 
@@ -60,6 +58,8 @@ public:
 
     // The object, or nullptr once it has been destroyed.
     T* get() const {
+        // Checked here, not on the class, so a Ref<T> can be declared while T is still incomplete.
+        static_assert(std::is_base_of_v<Object, T>);
         if (slot_ == kNoSlot) return nullptr;
         return static_cast<T*>(ObjectRegistry::Lookup(slot_, generation_));
     }
