@@ -9,6 +9,7 @@
 #include "platform/log/Log.h"
 #include "platform/net/Http.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/render/Screen.h"
 #include "platform/routine/Scheduler.h"
 #include "platform/scene/World.h"
 #include "platform/time/Time.h"
@@ -22,6 +23,7 @@ Engine::Engine(const EngineOptions& options) : options_(options) {
     current = this;
     Time::Reset();
     Input::Reset();
+    Screen::SetSize(options.display.width, options.display.height);  // the display corrects it once open
     std::string error;
     if (!options.headless) {
         display_ = Display::OpenWindow(options.display, &error);

@@ -1,15 +1,32 @@
+// Opening the SDL display in its two forms, and the current-display lookup.
 #include "platform/render/Display.h"
 
-namespace engine {
+#include "platform/render/SdlDisplay.h"
 
-std::unique_ptr<Display> Display::OpenWindow(const DisplayOptions&, std::string* error) {
-    *error = "no window backend yet";
-    return nullptr;
+namespace engine {
+namespace {
+Display* current = nullptr;
 }
-std::unique_ptr<Display> Display::OpenHeadless(const DisplayOptions&, std::string* error) {
-    *error = "no headless backend yet";
-    return nullptr;
+
+Display::Display() = default;
+Display::~Display() {
+    if (current == this) current = nullptr;
 }
-Display* Display::Current() { return nullptr; }
+
+std::unique_ptr<Display> Display::OpenWindow(const DisplayOptions& options, std::string* error) {
+    std::unique_ptr<Display> display = SdlDisplay::OpenWindow(options, error);
+    if (display) current = display.get();
+    return display;
+}
+
+std::unique_ptr<Display> Display::OpenHeadless(const DisplayOptions& options, std::string* error) {
+    std::unique_ptr<Display> display = SdlDisplay::OpenHeadless(options, error);
+    if (display) current = display.get();
+    return display;
+}
+
+Display* Display::Current() {
+    return current;
+}
 
 }  // namespace engine

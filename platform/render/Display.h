@@ -15,17 +15,20 @@ struct DisplayOptions {
     int height = 960;
     std::string title = "Tarrow";
     std::filesystem::path fontFile;  // TTF used for every text; empty: the system's DejaVu Sans
+    std::filesystem::path
+        boldFontFile;  // empty: DejaVu Sans Bold with the default font, else fontFile in bold
 };
 
 class Display {
 public:
-    virtual ~Display() = default;
+    virtual ~Display();
 
     // A resizable window; null with `error` set to one line naming the cause and what to do.
     static std::unique_ptr<Display> OpenWindow(const DisplayOptions& options, std::string* error);
-    // No window: draws with SDL's software renderer, and only when a frame is captured.
+    // No window: draws with SDL's software renderer, and only when a frame is captured. Null with `error`
+    // set to one line when it cannot (for example when the font is missing).
     static std::unique_ptr<Display> OpenHeadless(const DisplayOptions& options, std::string* error);
-    // The display of the running engine, or null.
+    // The display opened last and still open, or null.
     static Display* Current();
 
     virtual Vector2 screenSize() const = 0;
@@ -35,6 +38,9 @@ public:
     virtual void Present() = 0;
     // Draws the current frame and writes it as a PNG; false with a logged line when it cannot.
     virtual bool SaveScreenshot(const std::filesystem::path& file) = 0;
+
+protected:
+    Display();
 };
 
 }  // namespace engine

@@ -15,16 +15,23 @@ struct SDL_Surface;
 namespace engine {
 
 class Sprite : public Object {
+    struct Passkey {
+        explicit Passkey() = default;
+    };
+
 public:
     // `rgba` holds width × height pixels, row by row from the top, as 0xRRGGBBAA.
-    static std::shared_ptr<Sprite> FromPixels(std::string name, int width, int height, std::vector<uint32_t> rgba,
-                                              float pixelsPerUnit = 100, Vector2 pivot = {0.5f, 0.5f});
+    static std::shared_ptr<Sprite> FromPixels(std::string name, int width, int height,
+                                              std::vector<uint32_t> rgba, float pixelsPerUnit = 100,
+                                              Vector2 pivot = {0.5f, 0.5f});
     // Null, with a logged line naming the file, when the picture cannot be read.
     static std::shared_ptr<Sprite> Load(const std::filesystem::path& file, float pixelsPerUnit = 100,
                                         Vector2 pivot = {0.5f, 0.5f});
-    // A picture already decoded into a surface; the sprite takes ownership.
-    static std::shared_ptr<Sprite> FromSurface(std::string name, SDL_Surface* surface, float pixelsPerUnit = 100,
-                                               Vector2 pivot = {0.5f, 0.5f});
+    // A picture already decoded into a surface; the sprite takes ownership. Null (surface freed, line
+    // logged) when it cannot be converted.
+    static std::shared_ptr<Sprite> FromSurface(std::string name, SDL_Surface* surface,
+                                               float pixelsPerUnit = 100, Vector2 pivot = {0.5f, 0.5f});
+    explicit Sprite(Passkey) {}
     ~Sprite() override;
 
     int width() const { return width_; }
@@ -39,8 +46,12 @@ public:
     // Changes whenever the pixels do, so drawing backends know to upload again.
     uint64_t version() const { return version_; }
 
+    // 0xRRGGBBAA of the pixel at column x, row y from the top; 0 outside the picture.
+    uint32_t GetPixel(int x, int y) const;
+    // Replaces every pixel (same layout as FromPixels, same size); false when the size does not match.
+    bool SetPixels(const std::vector<uint32_t>& rgba);
+
 private:
-    Sprite() = default;
     SDL_Surface* surface_ = nullptr;
     int width_ = 0, height_ = 0;
     float pixelsPerUnit_ = 100;

@@ -1,0 +1,173 @@
+// Window and off-screen displays over SDL, and the translation of SDL's pointer events into Input.
+#include "platform/render/SdlDisplay.h"
+
+#include <SDL_ttf.h>
+
+#include <algorithm>
+
+#include "platform/input/Input.h"
+#include "platform/render/Screen.h"
+
+namespace engine {
+namespace {
+
+const char* const kDefaultFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+const char* const kDefaultBoldFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+
+FontFiles FontsFor(const DisplayOptions& options) {
+    if (options.fontFile.empty()) return {kDefaultFont, kDefaultBoldFont};
+    return {options.fontFile, options.boldFontFile};
+}
+
+std::string WindowError() {
+    return std::string("cannot open a window: ") + SDL_GetError() + "; run with --headless";
+}
+
+}  // namespace
+
+SdlDisplay::~SdlDisplay() {
+    painter_.reset();  // its textures belong to the renderer
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    if (target_) SDL_FreeSurface(target_);
+    if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (ttfStarted_) TTF_Quit();
+}
+
+bool SdlDisplay::StartFonts(const DisplayOptions& options, std::string* error) {
+    if (TTF_Init() != 0) {
+        *error = std::string("cannot start the font renderer: ") + TTF_GetError();
+        return false;
+    }
+    ttfStarted_ = true;
+    fonts_ = FontsFor(options);
+    return TextCache::Probe(fonts_, error);
+}
+
+void SdlDisplay::Finish() {
+    painter_ = std::make_unique<SdlPainter>(renderer_, fonts_);
+    UpdateScreenSize();
+}
+
+std::unique_ptr<SdlDisplay> SdlDisplay::OpenHeadless(const DisplayOptions& options, std::string* error) {
+    auto display = std::make_unique<SdlDisplay>(Passkey{});
+    if (!display->StartFonts(options, error)) return nullptr;
+    display->target_ = SDL_CreateRGBSurfaceWithFormat(
+        0, std::max(options.width, 1), std::max(options.height, 1), 32, SDL_PIXELFORMAT_RGBA32);
+    if (display->target_) display->renderer_ = SDL_CreateSoftwareRenderer(display->target_);
+    if (!display->renderer_) {
+        *error = std::string("cannot make the off-screen renderer: ") + SDL_GetError();
+        return nullptr;
+    }
+    display->Finish();
+    return display;
+}
+
+bool SdlDisplay::OpenWindowAndRenderer(const DisplayOptions& options, std::string* error) {
+    // A touch must not also press the mouse, nor the mouse make a touch: Input gets each once.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        *error = WindowError();
+        return false;
+    }
+    videoStarted_ = true;
+    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               std::max(options.width, 1), std::max(options.height, 1),
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (window_)
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (window_ && !renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_) *error = WindowError();
+    return renderer_ != nullptr;
+}
+
+std::unique_ptr<SdlDisplay> SdlDisplay::OpenWindow(const DisplayOptions& options, std::string* error) {
+    auto display = std::make_unique<SdlDisplay>(Passkey{});
+    if (!display->StartFonts(options, error) || !display->OpenWindowAndRenderer(options, error))
+        return nullptr;
+    display->Finish();
+    return display;
+}
+
+void SdlDisplay::UpdateScreenSize() {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    size_ = {static_cast<float>(std::max(w, 1)), static_cast<float>(std::max(h, 1))};
+    Screen::SetSize(w, h);
+}
+
+Vector2 SdlDisplay::FromWindow(int x, int y) const {
+    int w = 1, h = 1;
+    SDL_GetWindowSize(window_, &w, &h);
+    float sx = size_.x / std::max(w, 1), sy = size_.y / std::max(h, 1);
+    return {(x + 0.5f) * sx, size_.y - (y + 0.5f) * sy};
+}
+
+int SdlDisplay::FingerId(SDL_FingerID finger) {
+    if (auto it = fingers_.find(finger); it != fingers_.end()) return it->second;
+    int id = 0;
+    while (std::any_of(fingers_.begin(), fingers_.end(), [id](const auto& f) { return f.second == id; }))
+        ++id;
+    fingers_[finger] = id;
+    return id;
+}
+
+void SdlDisplay::HandleEvent(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT:
+            open_ = false;
+            break;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_CLOSE) open_ = false;
+            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateScreenSize();
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button != SDL_BUTTON_LEFT || event.button.which == SDL_TOUCH_MOUSEID) break;
+            if (event.type == SDL_MOUSEBUTTONDOWN)
+                Input::InjectMouseDown(FromWindow(event.button.x, event.button.y));
+            else
+                Input::InjectMouseUp(FromWindow(event.button.x, event.button.y));
+            break;
+        case SDL_MOUSEMOTION:
+            if (event.motion.which != SDL_TOUCH_MOUSEID)
+                Input::InjectMouseMove(FromWindow(event.motion.x, event.motion.y));
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            Vector2 at{event.tfinger.x * size_.x,
+                       (1 - event.tfinger.y) * size_.y};  // x, y are 0..1 of the window
+            int id = FingerId(event.tfinger.fingerId);
+            if (event.type == SDL_FINGERDOWN) Input::InjectTouchDown(id, at);
+            if (event.type == SDL_FINGERMOTION) Input::InjectTouchMove(id, at);
+            if (event.type == SDL_FINGERUP) {
+                Input::InjectTouchUp(id, at);
+                fingers_.erase(event.tfinger.fingerId);
+            }
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+bool SdlDisplay::PumpEvents() {
+    if (!window_) return true;
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) HandleEvent(event);
+    return open_;
+}
+
+void SdlDisplay::Present() {
+    if (!window_) return;  // headless frames are drawn only when captured
+    painter_->DrawFrame(size_);
+    SDL_RenderPresent(renderer_);
+}
+
+bool SdlDisplay::SaveScreenshot(const std::filesystem::path& file) {
+    return painter_->SaveFrame(file, size_);
+}
+
+}  // namespace engine
