@@ -23,5 +23,25 @@ inline float MoveTowards(float current, float target, float maxDelta) {
     if (std::fabs(target - current) <= maxDelta) return target;
     return current + (target > current ? maxDelta : -maxDelta);
 }
+// One step of a critically damped spring from `current` towards `target`, reaching it in about
+// `smoothTime` seconds; `velocity` is the spring's state, kept by the caller between steps. Never overshoots.
+inline float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime,
+                        float maxSpeed = std::numeric_limits<float>::infinity()) {
+    smoothTime = std::max(0.0001f, smoothTime);
+    float omega = 2 / smoothTime;
+    float x = omega * deltaTime;
+    float decay = 1 / (1 + x + 0.48f * x * x + 0.235f * x * x * x);  // e^-x, closely
+    float maxChange = maxSpeed * smoothTime;
+    float change = std::clamp(current - target, -maxChange, maxChange);
+    float aim = current - change;
+    float temp = (velocity + omega * change) * deltaTime;
+    velocity = (velocity - omega * temp) * decay;
+    float next = aim + (change + temp) * decay;
+    if ((target - current > 0) == (next > target)) {
+        next = target;
+        velocity = 0;
+    }
+    return next;
+}
 
 }  // namespace engine::Mathf

@@ -1,0 +1,97 @@
+// Fitting a canvas to the screen, walking its graphics in drawing order, and drawing them.
+#include "platform/ui/Canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/log/Log.h"
+#include "platform/render/Screen.h"
+#include "platform/scene/World.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/RectMask2D.h"
+#include "platform/ui/RectTransform.h"
+
+namespace engine {
+namespace {
+
+Rect Intersect(Rect a, Rect b) {
+    float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    float x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
+    return {x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
+}
+
+bool IsMask(const Component& c) {
+    return c.isActiveAndEnabled() && dynamic_cast<const RectMask2D*>(&c);
+}
+
+void Visit(const Transform& node, std::optional<Rect> clip,
+           const std::function<void(Graphic&, const std::optional<Rect>&)>& visit) {
+    const GameObject& object = node.gameObject();
+    if (!object.activeSelf()) return;
+    const auto* rect = dynamic_cast<const RectTransform*>(&node);
+    if (auto* nested = object.GetComponent<Canvas>(); nested && !nested->enabled()) return;
+    if (rect) {  // graphics and masks need a rectangle; under a plain Transform they stay out
+        for (const auto& c : object.components())
+            if (IsMask(*c)) clip = clip ? Intersect(*clip, rect->screenRect()) : rect->screenRect();
+        for (const auto& c : object.components())
+            if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->isActiveAndEnabled()) visit(*g, clip);
+    }
+    for (const Transform* child : node.children()) Visit(*child, clip, visit);
+}
+
+}  // namespace
+
+float Canvas::ScaleFor(Vector2 screen) const {
+    float byWidth = std::log2(screen.x / referenceResolution.x);
+    float byHeight = std::log2(screen.y / referenceResolution.y);
+    return std::exp2(byWidth + (byHeight - byWidth) * matchWidthOrHeight);
+}
+
+bool Canvas::isRootCanvas() const {
+    for (const Transform* t = transform().parent(); t; t = t->parent())
+        if (t->gameObject().GetComponent<Canvas>()) return false;
+    return true;
+}
+
+void Canvas::Awake() {
+    if (!RectTransform::Of(gameObject()))
+        Log::Error("Canvas on '" + gameObject().name +
+                   "' needs a RectTransform; make it with NewGameObject<RectTransform>");
+    Fit(Screen::size());
+}
+
+void Canvas::Fit(Vector2 screen) {
+    RectTransform* root = RectTransform::Of(gameObject());
+    if (!root || !isRootCanvas()) return;
+    float scale = ScaleFor(screen);
+    root->SetLocalScale({scale, scale, 1});
+    root->SetPivot({0.5f, 0.5f});
+    root->SetSizeDelta(screen / scale);
+    root->SetAnchoredPosition(screen / 2);
+    root->Relayout();
+}
+
+void Canvas::ForEachGraphic(const std::function<void(Graphic&, const std::optional<Rect>&)>& visit) const {
+    Visit(transform(), std::nullopt, visit);
+}
+
+void Canvas::DrawOverlay(DrawList& list, Vector2 screenSize) {
+    if (!isRootCanvas()) return;
+    Fit(screenSize);
+    UiPainter painter(list);
+    ForEachGraphic([&painter](Graphic& g, const std::optional<Rect>& clip) {
+        painter.SetClip(clip);
+        g.Draw(painter);
+    });
+}
+
+std::vector<Canvas*> Canvas::RootCanvases() {
+    std::vector<Canvas*> roots;
+    for (Canvas* c : FindObjectsOfType<Canvas>())
+        if (c->isActiveAndEnabled() && c->isRootCanvas()) roots.push_back(c);
+    std::stable_sort(roots.begin(), roots.end(),
+                     [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    return roots;
+}
+
+}  // namespace engine

@@ -1,0 +1,33 @@
+// Base of the UI components that draw on a canvas: a colour, and whether the pointer can hit them.
+#pragma once
+
+#include "platform/math/Color.h"
+#include "platform/scene/Component.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiPainter.h"
+
+namespace engine {
+
+class Graphic : public Component {
+public:
+    Color color = Color::White();
+    // The event system's hit test sees this graphic: even a fully transparent one, as lock overlays need.
+    bool raycastTarget = true;
+
+    // The object's rectangle; null (nothing drawn, nothing hit) when the object has a plain Transform.
+    RectTransform* rectTransform() const { return RectTransform::Of(gameObject()); }
+    // The colour it is drawn with: `color` times the tint of the control it belongs to.
+    Color drawnColor() const { return color * tint_; }
+    // Set by a control to show its state (pressed, disabled) without touching `color`.
+    void SetTint(Color tint) { tint_ = tint; }
+    // Whether the pointer at `screen` hits it (raycast target and on its rectangle); masks are the canvas's.
+    bool Hits(Vector2 screen) const;
+
+    // Draws itself in screen space; the canvas calls it in hierarchy order, parents before children.
+    virtual void Draw(UiPainter& painter) const = 0;
+
+private:
+    Color tint_ = Color::White();
+};
+
+}  // namespace engine

@@ -1,0 +1,69 @@
+// A UI object's rectangle: anchors in its parent's rectangle, a pivot, a position from the anchors and a
+// size.
+#pragma once
+
+#include "platform/math/Rect.h"
+#include "platform/math/Vector2.h"
+#include "platform/scene/Transform.h"
+
+namespace engine {
+
+// Create UI objects with NewGameObject<RectTransform>(name, parent). The rectangle places the Transform:
+// its local position is the pivot's place in the parent, kept in line with the anchors. Units are the
+// canvas's (reference pixels); world space under a screen canvas is screen pixels. A local position set
+// directly through the Transform is taken as a new anchored position. The rectangle's own readers are
+// always up to date; the Transform's position follows a parent's change at once or at the next relayout.
+class RectTransform : public Transform {
+public:
+    // The RectTransform of `object`, or null when it has a plain Transform.
+    static RectTransform* Of(const GameObject& object);
+
+    // Corners of the anchor rectangle, as fractions of the parent's rectangle; (0.5, 0.5) by default.
+    Vector2 anchorMin() const { return anchorMin_; }
+    void SetAnchorMin(Vector2 value);
+    Vector2 anchorMax() const { return anchorMax_; }
+    void SetAnchorMax(Vector2 value);
+    // The point the rectangle is placed by and scales and turns about, as a fraction of its size.
+    Vector2 pivot() const { return pivot_; }
+    void SetPivot(Vector2 value);
+    // The pivot's offset from the anchors' reference point (the anchor rectangle at the pivot's fractions).
+    Vector2 anchoredPosition() const;
+    void SetAnchoredPosition(Vector2 value);
+    // The size minus the anchor rectangle's size: the size itself when both anchors coincide.
+    Vector2 sizeDelta() const { return sizeDelta_; }
+    void SetSizeDelta(Vector2 value);
+
+    // The rectangle in its own space: (x, y) is the lower-left corner relative to the pivot.
+    Rect rect() const;
+    Vector2 size() const {
+        Rect r = rect();
+        return {r.width, r.height};
+    }
+    // The corners in world (screen) space: lower-left, lower-right, upper-right, upper-left.
+    void GetWorldCorners(Vector2 (&corners)[4]) const;
+    // The smallest screen rectangle holding the corners.
+    Rect screenRect() const;
+    // Whether a screen point lies on the rectangle, turned and scaled as it is drawn.
+    bool ContainsScreenPoint(Vector2 screen) const;
+
+    // Puts this object and the RectTransforms under it where their anchors say; the canvas calls it each
+    // frame, so a change of the screen or of a parent's rectangle is followed.
+    void Relayout();
+
+private:
+    Rect ParentRect() const;
+    Vector2 AnchorReference() const;
+    void AdoptDirectMove() const;
+    void Sync() const;
+    void Place();
+
+    Vector2 anchorMin_{0.5f, 0.5f};
+    Vector2 anchorMax_{0.5f, 0.5f};
+    Vector2 pivot_{0.5f, 0.5f};
+    Vector2 sizeDelta_{100, 100};
+    mutable Vector2 anchoredPosition_;
+    mutable Vector2 placed_;   // the local position last set from the anchors
+    Vector2 placedReference_;  // the anchor reference it was set from
+};
+
+}  // namespace engine
