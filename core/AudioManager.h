@@ -1,0 +1,44 @@
+// Plays every sound effect by name, holds the music and effect volumes and keeps them in the stored keys.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "core/Singleton.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
+
+namespace tarrow {
+
+class AudioManager : public Singleton<AudioManager> {
+public:
+    std::vector<std::shared_ptr<const engine::AudioClip>> audioClips;  // every effect, set by the scene
+    engine::Ref<engine::AudioSource> audioSource;                       // its own source, for effects
+    engine::Ref<engine::AudioSource> musicSource;                       // plays the music; set by the scene
+    std::unordered_map<std::string, std::shared_ptr<const engine::AudioClip>> dicClips;  // lower-case name
+    float musicVolume = 0.7f;
+    float soundVolume = 1;
+    float musicVolumeDefault = 0.4f;
+    float soundVolumeDefault = 1;
+
+    float GetMusicVolume() const { return musicVolume; }
+    float GetEffectVolume() const { return soundVolume; }
+    // A switch passes 1 or 0: on is the default volume, off is silence; stored at once.
+    void SetMusicVolume(float value);
+    void SetEffectVolume(float value);
+    // The clip of that name (any case) once on the manager's source, overlapping what is playing.
+    void Play(const std::string& name);
+    // The same on `source`; nothing when the source is absent.
+    void Play(engine::AudioSource* source, const std::string& name);
+
+protected:
+    void Awake() override;
+    void Start() override;
+
+private:
+    std::shared_ptr<const engine::AudioClip> Find(const std::string& name);
+};
+
+}  // namespace tarrow

@@ -1,0 +1,114 @@
+#include "core/SoundBank.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace tarrow {
+namespace {
+
+constexpr int kRate = engine::AudioClip::kFrequency;
+constexpr float kTau = 6.2831853f;
+
+enum class Wave { Sine, Triangle, Square, Noise };
+
+// One note of a sound: a wave gliding from `from` to `to` Hz under an attack/decay envelope.
+struct Note {
+    float start;     // seconds
+    float duration;  // seconds
+    float from, to;  // Hz
+    Wave wave = Wave::Sine;
+    float gain = 0.5f;
+};
+
+float Oscillate(Wave wave, float phase, uint32_t& noise) {
+    switch (wave) {
+        case Wave::Sine: return std::sin(phase * kTau);
+        case Wave::Triangle: return 4 * std::fabs(phase - std::floor(phase + 0.5f)) - 1;
+        case Wave::Square: return phase - std::floor(phase) < 0.5f ? 0.6f : -0.6f;
+        case Wave::Noise:
+            noise = noise * 1664525u + 1013904223u;
+            return static_cast<float>(noise >> 8) / 8388608.f - 1;
+    }
+    return 0;
+}
+
+// Renders notes into a mono buffer; a short attack and an exponential decay keep every edge click-free.
+std::shared_ptr<const engine::AudioClip> Render(std::string name, const std::vector<Note>& notes) {
+    float length = 0;
+    for (const Note& n : notes) length = std::max(length, n.start + n.duration);
+    std::vector<float> mix(static_cast<std::size_t>(length * kRate) + 1, 0.f);
+    uint32_t noise = 12345;
+    for (const Note& n : notes) {
+        const int first = static_cast<int>(n.start * kRate);
+        const int count = static_cast<int>(n.duration * kRate);
+        float phase = 0;
+        for (int i = 0; i < count; ++i) {
+            const float t = static_cast<float>(i) / kRate;
+            const float progress = static_cast<float>(i) / count;
+            const float attack = std::min(1.f, t / 0.004f);
+            const float release = std::min(1.f, (n.duration - t) / 0.01f);
+            const float envelope = attack * release * std::exp(-3.5f * progress);
+            phase += (n.from + (n.to - n.from) * progress) / kRate;
+            mix[first + i] += n.gain * envelope * Oscillate(n.wave, phase, noise);
+        }
+    }
+    std::vector<int16_t> samples(mix.size());
+    std::transform(mix.begin(), mix.end(), samples.begin(),
+                   [](float v) { return static_cast<int16_t>(std::clamp(v, -1.f, 1.f) * 30000); });
+    return engine::AudioClip::FromSamples(std::move(name), samples, 1, kRate);
+}
+
+// Equal-tempered pitch of a MIDI note number.
+float Pitch(int midi) { return 440.f * std::pow(2.f, (midi - 69) / 12.f); }
+
+std::vector<Note> Arpeggio(std::initializer_list<int> notes, float step, float length, Wave wave, float gain) {
+    std::vector<Note> out;
+    float t = 0;
+    for (int m : notes) {
+        out.push_back({t, length, Pitch(m), Pitch(m), wave, gain});
+        t += step;
+    }
+    return out;
+}
+
+}  // namespace
+
+std::vector<std::shared_ptr<const engine::AudioClip>> SoundBank::Effects() {
+    using W = Wave;
+    return {
+        Render("ClickButton", {{0, 0.05f, 1800, 1200, W::Sine, 0.5f}}),
+        Render("Coin", {{0, 0.08f, Pitch(88), Pitch(88), W::Square, 0.25f},
+                        {0.07f, 0.25f, Pitch(93), Pitch(93), W::Square, 0.25f}}),
+        Render("Star", Arpeggio({76, 79, 84, 88}, 0.07f, 0.3f, W::Triangle, 0.45f)),
+        Render("Complete", Arpeggio({72, 76, 79, 84, 79, 84}, 0.12f, 0.45f, W::Triangle, 0.4f)),
+        Render("GameOver", Arpeggio({67, 63, 60, 55}, 0.22f, 0.5f, W::Triangle, 0.45f)),
+        Render("HitTile", {{0, 0.035f, 900, 600, W::Triangle, 0.35f}}),
+        Render("UpMap", {{0, 0.25f, 220, 140, W::Sine, 0.5f}, {0, 0.2f, 0, 0, W::Noise, 0.06f}}),
+        Render("Warning", {{0, 0.12f, 880, 880, W::Square, 0.22f}, {0.18f, 0.12f, 880, 880, W::Square, 0.22f}}),
+        Render("EatItem", {{0, 0.07f, 500, 1400, W::Sine, 0.5f}}),
+        Render("Switch", {{0, 0.03f, 0, 0, W::Noise, 0.25f}, {0, 0.05f, 2400, 2000, W::Sine, 0.3f}}),
+        Render("Rotation", {{0, 0.9f, 300, 900, W::Triangle, 0.3f}}),
+        Render("Reward", Arpeggio({84, 88, 91, 96}, 0.09f, 0.6f, W::Sine, 0.4f)),
+        Render("ShowPanel", {{0, 0.18f, 400, 900, W::Sine, 0.35f}, {0, 0.12f, 0, 0, W::Noise, 0.05f}}),
+        Render("Button", {{0, 0.06f, 700, 1000, W::Triangle, 0.4f}}),
+    };
+}
+
+std::shared_ptr<const engine::AudioClip> SoundBank::Music() {
+    // Four bars of a soft I–vi–IV–V progression in C, arpeggiated, with a bass note per bar.
+    const int chords[4][3] = {{60, 64, 67}, {57, 60, 64}, {53, 57, 60}, {55, 59, 62}};
+    const float beat = 0.25f;
+    std::vector<Note> notes;
+    for (int bar = 0; bar < 4; ++bar) {
+        const float barStart = bar * 16 * beat;
+        notes.push_back({barStart, 16 * beat, Pitch(chords[bar][0] - 24), Pitch(chords[bar][0] - 24), Wave::Sine, 0.25f});
+        for (int step = 0; step < 16; ++step) {
+            int m = chords[bar][step % 3] + (step % 6 < 3 ? 12 : 0);
+            notes.push_back({barStart + step * beat, beat * 2, Pitch(m), Pitch(m), Wave::Triangle, 0.12f});
+        }
+    }
+    return Render("Music", notes);
+}
+
+}  // namespace tarrow

@@ -1,0 +1,19 @@
+// The game's sounds, synthesised at start-up: short, clean effects and a gentle music loop.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/audio/AudioClip.h"
+
+namespace tarrow {
+
+class SoundBank {
+public:
+    // One clip per sound name the game plays ("ClickButton", "Coin", … "Button").
+    static std::vector<std::shared_ptr<const engine::AudioClip>> Effects();
+    // The looping background music.
+    static std::shared_ptr<const engine::AudioClip> Music();
+};
+
+}  // namespace tarrow

@@ -1,0 +1,107 @@
+// The audio manager: stored volumes, the on/off switches, playing by name in any case, the panel sounds.
+#include <gtest/gtest.h>
+
+#include "core/AudioManager.h"
+#include "core/ShowAudioAnimation.h"
+#include "core/SoundBank.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/loop/Engine.h"
+#include "platform/scene/World.h"
+#include "platform/storage/PlayerPrefs.h"
+
+using namespace tarrow;
+
+namespace {
+
+class AudioManagerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::PlayerPrefs::Use(nullptr);  // a fresh install
+    }
+    // The manager as a scene holds it: its own source, a music source, every effect.
+    AudioManager* Create() {
+        engine::GameObject* object = engine::NewGameObject("AudioManager");
+        object->AddComponent<engine::AudioSource>();
+        auto* manager = object->AddComponent<AudioManager>();
+        manager->audioClips = SoundBank::Effects();
+        engine::GameObject* music = engine::NewGameObject("Music", &object->transform());
+        manager->musicSource = music->AddComponent<engine::AudioSource>();
+        engine.RunFrames(1);
+        engine::AudioSystem::ClearPlayed();
+        return manager;
+    }
+    const engine::PlayedSound& Last() { return engine::AudioSystem::played().back(); }
+
+    engine::Engine engine;
+};
+
+}  // namespace
+
+TEST_F(AudioManagerTest, FirstStartHasDefaultVolumes) {
+    AudioManager* audio = Create();
+    EXPECT_FLOAT_EQ(audio->GetMusicVolume(), 0.4f);
+    EXPECT_FLOAT_EQ(audio->GetEffectVolume(), 1);
+    EXPECT_FLOAT_EQ(audio->musicSource->volume(), 0.4f);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("Vibrate", 0), 0);
+}
+
+TEST_F(AudioManagerTest, SwitchesGoToDefaultOrSilenceAndAreStored) {
+    AudioManager* audio = Create();
+    audio->SetMusicVolume(0);
+    EXPECT_FLOAT_EQ(audio->musicSource->volume(), 0);
+    audio->SetMusicVolume(1);
+    EXPECT_FLOAT_EQ(audio->GetMusicVolume(), 0.4f) << "back to the default, not the 0.7 before loading";
+    audio->SetEffectVolume(0);
+    EXPECT_FLOAT_EQ(engine::PlayerPrefs::GetFloat("MUSIC_VOLUME", -1), 0.4f);
+    EXPECT_FLOAT_EQ(engine::PlayerPrefs::GetFloat("EFFECT_VOLUME", -1), 0);
+}
+
+TEST_F(AudioManagerTest, StoredVolumesAreReadBeforeTheFirstFrame) {
+    engine::PlayerPrefs::SetFloat("MUSIC_VOLUME", 0);
+    engine::PlayerPrefs::SetFloat("EFFECT_VOLUME", 0);
+    AudioManager* audio = Create();
+    EXPECT_FLOAT_EQ(audio->GetMusicVolume(), 0);
+    EXPECT_FLOAT_EQ(audio->GetEffectVolume(), 0);
+}
+
+TEST_F(AudioManagerTest, EffectsOffSilencesTheNextPlayOnly) {
+    AudioManager* audio = Create();
+    audio->Play("Complete");
+    audio->SetEffectVolume(0);
+    audio->Play("HitTile");
+    ASSERT_EQ(engine::AudioSystem::played().size(), 2u);
+    EXPECT_FLOAT_EQ(engine::AudioSystem::played()[0].volume, 1);
+    EXPECT_FLOAT_EQ(Last().volume, 0);
+}
+
+TEST_F(AudioManagerTest, NamesMatchInAnyCaseAndUnknownNamesPlayNothing) {
+    AudioManager* audio = Create();
+    for (const char* name : {"ClickButton", "clickbutton", "CLICKBUTTON", "cLiCkBuTtOn"}) {
+        audio->Play(name);
+        EXPECT_EQ(Last().clip, "ClickButton");
+    }
+    engine::AudioSystem::ClearPlayed();
+    audio->Play("Trumpet");
+    audio->Play(nullptr, "Coin");
+    EXPECT_TRUE(engine::AudioSystem::played().empty());
+}
+
+TEST_F(AudioManagerTest, EverySoundTheGamePlaysExists) {
+    AudioManager* audio = Create();
+    for (const char* name : {"ClickButton", "Coin", "Star", "Complete", "GameOver", "HitTile", "UpMap", "Warning",
+                             "EatItem", "Switch", "Rotation", "Reward", "ShowPanel", "Button"}) {
+        audio->Play(name);
+        EXPECT_EQ(Last().clip, name);
+    }
+}
+
+TEST_F(AudioManagerTest, PanelsSoundWhenShownAndOnTheirEvent) {
+    Create();
+    engine::GameObject* panel = engine::NewGameObject("Panel");
+    panel->SetActive(false);
+    auto* sound = panel->AddComponent<ShowAudioAnimation>();
+    panel->SetActive(true);
+    EXPECT_EQ(Last().clip, "ShowPanel");
+    sound->ShowAudio();
+    EXPECT_EQ(Last().clip, "Button");
+}
