@@ -1,4 +1,4 @@
-// An axis-aligned rectangle: position of its lower-left (world) or top-left (screen) corner and its size.
+// An axis-aligned rectangle: the position of its lower-left corner (world and screen alike, y up) and its size.
 #pragma once
 
 #include "platform/math/Vector2.h"
