@@ -1,0 +1,18 @@
+// Pictures drawn in code at start-up, so the game ships its own art without image files.
+#pragma once
+
+#include <memory>
+
+#include "platform/render/Sprite.h"
+
+namespace tarrow {
+
+class Art {
+public:
+    // A white rounded rectangle with a soft edge, to be tinted by its renderer or image.
+    static std::shared_ptr<engine::Sprite> RoundedRect(int width, int height, int radius);
+    // A white disc with a soft edge.
+    static std::shared_ptr<engine::Sprite> Disc(int diameter);
+};
+
+}  // namespace tarrow
