@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,6 +16,10 @@ struct CommandLine {
     std::optional<std::filesystem::path> screenshot;
     std::optional<int> frames;  // frames to run before the screenshot, or before leaving
     std::optional<std::filesystem::path> assets;
+    std::optional<std::filesystem::path> dataDir;
+    std::optional<std::filesystem::path> config;  // settings file instead of the data folder's
+    std::optional<uint32_t> seed;
+    std::vector<std::pair<std::string, std::string>> settings;  // --set NAME=VALUE, in order
 };
 
 struct ParseResult {

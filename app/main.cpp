@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/Services.h"
+#include "core/Config.h"
 #include "platform/loop/Engine.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/World.h"
@@ -22,8 +24,11 @@ int Run(const tarrow::CommandLine& o, const char* executable) {
     if (!std::filesystem::is_directory(assets))
         return Fail(2, "--assets: \"" + assets.string() + "\" is not a folder");
     engine::Resources::SetAssetsRoot(assets);
+    tarrow::Services services(o);
+    if (!services.error().empty()) return Fail(2, services.error());
 
     engine::EngineOptions options;
+    if (!tarrow::Config::FONT_FILE.empty()) options.display.fontFile = tarrow::Config::FONT_FILE;
     options.headless = o.headless;
     options.audio = !o.headless;
     options.openDisplay = o.screenshot.has_value();

@@ -11,8 +11,15 @@
 using tarrow::ParseCommandLine;
 
 TEST(CommandLineTest, AcceptsTheFlagsItKnows) {
-    auto r = ParseCommandLine({"--headless", "--screenshot", "out.png", "--frames", "30", "--assets", "a"});
+    auto r = ParseCommandLine({"--headless", "--screenshot", "out.png", "--frames", "30", "--assets", "a", "--data-dir",
+                               "d", "--config", "c.json", "--seed", "4294967295", "--set", "firebase_url=http://x/?a=b",
+                               "--set", "link_policy="});
     ASSERT_EQ(r.error, "");
+    EXPECT_EQ(r.options.dataDir, std::filesystem::path("d"));
+    EXPECT_EQ(r.options.config, std::filesystem::path("c.json"));
+    EXPECT_EQ(r.options.seed, 4294967295u);
+    using Setting = std::pair<std::string, std::string>;
+    EXPECT_EQ(r.options.settings, (std::vector<Setting>{{"firebase_url", "http://x/?a=b"}, {"link_policy", ""}}));
     EXPECT_TRUE(r.options.headless);
     EXPECT_EQ(r.options.screenshot, std::filesystem::path("out.png"));
     EXPECT_EQ(r.options.frames, 30);
@@ -30,6 +37,10 @@ TEST(CommandLineTest, RefusesWithOneLineNamingTheFlag) {
              {{"--frames", "-3"}, "--frames needs a whole number of frames, not \"-3\""},
              {{"--fly"}, "unknown option \"--fly\""},
              {{"--screenshot"}, "--screenshot needs a value"},
+             {{"--seed", "-1"}, "--seed needs a whole number from 0 to 4294967295, not \"-1\""},
+             {{"--seed", "4294967296"}, "--seed needs a whole number from 0 to 4294967295, not \"4294967296\""},
+             {{"--set", "novalue"}, "--set needs NAME=VALUE, not \"novalue\""},
+             {{"--set", "=x"}, "--set needs NAME=VALUE, not \"=x\""},
          })
         EXPECT_EQ(ParseCommandLine(c.args).error, c.error);
 }
@@ -50,6 +61,16 @@ TEST(ProgramTest, ExitStatusTellsSuccessFromBadFlags) {
     EXPECT_EQ(ExitStatus("--headless --frames 3"), 0);
     EXPECT_EQ(ExitStatus("--bogus"), 2);
     EXPECT_EQ(ExitStatus("--headless --assets /nonexistent/folder"), 2);
+    EXPECT_EQ(ExitStatus("--headless --config /nonexistent/settings.json"), 2);
+    EXPECT_EQ(ExitStatus("--headless --set no_such_setting=1"), 2);
+}
+
+TEST(ProgramTest, DataDirKeepsTheStoredKeys) {
+    auto folder = std::filesystem::temp_directory_path() / "tarrow_cli_data";
+    std::filesystem::remove_all(folder);
+    ASSERT_EQ(ExitStatus("--headless --frames 2 --data-dir " + folder.string()), 0);
+    EXPECT_TRUE(std::filesystem::exists(folder / "prefs.sqlite"));
+    std::filesystem::remove_all(folder);
 }
 
 TEST(ProgramTest, HeadlessScreenshotWritesAPng) {
