@@ -1,0 +1,60 @@
+// Poses an object's parts as clips describe and remembers their setup pose so it can put them back.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "platform/animation/AnimationClip.h"
+#include "platform/math/Color.h"
+#include "platform/math/Vector3.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Object.h"
+
+namespace engine {
+
+class Transform;
+
+// Lets colour tweens reach anything drawn in colour (sprite, image, text) without knowing its type.
+struct ColorTarget {
+    Ref<Component> owner;  // the drawing component; the binding lapses once it is destroyed
+    std::function<Color()> get;
+    std::function<void(Color)> set;
+};
+
+class PoseDriver {
+public:
+    // Colour and alpha tweens of `part` go to `target`.
+    void BindColor(const std::string& part, ColorTarget target);
+
+    // Poses the parts `clip` moves as they stand `time` seconds into it, blended with the setup pose by
+    // `weight` (1: the clip's pose, 0: the setup pose). Missing parts and colour targets are logged once.
+    void Apply(Transform& root, const AnimationClip& clip, float time, float weight = 1);
+    // Every part moved so far goes back to its setup pose.
+    void ResetToSetup(Transform& root);
+    // The parts' present values become their setup pose, as for an object placed anew.
+    void Rebase();
+
+private:
+    // What has been applied on top of a part's setup pose, and the setup values that tweens replace.
+    struct PartState {
+        Vector3 offset;
+        float angle = 0;
+        std::optional<Vector3> setupScale;
+        std::optional<Color> setupColor;
+    };
+
+    Transform* FindPart(Transform& root, const std::string& part);
+    const ColorTarget* FindColor(Transform& root, const std::string& part);
+    void ApplyColor(Transform& root, const PartMotion& motion, PartState& state, float time, float weight);
+    void SetOffset(Transform& part, PartState& state, Vector3 offset, float angle);
+    void WarnOnce(Transform& root, const std::string& what);
+
+    std::unordered_map<std::string, PartState> parts_;
+    std::unordered_map<std::string, ColorTarget> colors_;
+    std::unordered_set<std::string> warned_;
+};
+
+}  // namespace engine
