@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <numeric>
+#include <unistd.h>
 
 #include "board/MapLevel.h"
 #include "core/LevelController.h"
@@ -28,7 +29,9 @@ protected:
 
     // Serves `text` as the file of level 99 and reads it.
     bool Load(const std::string& text) {
-        auto file = std::filesystem::temp_directory_path() / "tarrow_level99.txt";
+        // One file per test process: CTest runs the tests of this fixture side by side.
+        auto file = std::filesystem::temp_directory_path() /
+                    ("tarrow_level99_" + std::to_string(getpid()) + ".txt");
         std::ofstream(file, std::ios::binary) << text;
         engine::Resources::OverrideText("Level/Level99", file);
         map->level = 99;
