@@ -31,8 +31,10 @@ Engine::Engine(const EngineOptions& options) : options_(options) {
         display_ = Display::OpenHeadless(options.display, &error);
     }
     if (!error.empty()) startupError_ = error;
+    // A run that cannot show itself is about to stop: no point waking the sound device.
     std::string audioError;
-    if (!AudioSystem::Open(options.audio, &audioError)) Log::Warning(audioError + "; the game runs silent");
+    if (!AudioSystem::Open(options.audio && startupError_.empty(), &audioError))
+        Log::Warning(audioError + "; the game runs silent");
     physics_ = std::make_unique<PhysicsWorld>();
     scheduler_ = std::make_unique<Scheduler>();
     world_ = std::make_unique<World>();
