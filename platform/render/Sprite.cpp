@@ -33,6 +33,16 @@ std::shared_ptr<Sprite> Sprite::Load(const std::filesystem::path& file, float pi
     return FromSurface(file.stem().string(), surface, pixelsPerUnit, pivot);
 }
 
+std::shared_ptr<Sprite> Sprite::Decode(std::string name, std::string_view bytes, float pixelsPerUnit, Vector2 pivot) {
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_Surface* surface = stream ? IMG_Load_RW(stream, 1) : nullptr;
+    if (!surface) {
+        Log::Error("cannot decode the picture " + name + ": " + IMG_GetError());
+        return nullptr;
+    }
+    return FromSurface(std::move(name), surface, pixelsPerUnit, pivot);
+}
+
 std::shared_ptr<Sprite> Sprite::FromSurface(std::string name, SDL_Surface* surface, float pixelsPerUnit,
                                             Vector2 pivot) {
     if (!surface) return nullptr;

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/math/Vector2.h"
@@ -27,6 +28,10 @@ public:
     // Null, with a logged line naming the file, when the picture cannot be read.
     static std::shared_ptr<Sprite> Load(const std::filesystem::path& file, float pixelsPerUnit = 100,
                                         Vector2 pivot = {0.5f, 0.5f});
+    // A PNG or JPEG held in memory (a downloaded picture). Null, with a logged line naming it, when the
+    // bytes are not a picture SDL_image can read.
+    static std::shared_ptr<Sprite> Decode(std::string name, std::string_view bytes, float pixelsPerUnit = 100,
+                                          Vector2 pivot = {0.5f, 0.5f});
     // A picture already decoded into a surface; the sprite takes ownership. Null (surface freed, line
     // logged) when it cannot be converted.
     static std::shared_ptr<Sprite> FromSurface(std::string name, SDL_Surface* surface,

@@ -7,9 +7,13 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include "platform/input/Input.h"
 #include "platform/log/Log.h"
@@ -566,6 +570,26 @@ TEST(DisplayTest, MissingPictureIsNullAndNamesTheFile) {
     Log::SetSink(previous);
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_NE(lines[0].find("/nonexistent/ball.png"), std::string::npos);
+}
+
+TEST(DisplayTest, DownloadedBytesDecodeIntoTheSamePixels) {
+    auto original = Sprite::FromPixels("two", 2, 1, {0xFF000080u, 0x00FF00FFu});
+    auto file = std::filesystem::temp_directory_path() / ("tarrow_decode_" + std::to_string(getpid()) + ".png");
+    ASSERT_EQ(IMG_SavePNG(original->surface(), file.string().c_str()), 0);
+    std::ifstream in(file, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::filesystem::remove(file);
+    auto decoded = Sprite::Decode("download", bytes);
+    ASSERT_NE(decoded, nullptr);
+    EXPECT_EQ(decoded->GetPixel(0, 0), 0xFF000080u);
+    EXPECT_EQ(decoded->GetPixel(1, 0), 0x00FF00FFu);
+
+    std::vector<std::string> lines;
+    Log::Sink previous = Log::SetSink([&](Log::Level, std::string_view line) { lines.emplace_back(line); });
+    EXPECT_EQ(Sprite::Decode("promo.png", "<html>not found</html>"), nullptr);
+    Log::SetSink(previous);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("promo.png"), std::string::npos);
 }
 
 // A real window on SDL's off-screen video driver: drawn by Present, read back, fed with pointer events.
