@@ -15,6 +15,10 @@
 
 #include <unistd.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include "platform/input/Input.h"
 #include "platform/log/Log.h"
 #include "platform/loop/Engine.h"
@@ -593,7 +597,13 @@ TEST(DisplayTest, DownloadedBytesDecodeIntoTheSamePixels) {
 }
 
 // A real window on SDL's off-screen video driver: drawn by Present, read back, fed with pointer events.
+// The off-screen driver's GL libraries leak a little as they load and draw, and are unloaded before the
+// leak check runs, so their frames have no names to suppress: this test is kept out of the check. The same
+// engine code runs under the check in every headless test.
 TEST(WindowTest, WindowDrawsAndTurnsPointerEventsIntoInput) {
+#if defined(__SANITIZE_ADDRESS__)
+    __lsan::ScopedDisabler driverLeaks;
+#endif
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     EngineOptions options;
     options.headless = false;
