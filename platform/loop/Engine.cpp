@@ -54,9 +54,13 @@ Engine& Engine::Current() { return *current; }
 
 double Engine::NextFrameTime() {
     if (options_.headless) return options_.fixedStep;
-    uint64_t now = SDL_GetPerformanceCounter();
-    double seconds = static_cast<double>(now - lastTicks_) / static_cast<double>(SDL_GetPerformanceFrequency());
-    lastTicks_ = now;
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    double seconds = static_cast<double>(SDL_GetPerformanceCounter() - lastTicks_) / frequency;
+    if (seconds < options_.minFrameTime) {
+        SDL_Delay(static_cast<uint32_t>((options_.minFrameTime - seconds) * 1000));
+        seconds = static_cast<double>(SDL_GetPerformanceCounter() - lastTicks_) / frequency;
+    }
+    lastTicks_ = SDL_GetPerformanceCounter();
     return std::min(seconds, options_.maxFrameTime);
 }
 

@@ -19,6 +19,8 @@ struct EngineOptions {
     double fixedStep = 1.0 / 60.0;
     // The window's frame time is measured, but never taken above this.
     double maxFrameTime = 0.1;
+    // A window without vsync waits out the rest of this, so it does not spin a core for nothing.
+    double minFrameTime = 1.0 / 60.0;
     bool audio = false;  // open a sound device (windowed runs); off: the silent backend records clips
     DisplayOptions display;
     bool openDisplay = false;  // headless: create the off-screen display (for screenshots)
@@ -26,8 +28,8 @@ struct EngineOptions {
 
 class Engine {
 public:
-    // Sets up every subsystem; `error` names the first that failed to open (the engine still runs
-    // without a display when the window could not open only if the caller chooses to go on).
+    // Sets up every subsystem. When the display cannot open, startupError() says why and what to do, and
+    // the engine runs without one; the caller decides whether to go on.
     explicit Engine(const EngineOptions& options = {});
     ~Engine();
     Engine(const Engine&) = delete;
