@@ -29,6 +29,7 @@
 #include "platform/render/Screen.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/render/TextRenderer.h"
 #include "platform/scene/World.h"
 #include "platform/time/Time.h"
 
@@ -434,6 +435,21 @@ TEST_F(RenderTest, TextIsSmoothAndOutlinedOnlyWhenAsked) {
     text->style.outline = Color::Black();
     text->style.outlineWidth = 3;
     EXPECT_GT(Shoot().Count(+dark), 200);
+}
+
+TEST_F(RenderTest, WorldTextSitsOnItsObjectAndScalesWithIt) {
+    auto* number = NewGameObject("tile number")->AddComponent<TextRenderer>();
+    number->text = "88";
+    number->characterSize = 0.6f;
+    number->transform().SetPosition({-2, 1, 0});
+    Rect ink = Shoot().Ink(Background());
+    ASSERT_GT(ink.width, 0);
+    Vector2 centre = ScreenOf({-2, 1});
+    EXPECT_NEAR(ink.Center().x, centre.x, 6);
+    EXPECT_NEAR(ink.Center().y, centre.y, 6);
+    EXPECT_NEAR(ink.height, 0.6f * 0.72f * camera->pixelsPerUnit(), 12) << "digits stand about 0.72 of a line high";
+    number->transform().SetLocalScale({0, 0, 1});
+    EXPECT_EQ(Shoot().Ink(Background()).width, 0) << "a tile grown from nothing shows no number yet";
 }
 
 TEST_F(RenderTest, ShrinkToFitKeepsLongTextInsideItsBox) {
