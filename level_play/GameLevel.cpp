@@ -1,0 +1,342 @@
+#include "level_play/GameLevel.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "board/MapLevel.h"
+#include "core/AudioManager.h"
+#include "core/Config.h"
+#include "core/EventDispatcherExtension.h"
+#include "core/GameHelper.h"
+#include "platform/storage/PlayerPrefs.h"
+#include "platform/time/Time.h"
+#include "platform/ui/RectTransform.h"
+
+namespace tarrow {
+namespace {
+
+using EventFramework::EventDispatcherExtension;
+using EventFramework::EventID;
+
+void Show(const engine::Ref<engine::GameObject>& object, bool value) {
+    if (object) object->SetActive(value);
+}
+
+void SetText(const engine::Ref<engine::Text>& label, const std::string& text) {
+    if (label) label->text = text;
+}
+
+void Click() {
+    if (AudioManager* audio = AudioManager::Instance()) audio->Play("ClickButton");
+}
+
+std::string LevelKey(int level) {
+    return "Level" + std::to_string(level);
+}
+
+}  // namespace
+
+void GameLevel::Awake() {
+    gameState = GameState::GameStart;
+    coin = engine::PlayerPrefs::GetInt("Coin", 0);
+    SetText(textCoinAll, std::to_string(coin));
+    audioSource = GetComponent<engine::AudioSource>();
+    isShowVibrate = engine::PlayerPrefs::GetInt("Vibrate", 1) == 1;
+}
+
+void GameLevel::Start() {
+    ResetPlay();
+    EventDispatcherExtension::PostEvent(this, EventID::OnGetBackGround);
+    Ac_AddScore = {this, &GameLevel::OnAddScore};
+    Ac_AddRescue = {this, &GameLevel::OnAddRescue};
+    Ac_AddWeapon = {this, &GameLevel::OnAddWeapon};
+    Ac_AddRescueMax = {this, &GameLevel::OnAddRescueMax};
+    Ac_BreakTile = {this, &GameLevel::OnBreakTile};
+    Ac_EndTurn = {this, &GameLevel::OnEndTurn};
+    EventDispatcherExtension::RegisterListener(this, EventID::OnAddScore, Ac_AddScore);
+    EventDispatcherExtension::RegisterListener(this, EventID::OnAddRescue, Ac_AddRescue);
+    EventDispatcherExtension::RegisterListener(this, EventID::OnAddWeapon, Ac_AddWeapon);
+    EventDispatcherExtension::RegisterListener(this, EventID::OnAddRescueMax, Ac_AddRescueMax);
+    EventDispatcherExtension::RegisterListener(this, EventID::OnBreakTile, Ac_BreakTile);
+    EventDispatcherExtension::RegisterListener(this, EventID::OnEndTurn, Ac_EndTurn);
+}
+
+void GameLevel::OnDestroy() {
+    EventDispatcherExtension::RemoveListener(this, EventID::OnAddScore, Ac_AddScore);
+    EventDispatcherExtension::RemoveListener(this, EventID::OnAddRescue, Ac_AddRescue);
+    EventDispatcherExtension::RemoveListener(this, EventID::OnAddWeapon, Ac_AddWeapon);
+    EventDispatcherExtension::RemoveListener(this, EventID::OnAddRescueMax, Ac_AddRescueMax);
+    EventDispatcherExtension::RemoveListener(this, EventID::OnBreakTile, Ac_BreakTile);
+    EventDispatcherExtension::RemoveListener(this, EventID::OnEndTurn, Ac_EndTurn);
+}
+
+void GameLevel::ShowRescueText() {
+    SetText(textNumberRescue, std::to_string(numberRescue) + "/" + std::to_string(numberRescueMax));
+}
+
+void GameLevel::SetParamLevel(int NumberRescue, std::shared_ptr<engine::Sprite> SpriteRescue,
+                              int NumberWeapon, int total) {
+    numberRescueMax = NumberRescue;
+    ShowRescueText();
+    if (imageRescue) imageRescue->sprite = std::move(SpriteRescue);
+    numberWeapon = NumberWeapon;
+    SetText(textNumberWeapon, std::to_string(numberWeapon));
+    scoreMax = total;
+}
+
+std::shared_ptr<engine::Sprite> GameLevel::GetSpriteRescue() const {
+    return imageRescue ? imageRescue->sprite : nullptr;
+}
+
+void GameLevel::OnAddScore(const EventFramework::EventParam& Number) {
+    score += Number.AsInt();
+    SetText(textScore, std::to_string(score));
+}
+
+void GameLevel::OnAddRescue() {
+    ++numberRescue;
+    ShowRescueText();
+}
+
+void GameLevel::OnAddRescueMax() {
+    ++numberRescueMax;
+    ShowRescueText();
+}
+
+void GameLevel::OnAddWeapon() {
+    ++numberWeapon;
+    SetText(textNumberWeapon, std::to_string(numberWeapon));
+}
+
+void GameLevel::OnBreakTile() {
+    ++numberTileBreak;
+}
+
+int GameLevel::BreakBonus(int n) {
+    if (n <= 0) return 0;
+    if (n == 1) return 5;
+    if (n == 2) return 18;
+    return (n + n / 3) * 10;
+}
+
+void GameLevel::OnEndTurn() {
+    if (int bonus = BreakBonus(numberTileBreak); bonus > 0) OnAddScore(bonus);
+    numberTileBreak = 0;
+    Check_Stars();
+    if (numberRescue >= numberRescueMax) {
+        EventDispatcherExtension::PostEvent(this, EventID::OnComplete);
+        StartCoroutine(GameComplete());
+    }
+}
+
+void GameLevel::Check_Stars() {
+    const bool earned[3] = {score >= 10, static_cast<float>(score) >= static_cast<float>(scoreMax) * 0.5f,
+                            score >= scoreMax};
+    for (int n = 0; n < 3; ++n)
+        if (earned[n] && !starLit_[n]) SpriteStars_Show(n);
+    if (imageStartShow)
+        imageStartShow->fillAmount =
+            scoreMax > 0 ? std::min(1.0f, static_cast<float>(score) / static_cast<float>(scoreMax)) : 1.0f;
+}
+
+void GameLevel::SpriteStars_Show(int n) {
+    if (AudioManager* audio = AudioManager::Instance()) audio->Play("Star");
+    if (arrImgStars[n]) arrImgStars[n]->sprite = arrSpriteStars[0];
+    starLit_[n] = true;
+    numberStar = n + 1;
+}
+
+void GameLevel::HideALl_SpriteStars() {
+    for (auto& star : arrImgStars)
+        if (star) star->sprite = arrSpriteStars[1];
+    starLit_ = {};
+}
+
+engine::Routine GameLevel::GameComplete() {
+    co_await engine::WaitForSeconds(0.5f);
+    if (AudioManager* audio = AudioManager::Instance()) audio->Play(audioSource.get(), "Complete");
+    gameState = GameState::GameComplete;
+    Show(panelGameComplete, true);
+    if (indexLevel == 20) engine::PlayerPrefs::SetInt("ShowGiftBox1", 1);
+    if (indexLevel == 40) engine::PlayerPrefs::SetInt("ShowGiftBox2", 1);
+    if (engine::PlayerPrefs::GetInt(strLevelAchieved, 0) < indexLevel) {
+        GameHelper::SumitScore(indexLevel, Config::LEADER_ID_LEVEL);
+        engine::PlayerPrefs::SetInt(strLevelAchieved, indexLevel);
+    }
+    const int total = engine::PlayerPrefs::GetInt(strStarsAchieved, 0) + numberStar;
+    engine::PlayerPrefs::SetInt(strStarsAchieved, total);
+    GameHelper::SumitScore(total, Config::LEADER_ID_STAR);
+    SetPrefabStars();
+    // The complete panel's animation and the map's button refresh come with those parts; until then the
+    // panel shows its result at once.
+    RunText_Button_Complete();
+}
+
+void GameLevel::SetPrefabStars() {
+    const std::string key = LevelKey(indexLevel);
+    if (engine::PlayerPrefs::GetInt(key, 0) < numberStar) engine::PlayerPrefs::SetInt(key, numberStar);
+    if (const std::string next = LevelKey(indexLevel + 1); !engine::PlayerPrefs::HasKey(next))
+        engine::PlayerPrefs::SetInt(next, 0);
+}
+
+void GameLevel::GameOver() {
+    if (AudioManager* audio = AudioManager::Instance()) audio->Play(audioSource.get(), "GameOver");
+    EventDispatcherExtension::PostEvent(this, EventID::OnGameOver);
+    Show(panelGameOver, true);
+}
+
+void GameLevel::RunText_Button_Complete() {
+    SetText(textLevelPlay, std::to_string(indexLevel));
+    StartCoroutine(RunTextComplete());
+}
+
+engine::Routine GameLevel::RunTextComplete() {
+    float shown = 0;
+    while (shown < static_cast<float>(score)) {
+        shown += static_cast<float>(score) * engine::Time::deltaTime();
+        SetText(textScoreComplete, std::to_string(static_cast<int>(shown)));
+        co_await engine::NextFrame();
+    }
+    SetText(textScoreComplete, std::to_string(score));
+}
+
+bool GameLevel::ReadLevel() {
+    MapLevel* board = MapLevel::Instance();
+    if (!board) return false;
+    board->level = indexLevel;
+    if (board->InitMap()) {
+        levelError.clear();
+        return true;
+    }
+    levelError = board->levelError;
+    return false;
+}
+
+bool GameLevel::IsLevelOpen(int level) {
+    return level == 1 || engine::PlayerPrefs::HasKey(LevelKey(level));
+}
+
+int GameLevel::HighestOpenLevel() const {
+    int level = 1;
+    while (level < indexLevelMax && IsLevelOpen(level + 1)) ++level;
+    return level;
+}
+
+bool GameLevel::LoadPanelScenePlay(int level) {
+    Click();
+    const int before = indexLevel;
+    indexLevelCurrent = indexLevel;
+    indexLevel = level;
+    if (!ReadLevel()) {
+        indexLevel = before;
+        return false;
+    }
+    Show(panelLoadScenePlay, true);
+    SetText(textLevelMap, "Level " + std::to_string(level));
+    const int stars = engine::PlayerPrefs::GetInt(LevelKey(level), 0);
+    for (int i = 0; i < 3; ++i) Show(arrImageStarsShow[i], i < stars);
+    if (imageRescueMap) imageRescueMap->sprite = GetSpriteRescue();
+    SetText(textRescueMap, std::to_string(numberRescueMax));
+    return true;
+}
+
+void GameLevel::LoadScenePlay() {
+    Click();
+    Show(panelLoadScenePlay, false);
+    InitScenePlay();
+    SetText(textLevelPlay, std::to_string(indexLevel));
+}
+
+void GameLevel::InitScenePlay() {
+    Show(scenePlay, true);
+    Show(sceneMap, false);
+    Show(objectMap, false);
+    Show(imageCoinAll, false);
+}
+
+void GameLevel::CancelPanelLoadScenePlay() {
+    Click();
+    numberRescueMax = 0;
+    Show(panelLoadScenePlay, false);
+}
+
+void GameLevel::InitSceneMap() {
+    // The map view comes later: until it exists the play view stays up.
+    if (!sceneMap) return;
+    Show(scenePlay, false);
+    Show(sceneMap, true);
+    Show(objectMap, true);
+    Show(imageCoinAll, true);
+}
+
+void GameLevel::ContinueLevel() {
+    Click();
+    if (indexLevel >= indexLevelMax) {
+        Show(panelToBeContinueGame, true);
+        return;
+    }
+    Show(panelGameComplete, false);
+    ++indexLevel;
+    SetText(textLevelPlay, std::to_string(indexLevel));
+    ResetGame();
+    ReadLevel();
+}
+
+void GameLevel::ResetLevel_LoadGame() {
+    Click();
+    Show(panelGameComplete, false);
+    Show(panelGameOver, false);
+    ResetGame();
+    ReadLevel();
+}
+
+void GameLevel::BackMap() {
+    Click();
+    ResetGame();
+    Show(panelGameComplete, false);
+    Show(panelGameOver, false);
+    InitSceneMap();
+}
+
+void GameLevel::CancelPanelToBeContinue() {
+    Click();
+    Show(panelToBeContinueGame, false);
+}
+
+void GameLevel::ResetGame() {
+    ResetPlay();
+}
+
+void GameLevel::ResetPlay() {
+    SetText(textCoin, std::to_string(coin));
+    score = 0;
+    SetText(textScore, "0");
+    if (imageStartShow) imageStartShow->fillAmount = 0;
+    HideALl_SpriteStars();
+    numberRescue = 0;
+    numberTileBreak = 0;
+    numberStar = 0;
+    isShowPause = false;
+}
+
+void GameLevel::SetTextCoin() {
+    coin = engine::PlayerPrefs::GetInt("Coin", 0);
+    SetText(textCoinAll, std::to_string(coin));
+}
+
+void GameLevel::SetAddCoin(int number) {
+    coin += number;
+    engine::PlayerPrefs::SetInt("Coin", coin);
+    SetText(textCoinAll, std::to_string(coin));
+}
+
+void GameLevel::SetSubtractCoin(int number) {
+    SetAddCoin(-number);
+}
+
+void GameLevel::SetSizeImage(engine::Image& image, const engine::Sprite& sprite) {
+    const engine::Vector2 size = sprite.worldSize();
+    engine::RectTransform::Of(image.gameObject())->SetSizeDelta({size.x * 100, size.y * 100});
+}
+
+}  // namespace tarrow

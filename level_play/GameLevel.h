@@ -1,0 +1,140 @@
+// The level controller: score, stars, rescues, balls and coins of the level being played, its completion
+// and loss, and the switch between the map and the play view.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "core/EventCallback.h"
+#include "core/EventParam.h"
+#include "core/Singleton.h"
+#include "level_play/GameState.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/render/Sprite.h"
+#include "platform/routine/Routine.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Object.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+namespace tarrow {
+
+class GameLevel : public Singleton<GameLevel> {
+public:
+    // Shared by the whole program.
+    static inline int coin = 0;
+    static inline GameState gameState = GameState::GameStart;
+    static inline const std::string strLevelAchieved = "LevelAchieved";
+    static inline const std::string strStarsAchieved = "StarsAchieved";
+
+    // Level and progress.
+    int indexLevel = 1;
+    int indexLevelCurrent = 1;
+    int indexLevelMax = 50;
+    int score = 0;
+    int scoreMax = 0;
+    int numberStar = 0;
+    int numberRescueMax = 0;
+    int numberRescue = 0;
+    int numberTileBreak = 0;
+    int numberWeapon = 0;
+
+    // The views and controls, set up by the scene; any of them may be absent.
+    engine::Ref<engine::GameObject> scenePlay, sceneMap, objectMap;
+    engine::Ref<engine::GameObject> imageCoinAll;
+    engine::Ref<engine::Text> textCoinAll;
+    engine::Ref<engine::GameObject> panelLoadScenePlay;
+    engine::Ref<engine::Text> textLevelMap;
+    std::array<engine::Ref<engine::GameObject>, 3> arrImageStarsShow;
+    engine::Ref<engine::Image> imageRescueMap;
+    engine::Ref<engine::Text> textRescueMap;
+    engine::Ref<engine::Text> textLevelPlay, textScore, textCoin, textNumberWeapon, textNumberRescue;
+    engine::Ref<engine::Image> imageRescue;
+    engine::Ref<engine::Image> imageWeapon;
+    engine::Ref<engine::Image> imageStartShow;  // the score bar
+    std::array<engine::Ref<engine::Image>, 3> arrImgStars;
+    std::array<std::shared_ptr<engine::Sprite>, 2> arrSpriteStars;  // [0] lit, [1] unlit
+    engine::Ref<engine::GameObject> panelGameComplete;
+    engine::Ref<engine::Text> textScoreComplete;
+    engine::Ref<engine::GameObject> panelGameOver;
+    engine::Ref<engine::GameObject> panelToBeContinueGame;
+    engine::Ref<engine::GameObject> panelShopItemSupport;
+    bool isShowVibrate = true;
+    bool isShowPause = false;
+    engine::Ref<engine::AudioSource> audioSource;
+
+    EventFramework::EventCallback Ac_AddScore, Ac_AddRescue, Ac_AddWeapon, Ac_AddRescueMax, Ac_BreakTile,
+        Ac_EndTurn;
+
+    // The board's report after reading a level: rescue target and its picture, balls and score target.
+    void SetParamLevel(int NumberRescue, std::shared_ptr<engine::Sprite> SpriteRescue, int NumberWeapon,
+                       int total);
+    // A tile reached the game-over line: the failed panel, nothing stored.
+    void GameOver();
+    std::shared_ptr<engine::Sprite> GetSpriteRescue() const;
+    int GetNumberRescue() const { return numberRescueMax; }
+    // The complete panel's show event: the level text, then the score counting up.
+    void RunText_Button_Complete();
+
+    // A level is open once its key "Level" + number exists; level 1 always is.
+    static bool IsLevelOpen(int level);
+    // The last level of the unbroken run of open levels from 1.
+    int HighestOpenLevel() const;
+    // The level start panel of level `level` (counted from 1), as an open map button opens it: the board
+    // reads the level. False, with levelError set, when the level file was refused; nothing else changes.
+    bool LoadPanelScenePlay(int level);
+    // The start panel's play button: the play view, the board begins.
+    void LoadScenePlay();
+    // The start panel's close button.
+    void CancelPanelLoadScenePlay();
+    void InitScenePlay();
+    void InitSceneMap();
+    // Complete panel: the next level; replay; back to the map; the last-level panel's close button.
+    void ContinueLevel();
+    void ResetLevel_LoadGame();
+    void BackMap();
+    void CancelPanelToBeContinue();
+    void ResetGame();
+    void ResetPlay();
+
+    // The coin balance; every change is stored under "Coin" at once.
+    void SetTextCoin();
+    void SetAddCoin(int number);
+    void SetSubtractCoin(int number);
+    // The bonus a turn that broke `numberTileBreak` tiles adds to the score.
+    static int BreakBonus(int numberTileBreak);
+    // Lights the stars the score has earned, each once per level, and fills the score bar.
+    void Check_Stars();
+    void HideALl_SpriteStars();
+    // Sizes the image's rectangle to the sprite's bounds × 100.
+    static void SetSizeImage(engine::Image& image, const engine::Sprite& sprite);
+
+    // Bus handlers.
+    void OnAddScore(const EventFramework::EventParam& Number);
+    void OnAddRescue();
+    void OnAddRescueMax();
+    void OnAddWeapon();
+    void OnBreakTile();
+    void OnEndTurn();
+
+    // Set when the last level asked for could not be read: the board's message, shown to the player.
+    std::string levelError;
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    engine::Routine GameComplete();
+    engine::Routine RunTextComplete();
+    void SpriteStars_Show(int n);
+    void SetPrefabStars();
+    bool ReadLevel();
+    void ShowRescueText();
+
+    std::array<bool, 3> starLit_{};  // each star lights once per level
+};
+
+}  // namespace tarrow
