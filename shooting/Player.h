@@ -1,0 +1,138 @@
+// The gun: aiming with its dotted preview, the volley, the landings and the end of every turn.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/EventCallback.h"
+#include "core/EventParam.h"
+#include "core/Singleton.h"
+#include "platform/math/Vector2.h"
+#include "platform/math/Vector3.h"
+#include "platform/physics/LayerMask.h"
+#include "platform/physics/RaycastHit2D.h"
+#include "platform/render/Sprite.h"
+#include "platform/routine/Routine.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Object.h"
+#include "shooting/ParamMovingWeapon.h"
+#include "shooting/PlayerState.h"
+#include "shooting/Weapon.h"
+
+namespace tarrow {
+
+class Player : public Singleton<Player> {
+public:
+    // The selected gun's ball picture, damage and bonus chance, copied by Init.
+    static inline std::shared_ptr<engine::Sprite> spriteWeapon;
+    static inline int damageWeapon = 1;
+    static inline int percentWeapon = 0;
+
+    PlayerState playerState = PlayerState::Idle;
+    engine::Ref<engine::GameObject> Gun;          // where balls start and gather
+    std::vector<engine::Ref<Weapon>> listWeapon;  // every ball of the level, in launch order
+    std::vector<engine::Vector2> listVtDot;       // the preview: the gun, then each collision point
+    engine::Vector2 direction;                    // the aim, gun to finger; not normalised
+    engine::RaycastHit2D targetHitMoving;         // the hit ending the first segment
+    int numberWeapon_Platform = 0;                // balls landed this turn
+    int numberAddWeaponEndTurn = 0;               // balls earned this turn
+    engine::Vector3 target;                       // where the gun glides; (0, 0, 0) means no glide
+    float timeStartShooter = 0;
+    float timeDelayShow_ButtonFast_Forward = 2.5f;
+    float timeMovingAfterEnd = 0;
+
+    engine::LayerMask layerSideWall;  // what every ball's cast looks for
+    const std::string strLayer_SideWall1 = "SideWall1";
+    const std::string strLayer_SideWall2 = "SideWall2";
+    const std::string strLayer_SideWall3 = "SideWall3";
+    const std::string strLayer_Tile = "Tile";
+    const std::string strLayer_Platform = "Platform";
+    const std::string strLayer_Item = "Item";
+
+    bool isPercent = false, isPower = false, isGlasses = false, isBoomb = false, isHammer = false,
+         isBoomb52 = false;
+    std::shared_ptr<engine::Sprite> spritePower;  // the powered ball's picture
+
+    bool isMouse = false;
+    std::vector<engine::Ref<engine::GameObject>> listDotPrefabs;  // children of the second child
+    float dotGap = 0.6f;
+    int maxNumberDot = 40;
+
+    EventFramework::EventCallback Ac_CollisionPlatform, Ac_AddNumberEndTurn, Ac_EndMovingMap, Ac_ClickMagnet,
+        Ac_SkillGlasses, Ac_SkillPercent, Ac_SkillPower;
+
+    // Copies the selected gun's statistics into the statics.
+    void Init();
+    // Takes the level's balls from the pool at the gun.
+    void InitWhenPlayGame();
+
+    // The per-frame input of state Standard.
+    void PlayStandard();
+    // A touch lies over a UI element.
+    bool isTouchOverUI() const;
+    // Recompute the aim and the preview from a screen position.
+    void HandleTouchDown(engine::Vector2 screen);
+    void HandleTouchMove(engine::Vector2 screen);
+    // The release: fires when the preview is valid.
+    void HandleTouchUp();
+    // Casts the first segment and builds the preview.
+    void GetDot();
+    // Extends the preview by one collision; numberHit counts the non-item ones shown so far.
+    void DoRayCast(engine::RaycastHit2D previousHit, engine::Vector2 directionIn, int& numberHit);
+    // Lays the dots along listVtDot.
+    void DrawPath();
+    // Lays the dots of one preview segment; index is the number of dots used so far.
+    void DrawSubPath(int start, int end, int& index);
+    // Hides every dot.
+    void DeactivateListDotPrefabs();
+    // How many dots are shown.
+    int NumberDotShown() const;
+
+    // Counts one landing at x `Px`; the first one fixes the gun's next place.
+    void WeapoinCollisionPlatform(float Px);
+    // Creates the balls earned this turn at `vtTarget` and ends the power skill.
+    void GeneratorWeapontEndTurn(engine::Vector3 vtTarget);
+    void AddNumberEndTurn() { numberAddWeaponEndTurn += 1; }
+    void EndMovingMap() { playerState = PlayerState::Standard; }
+    // The magnet: every ball glides back to the gun and the turn ends.
+    void ClickMagnet();
+    // The state after 0.1 s; at once; hides the preview.
+    void StatePlay(PlayerState state);
+    void SetStatePlay(PlayerState state) { playerState = state; }
+    void ResetPlay() { DeactivateListDotPrefabs(); }
+    // The level reset: balls back to the pool, everything of the turn cleared, the gun at its start.
+    void ResetGame();
+
+    // The skills that only set flags on the gun and the balls.
+    void ClickSkillGlasses() { isGlasses = true; }
+    void ClickSkill_Percent();
+    void ClickSkill_Power();
+
+    // The next segment of a ball from `vtStart` along `directionIn`; with IsHit_TileTeleport 1 the object
+    // of `Hit` is skipped.
+    ParamMovingWeapon paramMovingTarget(engine::Vector2 vtStart, engine::Vector2 directionIn,
+                                        const engine::RaycastHit2D& Hit, int IsHit_TileTeleport);
+
+    // The gun's world position.
+    engine::Vector3 GunPosition() const;
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    engine::Routine MovingWeapons();
+    engine::Routine PlayGameAfterEndShooter(bool isCheckMagnet);
+    engine::Routine MovingWeapon1st(engine::Ref<Weapon> weapon, engine::Vector3 vtTarget);
+    engine::Routine Weapon_Moving_Play(engine::Ref<Weapon> weaponSelect, int index);
+    engine::Routine DelayStatePlay(PlayerState thePlayerState);
+    void PlayShooter();
+    void Aim(engine::Vector2 screen);
+    void OnCollisionPlatform(const EventFramework::EventParam& param);
+    Weapon* TakeWeapon(engine::Vector3 position);
+};
+
+}  // namespace tarrow

@@ -1,0 +1,79 @@
+// A ball: flies in straight segments from one ray-cast hit to the next and resolves each hit at its end.
+#pragma once
+
+#include <memory>
+
+#include "board/Node.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/math/Vector2.h"
+#include "platform/math/Vector3.h"
+#include "platform/physics/RaycastHit2D.h"
+#include "platform/render/Material.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Object.h"
+
+namespace tarrow {
+
+class Item;
+
+class Weapon : public engine::Component {
+public:
+    float speed = 15;           // world units per second
+    engine::Vector2 direction;  // need not be of unit length; the motion normalises it
+    float distanceMoving = 0;   // length of the current segment
+    engine::Vector2 vtStart;
+    engine::Vector2 vtEnd;
+    bool isMoving = false;
+    engine::RaycastHit2D hitTarget;  // what the current segment ends on, as cast when it began
+    int damage = 1;
+    int damageDefault = 1;
+    int percent = 0;  // chance in percent that a tile hit deals one point more
+    int percentDefault = 0;
+    bool isPower = false;  // every tile hit deals 1000 and the ball passes through tiles
+    engine::Ref<engine::SpriteRenderer> theSpriteRenderer;
+    engine::Material materialPower;
+    engine::Material materialDefault;
+    engine::Ref<engine::GameObject> objectMovingTarget;  // the last moving tile the probe turned on
+    engine::Ref<engine::AudioSource> audio;
+
+    // Takes the selected gun's damage, bonus chance and picture from Player's statics.
+    void Init();
+    // Shows `spriteSelect` on the ball.
+    void SetSprite(std::shared_ptr<engine::Sprite> spriteSelect);
+    // Starts a segment from where the ball stands along `Direction`; a cast that hits nothing keeps the
+    // old segment. Does not set isMoving.
+    void InitMoving(engine::Vector2 Direction);
+    // Resolves the hit at vtEnd (damage, item, reflection, pass-through, loss) and casts the next segment.
+    void GetPath();
+    // Applies an item's effect; `Direction` is the ball's own direction, which the effect may replace.
+    void ColliderItem(Item& item, engine::Vector2& Direction);
+    // The power-up item: one more point of damage and the powered look.
+    void ItemSetCollider(engine::Vector3 point);
+    // The laser item: a beam along its row or column takes 1 from every tile on it.
+    void ItemLaze(Item& itemLaze);
+    // The black hole at `node`: the ball leaves from another black hole in a random direction.
+    void ItemBlackHoleCollider(Node node);
+    // Ends the flight and undoes every per-flight modifier.
+    void ResetWeapon();
+
+    // The mirror reflection of `d` about a surface of normal `n`, of unit length.
+    static engine::Vector2 Reflection(engine::Vector2 d, engine::Vector2 n);
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDisable() override;
+
+private:
+    bool EndOfSegment();
+    void ProbeMovingTile();
+    void Land(float x);
+    void NextSegment(int flag);
+    int TileDamage() const;
+};
+
+}  // namespace tarrow
