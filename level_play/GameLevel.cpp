@@ -59,6 +59,9 @@ void GameLevel::Start() {
     EventDispatcherExtension::RegisterListener(this, EventID::OnAddRescueMax, Ac_AddRescueMax);
     EventDispatcherExtension::RegisterListener(this, EventID::OnBreakTile, Ac_BreakTile);
     EventDispatcherExtension::RegisterListener(this, EventID::OnEndTurn, Ac_EndTurn);
+    // Without a map the play view picks its own level.
+    if (!sceneMap && LoadPanelScenePlay(levelStart > 0 ? levelStart : HighestOpenLevel()) && playAtOnce)
+        LoadScenePlay();
 }
 
 void GameLevel::OnDestroy() {
@@ -206,9 +209,11 @@ bool GameLevel::ReadLevel() {
     board->level = indexLevel;
     if (board->InitMap()) {
         levelError.clear();
+        SetText(textLevelError, {});
         return true;
     }
     levelError = board->levelError;
+    SetText(textLevelError, levelError);
     return false;
 }
 
@@ -224,11 +229,12 @@ int GameLevel::HighestOpenLevel() const {
 
 bool GameLevel::LoadPanelScenePlay(int level) {
     Click();
-    const int before = indexLevel;
+    const int before = indexLevel, beforeCurrent = indexLevelCurrent;
     indexLevelCurrent = indexLevel;
     indexLevel = level;
     if (!ReadLevel()) {
         indexLevel = before;
+        indexLevelCurrent = beforeCurrent;
         return false;
     }
     Show(panelLoadScenePlay, true);

@@ -118,8 +118,14 @@ public:
     void OnBreakTile();
     void OnEndTurn();
 
-    // Set when the last level asked for could not be read: the board's message, shown to the player.
+    // Set when the last level asked for could not be read: the board's message, shown in textLevelError.
     std::string levelError;
+    engine::Ref<engine::Text> textLevelError;
+
+    // The level the play view opens with when there is no map to pick one (0: the highest open level),
+    // and whether it starts at once instead of waiting on the start panel's play button.
+    static inline int levelStart = 0;
+    static inline bool playAtOnce = false;
 
 protected:
     void Awake() override;
