@@ -24,13 +24,13 @@ struct Ray {
     Vector2 origin, direction;
 };
 
-struct BoxSpec {
+struct BoxPlacement {
     Vector2 center, size;
 };
 
 // A board of 7 by 11 tiles of 1.3 at pitch 1.34, and the two side walls and the floor: 80 boxes.
-std::vector<BoxSpec> Board() {
-    std::vector<BoxSpec> boxes;
+std::vector<BoxPlacement> Board() {
+    std::vector<BoxPlacement> boxes;
     for (int row = 0; row < 11; ++row)
         for (int column = 0; column < 7; ++column)
             boxes.push_back({{-4.02f + 1.34f * column, -3.5f + 1.34f * row}, {1.3f, 1.3f}});
@@ -81,16 +81,16 @@ struct Setup {
 
     Setup() {
         int tile = LayerMask::NameToLayer("Tile");
-        for (const BoxSpec& spec : Board()) {
+        for (const BoxPlacement& placed : Board()) {
             GameObject* object = NewGameObject("box");
             object->SetLayer(tile);
-            object->transform().SetPosition({spec.center.x, spec.center.y, 0});
-            object->AddComponent<BoxCollider2D>()->SetSize(spec.size);
+            object->transform().SetPosition({placed.center.x, placed.center.y, 0});
+            object->AddComponent<BoxCollider2D>()->SetSize(placed.size);
 
             b2BodyDef def;
-            def.position = ToB2(spec.center);
+            def.position = ToB2(placed.center);
             b2PolygonShape box;
-            box.SetAsBox(spec.size.x / 2, spec.size.y / 2, b2Vec2(0, 0), 0);
+            box.SetAsBox(placed.size.x / 2, placed.size.y / 2, b2Vec2(0, 0), 0);
             bare.CreateBody(&def)->CreateFixture(&box, 0);
         }
         Physics2D::Raycast({0, 0}, {1, 0}, mask);  // the first query syncs the new colliders
