@@ -1,15 +1,414 @@
 #include "board/MapLevel.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "board/Item.h"
+#include "board/ItemRotate.h"
+#include "board/Tile.h"
+#include "board/Tile_Half.h"
+#include "core/AudioManager.h"
+#include "core/EventDispatcherExtension.h"
 #include "core/LevelController.h"
+#include "core/ObjectPools.h"
+#include "level_play/GameLevel.h"
 #include "platform/log/Log.h"
 #include "platform/random/Random.h"
 #include "platform/resources/Resources.h"
+#include "platform/time/Time.h"
+#include "shooting/Player.h"
 
 namespace tarrow {
+
+using engine::GameObject;
+using engine::Random;
+using engine::Ref;
+using engine::Vector3;
+using EventFramework::EventDispatcherExtension;
+using EventFramework::EventID;
+
 namespace {
-constexpr int kColumns = 7;
+constexpr float kPlayerY = -6.088f;
+// A move ends when less than this is left of the way; the board is then put exactly on its target.
+constexpr float kMoveSnap = 0.05f;
+constexpr float kMoveFactor = 0.15f;
+constexpr float kRowGrowSpeed = 4;
+constexpr float kSpawnGrowSpeed = 2;
+constexpr float kBlastRadius = 1.8384775f;
+constexpr int kLaserItem = 3;
+constexpr int kRotateItem = 2;
+constexpr int kKindsSpawned = 6;  // spawned tiles are plain: kinds 0 to 5
+// The side neighbours of a cell, in the order they are tried.
+constexpr Node kSides[] = {{-1, 0}, {0, -1}, {0, 1}, {1, 0}};
+
+void SetScale(const std::vector<Ref<GameObject>>& objects, float s) {
+    for (const Ref<GameObject>& object : objects)
+        if (object) object->transform().SetLocalScale({s, s, 1});
+}
+
+void PlaySound(engine::AudioSource* source, const std::string& name) {
+    if (AudioManager* manager = AudioManager::Instance()) manager->Play(source, name);
+}
+
+const ParamTile& TileParams(int kind) {
+    return LevelController::Instance()->dataTile.listParamTile.at(kind);
+}
+}  // namespace
+
+void MapLevel::Awake() {
+    audio = GetComponent<engine::AudioSource>();
+    CreatePlayer();
+    Ac_OnEndTurn = {this, &MapLevel::OnEndTurn};
+    Ac_OnMovingMap_Up = {this, &MapLevel::OnMovingMap_UpEvent};
+    Ac_Complete = {this, &MapLevel::OnComplete};
+    EventDispatcherExtension::RegisterListener(this, EventID::OnEndTurn, Ac_OnEndTurn);
+    EventDispatcherExtension::RegisterListener(this, EventID::OnMovingMap_Up, Ac_OnMovingMap_Up);
+    EventDispatcherExtension::RegisterListener(this, EventID::OnComplete, Ac_Complete);
+}
+
+void MapLevel::OnDestroy() {
+    EventDispatcherExtension::RemoveListener(this, EventID::OnEndTurn, Ac_OnEndTurn);
+    EventDispatcherExtension::RemoveListener(this, EventID::OnMovingMap_Up, Ac_OnMovingMap_Up);
+    EventDispatcherExtension::RemoveListener(this, EventID::OnComplete, Ac_Complete);
+}
+
+void MapLevel::CreatePlayer() {
+    const std::string path = "Prefabs/Player" + std::to_string(LevelController::indexPlay + 1);
+    Ref<GameObject> object = engine::Resources::Instantiate(path, transformPlay.get());
+    if (!object) return;
+    object->transform().SetPosition({0, kPlayerY, 0});
+    object->transform().SetAngle(0);
+    player = object->GetComponent<Player>();
+    if (player) player->Init();
+}
+
+void MapLevel::BeginMap() {
+    if (player) player->InitWhenPlayGame();
+    numberMoving = numberMovingStart;
+    StartCoroutine(InitArrData(numberMovingStart));
+    // No level shows a guide yet, so play begins at once, as for any level without one.
+    GameLevel::gameState = GameState::GamePlay;
+}
+
+engine::Routine MapLevel::InitArrData(int number) {
+    for (int i = 0; i < number; ++i) {
+        if (stackData.empty()) co_return;
+        co_await engine::WaitForSeconds(i == 0 ? 0.f : 1.f);
+        if (stackData.empty()) co_return;
+        std::vector<int> row = std::move(stackData.top());
+        stackData.pop();
+        StartCoroutine(InitData(std::move(row), 2));
+    }
+}
+
+Vector3 MapLevel::EntryPosition(int column) const {
+    return {vtStart.x + column * sizeTile + column * sizeGap, vtStart.y, 0};
+}
+
+Vector3 MapLevel::PositionNode(Node node) const {
+    return {vtStart.x + node.X * Pitch(), vtStart.y - Pitch() * (indexRowMap - node.Y), 0};
+}
+
+void MapLevel::PutOnBoard(Node node, GameObject& object, Objects& newObjects) {
+    dictionaryMap[node] = &object;
+    object.transform().SetParent(&transform(), true);
+    object.transform().SetLocalScale({0, 0, 1});
+    newObjects.push_back(&object);
+}
+
+void MapLevel::PlaceTile(int kind, int column, Objects& newObjects) {
+    const Node node(column, indexRowMap);
+    ObjectPools* pools = ObjectPools::Instance();
+    if (kind == Tile::kHalf) {
+        const int slot = Random::Range(ObjectPools::SlotTileHalf0, ObjectPools::SlotTileHalf3 + 1);
+        GameObject* object = pools->GetPooledObject(slot, EntryPosition(column), 0);
+        object->GetComponent<Tile_Half>()->Init(indexTileGenerator, kind, node, &transform());
+        PutOnBoard(node, *object, newObjects);
+        return;
+    }
+    const ParamTile& param = TileParams(kind);
+    GameObject* object = pools->GetPooledObject(ObjectPools::SlotTile, EntryPosition(column), 0);
+    object->GetComponent<Tile>()->Init(param.spriteTile, param.spirteTile_Hit, param.color32,
+                                       indexTileGenerator, kind, node, &transform());
+    PutOnBoard(node, *object, newObjects);
+}
+
+GameObject* MapLevel::CreateItem(int kind, Node node, Vector3 position) {
+    ObjectPools* pools = ObjectPools::Instance();
+    if (kind == kRotateItem) {
+        const int slot = Random::Range(ObjectPools::SlotItemRotate0, ObjectPools::SlotItemRotate1 + 1);
+        GameObject* object = pools->GetPooledObject(slot, position, 0);
+        object->GetComponent<ItemRotate>()->Init(kind, slot, node);
+        return object;
+    }
+    GameObject* object = pools->GetPooledObject(ObjectPools::SlotItem, position, 0);
+    const auto sprite = kind < static_cast<int>(arrSpriteItem.size()) ? arrSpriteItem[kind] : nullptr;
+    object->GetComponent<Item>()->Init(kind, sprite, node);
+    return object;
+}
+
+void MapLevel::PlaceItems(std::vector<int>& freeColumns, Objects& newObjects) {
+    for (int pass = 0; pass < numberGeneratorItem; ++pass) {
+        for (auto [kind, chance] : dictionaryItem) {
+            if (freeColumns.empty()) break;
+            if (Random::Range(0, 100) > chance) continue;
+            const auto at = freeColumns.begin() + Random::Range(0, static_cast<int>(freeColumns.size()));
+            GameObject* item = CreateItem(kind, Node(*at, indexRowMap), EntryPosition(*at));
+            if (kind == kLaserItem && Random::Range(0, 100) >= 50) item->transform().SetAngle(90);
+            PutOnBoard(Node(*at, indexRowMap), *item, newObjects);
+            freeColumns.erase(at);
+        }
+    }
+}
+
+engine::Routine MapLevel::InitData(std::vector<int> listData, int NumberMoving) {
+    std::vector<int> freeColumns = {0, 1, 2, 3, 4, 5, 6};
+    Objects newObjects;
+    if (!listData.empty()) {
+        for (int kind : listData) {
+            if (freeColumns.empty()) break;  // a row never holds more than the board's seven columns
+            const auto at = freeColumns.begin() + Random::Range(0, static_cast<int>(freeColumns.size()));
+            PlaceTile(kind, *at, newObjects);
+            freeColumns.erase(at);
+        }
+        PlaceItems(freeColumns, newObjects);
+        float s = 0;
+        do {
+            s += kRowGrowSpeed * engine::Time::deltaTime();
+            SetScale(newObjects, s);
+            co_await engine::NextFrame();
+        } while (s <= 1);
+        SetScale(newObjects, 1);
+        numberMoving -= 1;
+        indexTileGenerator += numberAddIndexWhenRow;
+    }
+    if (NumberMoving != 0) NumberMoving = numberMoving;
+    StartCoroutine(MovingMap(NumberMoving));
+}
+
+void MapLevel::GeneratorTile(int NumberGenerator, GameObject& objectTile) {
+    const Tile* source = objectTile.GetComponent<Tile>();
+    const Vector3 p0 = objectTile.transform().position();
+    const float lowest = pointOverGame ? pointOverGame->position().y + Pitch() : -INFINITY;
+    const float highest = pointStartMap ? pointStartMap->position().y : INFINITY;
+    const int base = source->GetNumberDefault() < 2 ? 1 : source->GetNumberDefault() / 2;
+    for (Node side : kSides) {
+        const Node cell = source->gridPosition + side;
+        const float y = p0.y + side.Y * sizeTile + side.Y * sizeGap;
+        if (!InBound(cell) || dictionaryMap.contains(cell) || y <= lowest || y >= highest) continue;
+        const Vector3 position{p0.x + side.X * sizeTile + side.X * sizeGap, y, 0};
+        GameObject* object = ObjectPools::Instance()->GetPooledObject(ObjectPools::SlotTile, position, 0);
+        dictionaryMap[cell] = object;
+        const int kind = Random::Range(0, kKindsSpawned);
+        if (kind == indexRescue) EventDispatcherExtension::PostEvent(this, EventID::OnAddRescueMax);
+        const ParamTile& param = TileParams(kind);
+        object->GetComponent<Tile>()->Init(param.spriteTile, param.spirteTile_Hit, param.color32, base, kind,
+                                           cell, &transform());
+        object->transform().SetLocalScale({0, 0, 1});
+        StartCoroutine(ScaleObject(object, kSpawnGrowSpeed));
+        if (NumberGenerator == 1) return;
+        --NumberGenerator;
+    }
+}
+
+engine::Routine MapLevel::ScaleObject(Ref<GameObject> objectTile, float timeScale) {
+    float s = 0;
+    do {
+        s += timeScale * engine::Time::deltaTime();
+        SetScale({objectTile}, s);
+        co_await engine::NextFrame();
+    } while (s < 1);
+    SetScale({objectTile}, 1);
+    if (objectTile && objectTile->CompareTag("Tile")) objectTile->GetComponent<Tile>()->SetSpriteHit(0.5f);
+}
+
+std::vector<Node> MapLevel::ListNodeMap() const {
+    std::vector<Node> free;
+    for (int x = 0; x < kColumns; ++x)
+        for (int y = indexRowMap - 1; y >= indexRowMap - 5; --y)
+            if (!dictionaryMap.contains(Node(x, y))) free.emplace_back(x, y);
+    return free;
+}
+
+bool MapLevel::CheckTileInMap() const {
+    const auto& children = transform().children();
+    return std::any_of(children.begin(), children.end(),
+                       [](const engine::Transform* child) { return child->CompareTag("Tile"); });
+}
+
+void MapLevel::OnEndTurn() {
+    if (checkMovingUp) {
+        checkMovingUp = false;
+        StartCoroutine(MovingMap(0));
+    } else if (stackData.empty()) {
+        if (GameLevel::gameState == GameState::GamePlay) StartCoroutine(InitData({}, 0));
+    } else if (CheckTileInMap()) {
+        std::vector<int> row = std::move(stackData.top());
+        stackData.pop();
+        StartCoroutine(InitData(std::move(row), 0));
+    } else {
+        numberMoving = 3;
+        StartCoroutine(InitArrData(3));
+    }
+}
+
+engine::Routine MapLevel::MoveBy(float dy) {
+    PlaySound(audio.get(), "UpMap");
+    const Vector3 start = transform().position();
+    const Vector3 target = start + Vector3{0, dy, 0};
+    const float distance = Vector3::Distance(start, target);
+    while (Vector3::Distance(start, transform().position()) < distance - kMoveSnap) {
+        transform().SetPosition(Vector3::Lerp(transform().position(), target, kMoveFactor));
+        co_await engine::NextFrame();
+    }
+    transform().SetPosition(target);
+}
+
+engine::Routine MapLevel::MovingMap(int NumberMoving) {
+    co_await StartCoroutine(MoveBy(-Pitch()));
+    indexRowMap += 1;
+    CheckObjectMap_Down_Bottom();
+    if (NumberMoving > 0 && !stackData.empty()) co_return;  // another row of this entry is on its way
+    co_await engine::WaitForSeconds(0.1f);
+    EventDispatcherExtension::PostEvent(this, EventID::OnEndMovingMap);
+}
+
+engine::Routine MapLevel::MovingMap_Up() {
+    co_await StartCoroutine(MoveBy(Pitch()));
+    indexRowMap -= 1;
+    EventDispatcherExtension::PostEvent(this, EventID::OnEndMovingMap);
+}
+
+void MapLevel::CheckObjectMap_Down_Bottom() {
+    const float line = pointOverGame ? pointOverGame->position().y : -INFINITY;
+    bool warned = false;
+    std::vector<Node> dropped;
+    for (const auto& [node, object] : dictionaryMap) {
+        if (!object) continue;
+        const float y = object->transform().position().y;
+        if (object->CompareTag("Tile") && y <= line + Pitch() && !warned) {
+            warned = true;
+            PlaySound(audio.get(), "Warning");
+            if (warning) warning->SetActive(true);
+        }
+        if (y > line) continue;
+        if (!object->CompareTag("Item")) {
+            if (GameLevel* level = GameLevel::Instance()) level->GameOver();
+            return;
+        }
+        dropped.push_back(node);
+    }
+    for (Node node : dropped) {
+        Ref<GameObject> item = dictionaryMap[node];
+        dictionaryMap.erase(node);
+        ObjectPools::Instance()->Deactivate(*item);
+    }
+}
+
+void MapLevel::OnMovingMap_UpEvent(const EventFramework::EventParam& param) {
+    OnMovingMap_Up(param.AsObject<GameObject>());
+}
+
+void MapLevel::OnMovingMap_Up(GameObject* objectBoomb52) {
+    if (objectBoomb52) {
+        const engine::Vector2 blast = objectBoomb52->transform().position();
+        for (Tile* tile : TilesOnBoard())
+            if (engine::Vector2::Distance(tile->transform().position(), blast) < kBlastRadius)
+                tile->DeactivateObject();
+    }
+    checkMovingUp = true;
+    StartCoroutine(MovingMap_Up());
+}
+
+std::vector<Tile*> MapLevel::TilesOnBoard() const {
+    std::vector<Tile*> tiles;
+    for (const auto& [node, object] : dictionaryMap)
+        if (object && object->CompareTag("Tile"))
+            if (Tile* tile = object->GetComponent<Tile>()) tiles.push_back(tile);
+    return tiles;
+}
+
+void MapLevel::OnComplete() {
+    for (Tile* tile : TilesOnBoard()) tile->DeactivateObject_Complete();
+}
+
+void MapLevel::ResetMap() {
+    ObjectPools* pools = ObjectPools::Instance();
+    for (const auto& [node, object] : dictionaryMap)
+        if (object && pools) pools->Deactivate(*object);
+    dictionaryMap.clear();
+    // The board only ever shows the warning; a fresh board starts without it.
+    if (warning) warning->SetActive(false);
+    check_Exist_TileMoving = false;
+    dictionaryItem.clear();
+    stackData = {};
+}
+
+void MapLevel::DeactivateTileBoom(GameObject& objectTile) {
+    StartCoroutine(DeactivateBoom(&objectTile));
+}
+
+engine::Routine MapLevel::DeactivateBoom(Ref<GameObject> objectTile) {
+    const Node bomb = objectTile->GetComponent<Tile>()->gridPosition;
+    const engine::Vector2 bombPosition = objectTile->transform().position();
+    co_await engine::WaitForSeconds(0.1f);
+    std::vector<Node> moving;
+    if (check_Exist_TileMoving)
+        for (int y = bomb.Y - 1; y <= bomb.Y + 1; ++y)
+            for (int x = 0; x < kColumns; ++x)
+                if (Tile* tile = TileAt(Node(x, y)); tile && tile->indexTile == Tile::kMoving)
+                    moving.emplace_back(x, y);
+    for (Node side : kSides) {
+        const Node cell = bomb + side;
+        if (std::find(moving.begin(), moving.end(), cell) != moving.end()) continue;
+        if (Tile* tile = TileAt(cell)) tile->DeactivateObject();
+    }
+    for (Node cell : moving)
+        if (Tile* tile = TileAt(cell); tile && engine::Vector2::Distance(tile->transform().position(),
+                                                                         bombPosition) <= sizeTile * 3 * 0.5f)
+            tile->DeactivateObject();
+    dictionaryMap.erase(bomb);
+}
+
+Tile* MapLevel::TileAt(Node node) const {
+    auto found = dictionaryMap.find(node);
+    if (found == dictionaryMap.end() || !found->second || !found->second->CompareTag("Tile")) return nullptr;
+    return found->second->GetComponent<Tile>();
+}
+
+void MapLevel::TelePortTile(GameObject& tileTelePort) {
+    const std::vector<Node> free = ListNodeMap();
+    if (free.empty()) return;  // the five rows below the entry row are full: the tile stays where it is
+    const Node cell = free[Random::Range(0, static_cast<int>(free.size()))];
+    Tile* tile = tileTelePort.GetComponent<Tile>();
+    tileTelePort.transform().SetPosition(PositionNode(cell));
+    tileTelePort.transform().SetLocalScale({0, 0, 1});
+    StartCoroutine(ScaleObject(&tileTelePort, kSpawnGrowSpeed));
+    dictionaryMap.erase(tile->gridPosition);
+    dictionaryMap[cell] = &tileTelePort;
+    tile->gridPosition = cell;
+}
+
+Item* MapLevel::GetPosition_BlackHole(Node node) {
+    constexpr int kBlackHole = 4;
+    for (const auto& [cell, object] : dictionaryMap) {
+        if (cell == node || !object || !object->CompareTag("Item")) continue;
+        if (Item* item = object->GetComponent<Item>(); item && item->indexItem == kBlackHole) return item;
+    }
+    const std::vector<Node> free = ListNodeMap();
+    if (free.empty()) return nullptr;
+    const Node cell = free[Random::Range(0, static_cast<int>(free.size()))];
+    GameObject* object = CreateItem(kBlackHole, cell, PositionNode(cell));
+    Objects grown;
+    PutOnBoard(cell, *object, grown);
+    StartCoroutine(ScaleObject(object, kSpawnGrowSpeed));
+    return object->GetComponent<Item>();
+}
+
+Vector3 MapLevel::GetPositionRandom() const {
+    const std::vector<Node> free = ListNodeMap();
+    if (free.empty()) return PositionNode(Node(kColumns / 2, indexRowMap - 1));
+    return PositionNode(free[Random::Range(0, static_cast<int>(free.size()))]);
 }
 
 std::vector<std::string> MapLevel::ReadLevelText() {
@@ -43,8 +442,9 @@ bool MapLevel::GetLevel() {
     levelError.clear();
     const std::string path = strLevel + std::to_string(level);
     std::optional<std::string> text = engine::Resources::LoadText(path);
-    if (!text) return Refuse(path + ": the level file cannot be read from " +
-                             (engine::Resources::assetsRoot() / (path + ".txt")).string());
+    if (!text)
+        return Refuse(path + ": the level file cannot be read from " +
+                      (engine::Resources::assetsRoot() / (path + ".txt")).string());
     arrStr = SplitLines(*text);
     LevelFileResult parsed = ParseLevelFile(*text, path);
     if (!parsed.level) return Refuse(parsed.error);
@@ -114,7 +514,8 @@ void MapLevel::SetData(std::vector<int>& ListTile, int NumberWeapon) {
     ListTile.clear();
 
     if (LevelController* controller = LevelController::Instance();
-        controller && indexRescue >= 0 && indexRescue < static_cast<int>(controller->dataTile.listParamTile.size()))
+        controller && indexRescue >= 0 &&
+        indexRescue < static_cast<int>(controller->dataTile.listParamTile.size()))
         result.spriteRescue = controller->dataTile.listParamTile[indexRescue].spriteTile;
     result.numberWeapon = NumberWeapon;
     result.scoreTarget = total * 10 + sum;
@@ -123,7 +524,9 @@ void MapLevel::SetData(std::vector<int>& ListTile, int NumberWeapon) {
 
 void MapLevel::SetParamLevel(const LevelTargets& levelTargets) {
     targets = levelTargets;
-    if (onSetParamLevel) onSetParamLevel(targets);
+    if (GameLevel* controller = GameLevel::Instance())
+        controller->SetParamLevel(targets.numberRescue, targets.spriteRescue, targets.numberWeapon,
+                                  targets.scoreTarget);
 }
 
 }  // namespace tarrow

@@ -1,4 +1,5 @@
-// The board controller. Today: reading the level's file and drawing, up front, every row it will feed.
+// The board controller: the level's file and its pre-drawn rows, the grid of seven columns, rows entering
+// at the top, the board's moves after each turn, game over, the completion sweep and the reset.
 #pragma once
 
 #include <functional>
@@ -6,13 +7,26 @@
 #include <memory>
 #include <stack>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "board/LevelFile.h"
+#include "board/Node.h"
+#include "core/EventCallback.h"
+#include "core/EventParam.h"
 #include "core/Singleton.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/math/Vector2.h"
+#include "platform/math/Vector3.h"
 #include "platform/render/Sprite.h"
+#include "platform/routine/Routine.h"
+#include "platform/scene/GameObject.h"
 
 namespace tarrow {
+
+class Item;
+class Player;
+class Tile;
 
 // What the generated level hands to the level controller.
 struct LevelTargets {
@@ -44,9 +58,36 @@ public:
 
     // Set when the last level could not be read: one line naming the file, the line and the value.
     std::string levelError;
+    // The last targets handed to the level controller.
     LevelTargets targets;
-    // Receives SetParamLevel; the level controller connects itself here.
-    std::function<void(const LevelTargets&)> onSetParamLevel;
+
+    // Grid: column 0 of the entry row, the tile size and the gap; the pitch is sizeTile + sizeGap.
+    engine::Vector2 vtStart{-4.02f, 4.72f};
+    float sizeTile = 1.3f;
+    float sizeGap = 0.04f;
+    // A tile's collision size, read by the balls near moving and teleporting tiles.
+    float sizeColliderTile = 1.34f;
+    // What stands in each cell: a tile, a half tile, an item or a rotate item; one object per cell.
+    // Whoever takes an object off the board removes its key.
+    std::unordered_map<Node, engine::Ref<engine::GameObject>> dictionaryMap;
+    // Row coordinate of the next entering row: +1 after every move down, -1 after every move up.
+    int indexRowMap = 0;
+    // Rows still to come in the current multi-row entry.
+    int numberMoving = 0;
+    // Set when the board has moved up: the next end of turn only moves it back down.
+    bool checkMovingUp = false;
+
+    // Scene values.
+    engine::Ref<engine::Transform> transformPlay;                // parent of the player
+    std::vector<std::shared_ptr<engine::Sprite>> arrSpriteItem;  // item pictures by item kind 0 to 7
+    engine::Ref<engine::Transform> pointOverGame;                // its y is the game-over line
+    engine::Ref<engine::Transform> pointStartMap;                // its y bounds spawned tiles from above
+    engine::Ref<engine::GameObject> warning;                     // shown when a tile nears the line
+    engine::Ref<engine::AudioSource> audio;                      // the board's own source
+    // The player made when the board was created; empty when its template is missing.
+    engine::Ref<Player> player;
+
+    EventFramework::EventCallback Ac_OnEndTurn, Ac_OnMovingMap_Up, Ac_Complete;
 
     // Reads and generates the current level; false (and levelError set, logged) when it is refused.
     bool InitMap() { return GetLevel(); }
@@ -63,7 +104,73 @@ public:
     // trunc(base × multiplier) in single precision, as every tile computes its number.
     static int HitNumber(int kind, int base);
 
+    // Starts play of the loaded level: the player's balls, the first rows one second apart.
+    void BeginMap();
+    // Brings in up to `number` rows, one second apart, each followed by a move.
+    engine::Routine InitArrData(int number);
+    // Brings in one row of tile kinds (none when empty), grows it, then moves the board down.
+    engine::Routine InitData(std::vector<int> listData, int NumberMoving);
+    // Spawns up to `NumberGenerator` plain tiles in the free side cells of `objectTile`.
+    void GeneratorTile(int NumberGenerator, engine::GameObject& objectTile);
+    // Grows `objectTile` from nothing to full size at `timeScale` per second; a tile then flashes.
+    engine::Routine ScaleObject(engine::Ref<engine::GameObject> objectTile, float timeScale);
+    // The free cells of the five rows below the entry row, column by column, top row first.
+    std::vector<Node> ListNodeMap() const;
+    // True when a tile stands on the board (tiles on the board are its direct children).
+    bool CheckTileInMap() const;
+    // True for a column of the board; the row plays no part.
+    static bool InBound(Node node) { return node.X >= 0 && node.X < kColumns; }
+    // World position of cell `node` with the board at rest.
+    engine::Vector3 PositionNode(Node node) const;
+
+    // The board's end-of-turn reaction: the next row, three rows on an empty board, or only a move.
+    void OnEndTurn();
+    // Moves the board down one pitch; the last move of an entry posts OnEndMovingMap.
+    engine::Routine MovingMap(int NumberMoving);
+    // Moves the board up one pitch and posts OnEndMovingMap.
+    engine::Routine MovingMap_Up();
+    // The bomb projectile: breaks the tiles near the blast, then moves the board up.
+    void OnMovingMap_Up(engine::GameObject* objectBoomb52);
+    // After a move down: the warning, game over for a tile on the line, items on the line dropped.
+    void CheckObjectMap_Down_Bottom();
+    // The level is complete: every tile on the board breaks; items stay.
+    void OnComplete();
+    // Returns every object of the board to the pool and forgets the level's rows and items.
+    void ResetMap();
+
+    // Kind-8 tiles: after 0.1 s the side cells' tiles break.
+    void DeactivateTileBoom(engine::GameObject& objectTile);
+    engine::Routine DeactivateBoom(engine::Ref<engine::GameObject> objectTile);
+    // Kind-10 tiles: jump to a random free cell and grow there.
+    void TelePortTile(engine::GameObject& tileTelePort);
+    // World position of a random free cell of ListNodeMap.
+    engine::Vector3 GetPositionRandom() const;
+    // The black hole a ball entering the one at `node` leaves through: the first other one on the board,
+    // else a new one grown in a free cell; null when there is no free cell for it.
+    Item* GetPosition_BlackHole(Node node);
+
+    static constexpr int kColumns = 7;
+
+protected:
+    // Takes its source, creates the player and registers the bus callbacks.
+    void Awake() override;
+    // Removes the bus callbacks.
+    void OnDestroy() override;
+
 private:
+    void OnMovingMap_UpEvent(const EventFramework::EventParam& param);
+    float Pitch() const { return sizeTile + sizeGap; }
+    using Objects = std::vector<engine::Ref<engine::GameObject>>;
+    void CreatePlayer();
+    engine::Vector3 EntryPosition(int column) const;
+    void PutOnBoard(Node node, engine::GameObject& object, Objects& newObjects);
+    void PlaceTile(int kind, int column, Objects& newObjects);
+    engine::GameObject* CreateItem(int kind, Node node, engine::Vector3 position);
+    void PlaceItems(std::vector<int>& freeColumns, Objects& newObjects);
+    std::vector<Tile*> TilesOnBoard() const;
+    Tile* TileAt(Node node) const;
+    // Moves the board by `dy`, 15 % of the remaining way per frame, and puts it exactly on the target.
+    engine::Routine MoveBy(float dy);
     void SetParamLevel(const LevelTargets& levelTargets);
     bool Refuse(std::string error);
     std::string KindOutsideTable(const LevelFile& file) const;

@@ -46,8 +46,6 @@ protected:
         engine.RunFrames(frame - frames_);
         frames_ = frame;
     }
-        engine.RunFrames(static_cast<int>(seconds * 60) - frames_), frames_ = seconds * 60;
-    }
 
     engine::Engine engine;
     ObjectPools* pools = nullptr;

@@ -1,0 +1,174 @@
+// A small play board for the board tests: the bus, the data tables, the level controller and pools of
+// plain stand-in tiles and items, with the game-over line and the spawn limit where the play scene has them.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+#include "board/Item.h"
+#include "board/ItemRotate.h"
+#include "board/MapLevel.h"
+#include "board/Tile.h"
+#include "board/Tile_Half.h"
+#include "core/EventDispatcher.h"
+#include "core/EventDispatcherExtension.h"
+#include "core/LevelController.h"
+#include "core/ObjectPools.h"
+#include "level_play/GameLevel.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/loop/Engine.h"
+#include "platform/random/Random.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/TextRenderer.h"
+#include "platform/resources/Resources.h"
+#include "platform/scene/World.h"
+#include "platform/storage/PlayerPrefs.h"
+#include "scenes/Art.h"
+#include "scenes/BoardTemplates.h"
+
+namespace boardtest {
+
+using engine::GameObject;
+using engine::NewGameObject;
+using EventFramework::EventID;
+using tarrow::MapLevel;
+using tarrow::Node;
+
+inline constexpr float kLine = -4.6f;      // the game-over line
+inline constexpr float kStartMap = 4.05f;  // spawned tiles stay below it
+
+// A tile as the pool needs it: tagged, on the tile layer, the number text first, the picture second.
+template <class TileT>
+GameObject* StandInTile(engine::Transform* parent) {
+    GameObject* tile = NewGameObject("Tile", parent);
+    tile->tag = "Tile";
+    tile->SetLayer(13);
+    NewGameObject("Number", &tile->transform())->AddComponent<engine::TextRenderer>();
+    NewGameObject("Picture", &tile->transform())->AddComponent<engine::SpriteRenderer>()->sprite =
+        tarrow::Art::RoundedRect(64, 64, 10);
+    tile->AddComponent<TileT>();
+    return tile;
+}
+
+template <class ItemT>
+GameObject* StandInItem(engine::Transform* parent) {
+    GameObject* item = NewGameObject("Item", parent);
+    item->tag = "Item";
+    item->AddComponent<engine::SpriteRenderer>();
+    item->AddComponent<ItemT>();
+    return item;
+}
+
+// The gun: only where it stands is looked at here.
+inline GameObject* StandInPlayer(engine::Transform* parent) {
+    return NewGameObject("Player", parent);
+}
+
+inline void RegisterStandIns() {
+    engine::Resources::RegisterTemplate("BoardTest/Tile", StandInTile<tarrow::Tile>);
+    engine::Resources::RegisterTemplate("BoardTest/TileHalf", StandInTile<tarrow::Tile_Half>);
+    engine::Resources::RegisterTemplate("BoardTest/Item", StandInItem<tarrow::Item>);
+    engine::Resources::RegisterTemplate("BoardTest/ItemRotate", StandInItem<tarrow::ItemRotate>);
+    for (const char* path : {"Prefabs/Player1", "Prefabs/Player2", "Prefabs/Player3"})
+        engine::Resources::RegisterTemplate(path, StandInPlayer);
+    tarrow::RegisterBoardTemplates();
+}
+
+inline std::vector<tarrow::PoolSlot> Slots() {
+    using P = tarrow::ObjectPools;
+    std::vector<tarrow::PoolSlot> slots(P::SlotCount);
+    slots[P::SlotTile] = {"BoardTest/Tile", 0};
+    slots[P::SlotItem] = {"BoardTest/Item", 0};
+    slots[P::SlotItemRotate0] = slots[P::SlotItemRotate1] = {"BoardTest/ItemRotate", 0};
+    for (int slot = P::SlotTileHalf0; slot <= P::SlotTileHalf3; ++slot)
+        slots[slot] = {"BoardTest/TileHalf", 0};
+    slots[P::SlotEffBreakGem] = {tarrow::kTemplateEffBreakGem, 0};
+    return slots;
+}
+
+class BoardTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::PlayerPrefs::Use(nullptr);
+        engine::Resources::SetAssetsRoot(TARROW_SOURCE_ASSETS);
+        engine::Random::Seed(11);
+        RegisterStandIns();
+        dispatcher = NewGameObject("EventDispatcher")->AddComponent<EventFramework::EventDispatcher>();
+        dispatcher->postObserver = [this](EventID id, const EventFramework::EventParam&) {
+            posts.push_back(id);
+        };
+        NewGameObject("LevelController")->AddComponent<tarrow::LevelController>();
+        level = NewGameObject("GameLevel")->AddComponent<tarrow::GameLevel>();
+        level->sceneMap = NewGameObject("Map");  // with a map, the controller waits to be told the level
+        pools = NewGameObject("ObjectPools")->AddComponent<tarrow::ObjectPools>(Slots());
+
+        // As a scene builds it: the board wakes with its scene values already set.
+        engine::World::Current().BeginConstruction();
+        play = NewGameObject("Play");
+        over = NewGameObject("OverGame");
+        over->transform().SetPosition({0, kLine, 0});
+        startMap = NewGameObject("StartMap");
+        startMap->transform().SetPosition({0, kStartMap, 0});
+        warning = NewGameObject("Warning");
+        warning->SetActive(false);
+        GameObject* board = NewGameObject("MapLevel");
+        board->AddComponent<engine::AudioSource>();
+        map = board->AddComponent<MapLevel>();
+        map->transformPlay = &play->transform();
+        map->pointOverGame = &over->transform();
+        map->pointStartMap = &startMap->transform();
+        map->warning = warning;
+        engine::World::Current().EndConstruction();
+
+        tarrow::GameLevel::gameState = tarrow::GameState::GamePlay;
+        map->indexTileGenerator = 4;
+        map->numberAddIndexWhenRow = 1;
+    }
+
+    // Steps frames until `done` holds; false when it never did within `frames`.
+    bool RunUntil(const std::function<bool()>& done, int frames = 600) {
+        for (int i = 0; i < frames && !done(); ++i) engine.RunFrames(1);
+        return done();
+    }
+    int Posted(EventID id) const { return static_cast<int>(std::count(posts.begin(), posts.end(), id)); }
+    bool MoveEnded() const { return Posted(EventID::OnEndMovingMap) > 0; }
+    int CountTagged(const char* tag) const {
+        return static_cast<int>(
+            std::count_if(map->dictionaryMap.begin(), map->dictionaryMap.end(),
+                          [tag](const auto& cell) { return cell.second->CompareTag(tag); }));
+    }
+    // A plain tile of kind 0 with number `number`, registered at `node` and standing at `position`.
+    tarrow::Tile* PutTile(Node node, engine::Vector3 position, int number = 4, int kind = 0) {
+        GameObject* object = pools->GetPooledObject(tarrow::ObjectPools::SlotTile, position, 0);
+        auto* tile = object->GetComponent<tarrow::Tile>();
+        const auto& param = tarrow::LevelController::Instance()->dataTile.listParamTile.at(kind);
+        tile->Init(param.spriteTile, param.spirteTile_Hit, param.color32, number, kind, node,
+                   &map->transform());
+        map->dictionaryMap[node] = object;
+        return tile;
+    }
+    GameObject* PutItem(Node node, engine::Vector3 position, int kind = 6) {
+        GameObject* object = pools->GetPooledObject(tarrow::ObjectPools::SlotItem, position, 0);
+        object->GetComponent<tarrow::Item>()->Init(kind, nullptr, node);
+        object->transform().SetParent(&map->transform(), true);
+        map->dictionaryMap[node] = object;
+        return object;
+    }
+    // Serves the same raw word for every draw: 0 gives the low end of every range, ~0u the high end.
+    static void DrawAlways(uint32_t word) {
+        engine::Random::SetSource([word] { return word; });
+    }
+
+    engine::Engine engine;
+    EventFramework::EventDispatcher* dispatcher = nullptr;
+    tarrow::GameLevel* level = nullptr;
+    tarrow::ObjectPools* pools = nullptr;
+    MapLevel* map = nullptr;
+    GameObject *play = nullptr, *over = nullptr, *startMap = nullptr, *warning = nullptr;
+    std::vector<EventID> posts;
+};
+
+}  // namespace boardtest

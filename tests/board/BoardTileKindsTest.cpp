@@ -1,0 +1,98 @@
+// The board's side of the special tiles and items: the bomb's blast, the teleport's jump and the black
+// hole's partner.
+#include "BoardFixture.h"
+
+using namespace boardtest;
+using tarrow::Tile;
+
+namespace {
+
+class BoardTileKindsTest : public BoardTest {
+protected:
+    void SetUp() override {
+        BoardTest::SetUp();
+        bomb = Node(3, map->indexRowMap - 3);
+    }
+    engine::Vector3 At(Node node, float dx = 0) const {
+        return map->PositionNode(node) + engine::Vector3{dx, 0, 0};
+    }
+    bool OnBoard(Node node) const { return map->dictionaryMap.contains(node); }
+    void Explode(Tile& tile) {
+        tile.DeactivateObject();
+        engine.RunFrames(12);  // the blast follows 0.1 s later
+    }
+
+    Node bomb;
+};
+
+}  // namespace
+
+TEST_F(BoardTileKindsTest, BombBreaksTheSideTilesOnly) {
+    Tile* source = PutTile(bomb, At(bomb), 4, Tile::kBomb);
+    Tile* left = PutTile(bomb + Node(-1, 0), At(bomb + Node(-1, 0)));
+    Tile* below = PutTile(bomb + Node(0, -1), At(bomb + Node(0, -1)));
+    GameObject* item = PutItem(bomb + Node(1, 0), At(bomb + Node(1, 0)));
+    Tile* diagonal = PutTile(bomb + Node(1, 1), At(bomb + Node(1, 1)));
+    Explode(*source);
+    EXPECT_FALSE(left->gameObject().activeSelf());
+    EXPECT_FALSE(below->gameObject().activeSelf());
+    EXPECT_FALSE(OnBoard(bomb + Node(-1, 0)));
+    EXPECT_TRUE(item->activeSelf()) << "items are not touched";
+    EXPECT_TRUE(diagonal->gameObject().activeSelf());
+    EXPECT_FALSE(OnBoard(bomb)) << "the bomb's own key goes once the blast is over";
+}
+
+TEST_F(BoardTileKindsTest, BombFindsMovingTilesByWhereTheyAre) {
+    map->check_Exist_TileMoving = true;
+    const float pitch = map->sizeTile + map->sizeGap;
+    struct Case {
+        const char* what;
+        Node cell;
+        float slid;  // how far it has slid from its cell
+        bool broken;
+    };
+    const Case cases[] = {
+        {"slid a column away from a side cell", bomb + Node(0, -1), pitch, true},
+        {"slid into reach from a diagonal cell", bomb + Node(-1, 1), pitch, true},
+        {"slid out of reach of its side cell", bomb + Node(0, 1), 2 * pitch, false},
+        {"two rows away", bomb + Node(0, -2), 0, false},
+    };
+    Tile* source = PutTile(bomb, At(bomb), 4, Tile::kBomb);
+    std::vector<Tile*> moving;
+    for (const Case& c : cases) {
+        moving.push_back(PutTile(c.cell, At(c.cell, c.slid), 4, Tile::kMoving));
+        moving.back()->speed = 0;  // held where it is for the check
+    }
+    Explode(*source);
+    for (std::size_t i = 0; i < moving.size(); ++i)
+        EXPECT_EQ(!moving[i]->gameObject().activeSelf(), cases[i].broken) << cases[i].what;
+}
+
+TEST_F(BoardTileKindsTest, TeleportJumpsToAFreeCellAndGrowsThere) {
+    Tile* tile = PutTile(bomb, At(bomb), 10, Tile::kTeleport);
+    DrawAlways(0);  // the first free cell: column 0, the top row
+    map->TelePortTile(tile->gameObject());
+    engine::Random::Seed(5);
+    const Node cell(0, map->indexRowMap - 1);
+    EXPECT_FALSE(OnBoard(bomb));
+    ASSERT_TRUE(OnBoard(cell));
+    EXPECT_EQ(map->dictionaryMap[cell].get(), &tile->gameObject());
+    EXPECT_EQ(tile->gridPosition, cell);
+    EXPECT_EQ(tile->transform().position(), map->PositionNode(cell));
+    EXPECT_EQ(tile->transform().localScale().x, 0);
+    ASSERT_TRUE(RunUntil([&] { return tile->transform().localScale().x == 1; }));
+}
+
+TEST_F(BoardTileKindsTest, BlackHoleLeavesByTheFirstOtherOneOrMakesOne) {
+    constexpr int kBlackHole = 4;
+    const Node entry(1, map->indexRowMap - 2);
+    PutItem(entry, At(entry), kBlackHole);
+    tarrow::Item* made = map->GetPosition_BlackHole(entry);
+    ASSERT_NE(made, nullptr);
+    EXPECT_NE(made->gridPosition, entry);
+    EXPECT_EQ(map->dictionaryMap[made->gridPosition].get(), &made->gameObject());
+    EXPECT_EQ(made->indexItem, kBlackHole);
+    EXPECT_TRUE(made->isCollider) << "no ball has used it yet";
+    EXPECT_EQ(map->GetPosition_BlackHole(entry), made) << "the next entry finds it";
+    EXPECT_EQ(CountTagged("Item"), 2);
+}
