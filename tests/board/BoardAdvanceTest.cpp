@@ -196,3 +196,25 @@ TEST_F(BoardAdvanceTest, ResetEmptiesTheBoardAndForgetsTheLevel) {
     EXPECT_FALSE(map->CheckTileInMap());
     EXPECT_EQ(map->indexRowMap, 7) << "the row counter is never reset";
 }
+
+TEST_F(BoardAdvanceTest, GameOverMidEntryLetsTheEntryFinish) {
+    PushRows(*map, 3);
+    // A tile one pitch above the line reaches it with the first move of the entry.
+    PutTile(Node(3, 0), {0, kLine + Pitch(), 0});
+    map->numberMovingStart = 3;
+    map->BeginMap();
+    ASSERT_TRUE(RunUntil([&] { return MoveEnded(); }));
+    EXPECT_GE(Posted(EventID::OnGameOver), 1);
+    EXPECT_TRUE(map->stackData.empty()) << "every row of the entry came in";
+    EXPECT_EQ(map->indexRowMap, 3);
+}
+
+TEST_F(BoardAdvanceTest, CompletingTurnSweepsTheRowThatJustEntered) {
+    PushRows(*map, 2);
+    PutTile(Node(3, -1), map->PositionNode(Node(3, -1)));
+    EndTurn();
+    EventDispatcherExtension::PostEvent(map, EventID::OnComplete);
+    EXPECT_EQ(CountTagged("Tile"), 0);
+    EXPECT_EQ(Posted(EventID::OnBreakTile), 3);
+    ASSERT_TRUE(RunUntil([&] { return MoveEnded(); })) << "the started move still ends and says so";
+}
