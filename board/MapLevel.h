@@ -2,7 +2,6 @@
 // at the top, the board's moves after each turn, game over, the completion sweep and the reset.
 #pragma once
 
-#include <functional>
 #include <map>
 #include <memory>
 #include <stack>
@@ -138,12 +137,14 @@ public:
     // Returns every object of the board to the pool and forgets the level's rows and items.
     void ResetMap();
 
-    // Kind-8 tiles: after 0.1 s the side cells' tiles break.
+    // Kind-8 tiles: starts DeactivateBoom for the bomb that broke.
     void DeactivateTileBoom(engine::GameObject& objectTile);
+    // After 0.1 s the tiles of the bomb's side cells break (moving tiles: those within 1.95 of it, by
+    // where they are now); then the bomb's own key goes.
     engine::Routine DeactivateBoom(engine::Ref<engine::GameObject> objectTile);
     // Kind-10 tiles: jump to a random free cell and grow there.
     void TelePortTile(engine::GameObject& tileTelePort);
-    // World position of a random free cell of ListNodeMap.
+    // World position of a random free cell of ListNodeMap; the middle of the top row when none is free.
     engine::Vector3 GetPositionRandom() const;
     // The black hole a ball entering the one at `node` leaves through: the first other one on the board,
     // else a new one grown in a free cell; null when there is no free cell for it.
