@@ -53,6 +53,8 @@ public:
     bool isPercent = false, isPower = false, isGlasses = false, isBoomb = false, isHammer = false,
          isBoomb52 = false;
     std::shared_ptr<engine::Sprite> spritePower;  // the powered ball's picture
+    // The gun's own ball picture, for a selected ball whose data brings none.
+    std::shared_ptr<engine::Sprite> spriteWeaponDefault;
 
     bool isMouse = false;
     std::vector<engine::Ref<engine::GameObject>> listDotPrefabs;  // children of the second child

@@ -1,0 +1,453 @@
+// The gun's turn cycle, its aiming with the dotted preview, and the cast of a ball's next segment.
+#include "shooting/Player.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "core/EventDispatcherExtension.h"
+#include "core/LevelController.h"
+#include "core/ObjectPools.h"
+#include "level_play/GameLevel.h"
+#include "platform/input/Input.h"
+#include "platform/physics/Physics2D.h"
+#include "platform/render/Camera.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/time/Time.h"
+#include "platform/ui/EventSystem.h"
+
+namespace tarrow {
+
+using EventFramework::EventDispatcherExtension;
+using EventFramework::EventID;
+
+namespace {
+
+constexpr float kLaunchDelay = 0.1f;
+constexpr float kTurnEndDelay = 0.3f;
+constexpr float kGunMoveTime = 0.3f;
+constexpr float kGunSnap = 0.1f;
+constexpr float kGunRange = 4.5f;
+constexpr float kGatherStep = 0.2f;
+constexpr float kGatherDone = 0.05f;
+constexpr float kStateDelay = 0.1f;
+constexpr float kWidestAim = 85;
+constexpr float kShortestAim = 1.3f;
+constexpr int kPercentBonus = 50;
+constexpr engine::Vector3 kResetPosition{0, -6.088f, 0};
+
+// The unsigned angle between the aim and straight up, in degrees; aims to the right are negative.
+float AimAngle(engine::Vector2 aim) {
+    float a = static_cast<float>(std::atan2(std::fabs(aim.x), aim.y) * 180.0 / std::numbers::pi);
+    return aim.x > 0 ? -a : a;
+}
+
+// One step of a glide's turn back to upright: 20 % of the way to angle 0, the way euler angles read.
+float TurnTowardsUpright(float degrees) {
+    float a = std::fmod(degrees, 360.f);
+    if (a < 0) a += 360;
+    return a * (1 - kGatherStep);
+}
+
+}  // namespace
+
+void Player::Awake() {
+    Gun = transform().Find("Gun") ? &transform().Find("Gun")->gameObject() : nullptr;
+    if (transform().childCount() > 1)
+        for (engine::Transform* dot : transform().GetChild(1)->children())
+            listDotPrefabs.push_back(&dot->gameObject());
+    layerSideWall = engine::LayerMask::GetMask({strLayer_SideWall1, strLayer_SideWall2, strLayer_SideWall3,
+                                                strLayer_Tile, strLayer_Platform, strLayer_Item});
+}
+
+void Player::Start() {
+    listVtDot.clear();
+    Ac_CollisionPlatform = {this, &Player::OnCollisionPlatform};
+    Ac_AddNumberEndTurn = {this, &Player::AddNumberEndTurn};
+    Ac_EndMovingMap = {this, &Player::EndMovingMap};
+    Ac_ClickMagnet = {this, &Player::ClickMagnet};
+    Ac_SkillGlasses = {this, &Player::ClickSkillGlasses};
+    Ac_SkillPercent = {this, &Player::ClickSkill_Percent};
+    Ac_SkillPower = {this, &Player::ClickSkill_Power};
+    EventDispatcherExtension::RegisterListener(this, EventID::OnCollisionPlatform, Ac_CollisionPlatform);
+    EventDispatcherExtension::RegisterListener(this, EventID::OnAddNumberEndTurn, Ac_AddNumberEndTurn);
+    EventDispatcherExtension::RegisterListener(this, EventID::OnEndMovingMap, Ac_EndMovingMap);
+    EventDispatcherExtension::RegisterListener(this, EventID::OnClickMagnet, Ac_ClickMagnet);
+    EventDispatcherExtension::RegisterListener(this, EventID::OnSkillGlasses, Ac_SkillGlasses);
+    EventDispatcherExtension::RegisterListener(this, EventID::OnSkillPercent, Ac_SkillPercent);
+    EventDispatcherExtension::RegisterListener(this, EventID::OnSkillPower, Ac_SkillPower);
+}
+
+void Player::OnDestroy() {
+    EventDispatcherExtension::RemoveListener(this, EventID::OnCollisionPlatform, Ac_CollisionPlatform);
+    EventDispatcherExtension::RemoveListener(this, EventID::OnAddNumberEndTurn, Ac_AddNumberEndTurn);
+    EventDispatcherExtension::RemoveListener(this, EventID::OnEndMovingMap, Ac_EndMovingMap);
+    EventDispatcherExtension::RemoveListener(this, EventID::OnClickMagnet, Ac_ClickMagnet);
+    EventDispatcherExtension::RemoveListener(this, EventID::OnSkillGlasses, Ac_SkillGlasses);
+    EventDispatcherExtension::RemoveListener(this, EventID::OnSkillPercent, Ac_SkillPercent);
+    EventDispatcherExtension::RemoveListener(this, EventID::OnSkillPower, Ac_SkillPower);
+}
+
+void Player::Init() {
+    spriteWeapon = spriteWeaponDefault;
+    LevelController* data = LevelController::Instance();
+    if (!data) return;
+    if (auto sprite = data->GetSpriteWeaponSelect()) spriteWeapon = sprite;
+    damageWeapon = data->GetDamageWeaponSelect();
+    percentWeapon = data->GetPercentWeaponSelect();
+}
+
+void Player::InitWhenPlayGame() {
+    GameLevel* level = GameLevel::Instance();
+    const int count = level ? level->numberWeapon : 0;
+    const engine::Vector3 gun = GunPosition();
+    for (int i = 0; i < count; ++i) {
+        Weapon* weapon = TakeWeapon(gun);
+        if (!weapon) return;
+        weapon->Init();
+        // The first ball sits on top of the pile at the gun.
+        if (listWeapon.empty() && weapon->theSpriteRenderer) weapon->theSpriteRenderer->sortingOrder = 3;
+        listWeapon.push_back(weapon);
+    }
+}
+
+Weapon* Player::TakeWeapon(engine::Vector3 position) {
+    ObjectPools* pools = ObjectPools::Instance();
+    engine::GameObject* ball = pools ? pools->GetPooledObject(ObjectPools::SlotWeapon, position, 0) : nullptr;
+    return ball ? ball->GetComponent<Weapon>() : nullptr;
+}
+
+engine::Vector3 Player::GunPosition() const {
+    return Gun ? Gun->transform().position() : transform().position();
+}
+
+void Player::Update() {
+    if (GameLevel::gameState != GameState::GamePlay) return;
+    switch (playerState) {
+        case PlayerState::Standard:
+            PlayStandard();
+            break;
+        case PlayerState::Shooter:
+            PlayShooter();
+            break;
+        case PlayerState::Idle:
+        case PlayerState::ItemSupport:
+            break;
+    }
+}
+
+void Player::PlayShooter() {
+    if (target != engine::Vector3{}) {
+        timeMovingAfterEnd += engine::Time::deltaTime() / kGunMoveTime;
+        engine::Vector3 position =
+            engine::Vector3::Lerp(transform().position(), target, std::min(timeMovingAfterEnd, 1.f));
+        if (engine::Vector3::Distance(position, target) < kGunSnap) {
+            position = target;
+            target = {};
+        }
+        transform().SetPosition(position);
+    }
+    if (engine::Time::time() - timeStartShooter >= timeDelayShow_ButtonFast_Forward) {
+        timeStartShooter = engine::Time::time() + 1000;
+        EventDispatcherExtension::PostEvent(this, EventID::OnShooterFor5Minutes);
+    }
+}
+
+bool Player::isTouchOverUI() const {
+    return engine::Input::touchCount() > 0 &&
+           !engine::EventSystem::RaycastAll(engine::Input::GetTouch(0).position).empty();
+}
+
+void Player::PlayStandard() {
+    engine::EventSystem* ui = engine::EventSystem::current();
+    if (isTouchOverUI() || (ui && ui->IsPointerOverGameObject())) return;
+    if (engine::Input::touchCount() > 0) {
+        const engine::Touch touch = engine::Input::GetTouch(0);
+        switch (touch.phase) {
+            case engine::TouchPhase::Began:
+                HandleTouchDown(touch.position);
+                break;
+            case engine::TouchPhase::Moved:
+            case engine::TouchPhase::Stationary:
+                HandleTouchMove(touch.position);
+                break;
+            case engine::TouchPhase::Ended:
+            case engine::TouchPhase::Canceled:
+                HandleTouchUp();
+                break;
+        }
+    } else if (engine::Input::GetMouseButtonDown(0)) {
+        isMouse = true;
+        HandleTouchDown(engine::Input::mousePosition());
+    }
+    if (engine::Input::GetMouseButtonUp(0)) {
+        isMouse = false;
+        HandleTouchUp();
+    }
+    if (isMouse) HandleTouchMove(engine::Input::mousePosition());
+}
+
+void Player::HandleTouchDown(engine::Vector2 screen) {
+    Aim(screen);
+}
+
+void Player::HandleTouchMove(engine::Vector2 screen) {
+    Aim(screen);
+}
+
+void Player::Aim(engine::Vector2 screen) {
+    engine::Camera* camera = engine::Camera::main();
+    if (!camera) return;
+    const engine::Vector2 world = camera->ScreenToWorldPoint({screen.x, screen.y, 0});
+    direction = world - engine::Vector2(GunPosition());
+    const float a = AimAngle(direction);
+    // A hair of tolerance keeps an aim of exactly 85 degrees valid through float rounding.
+    if (std::fabs(a) > kWidestAim + 1e-3f || direction.Magnitude() < kShortestAim) {
+        DeactivateListDotPrefabs();
+        listVtDot.clear();
+        return;
+    }
+    if (Gun) Gun->transform().SetAngle(a);  // the barrel follows the finger
+    GetDot();
+}
+
+void Player::GetDot() {
+    DeactivateListDotPrefabs();
+    listVtDot.clear();
+    const engine::Vector2 gun = GunPosition();
+    const engine::RaycastHit2D hit = engine::Physics2D::Raycast(gun, direction, layerSideWall);
+    if (!hit) return;
+    int numberHit = hit.collider->CompareTag(strLayer_Item) ? 0 : 1;
+    targetHitMoving = hit;
+    listVtDot = {gun, hit.point};
+    if (isGlasses)
+        DoRayCast(hit, direction, numberHit);
+    else
+        DrawPath();
+}
+
+void Player::DoRayCast(engine::RaycastHit2D previousHit, engine::Vector2 directionIn, int& numberHit) {
+    engine::GameObject& object = previousHit.collider->gameObject();
+    const int layer = object.layer();
+    object.SetLayer(engine::LayerMask::IgnoreRaycast);
+    const engine::Vector2 next = engine::LayerMask::LayerToName(layer) == strLayer_Item
+                                     ? directionIn
+                                     : Weapon::Reflection(directionIn, previousHit.normal);
+    const engine::RaycastHit2D hit = engine::Physics2D::Raycast(previousHit.point, next, layerSideWall);
+    object.SetLayer(layer);
+    if (!hit) return;
+    if (!hit.collider->CompareTag(strLayer_Item)) numberHit += 1;
+    listVtDot.push_back(hit.point);
+    if (numberHit >= 3)
+        DrawPath();
+    else
+        DoRayCast(hit, next, numberHit);
+}
+
+void Player::DrawPath() {
+    int count = 0;
+    for (int i = 1; i < static_cast<int>(listVtDot.size()); ++i) DrawSubPath(i - 1, i, count);
+}
+
+void Player::DrawSubPath(int start, int end, int& index) {
+    const engine::Vector2 from = listVtDot[start];
+    const engine::Vector2 to = listVtDot[end];
+    const engine::Vector2 u = (to - from).Normalized();
+    const int m = static_cast<int>(std::ceil(engine::Vector2::Distance(from, to) / dotGap));
+    const int n = std::min(m, maxNumberDot - index);
+    if (n < 2) return;
+    for (int k = 0; k < n; ++k) {
+        // The segment's start already carries the last dot of the segment before.
+        if (k == 0 && index > 0) continue;
+        if (index >= static_cast<int>(listDotPrefabs.size())) return;
+        engine::GameObject* dot = listDotPrefabs[index].get();
+        const engine::Vector2 at = from + u * (static_cast<float>(k) * dotGap);
+        if (dot) {
+            dot->transform().SetPosition({at.x, at.y, 0});
+            dot->SetActive(true);
+        }
+        index += 1;
+    }
+}
+
+void Player::DeactivateListDotPrefabs() {
+    for (const auto& dot : listDotPrefabs)
+        if (dot) dot->SetActive(false);
+}
+
+int Player::NumberDotShown() const {
+    return static_cast<int>(std::count_if(listDotPrefabs.begin(), listDotPrefabs.end(),
+                                          [](const auto& dot) { return dot && dot->activeSelf(); }));
+}
+
+void Player::HandleTouchUp() {
+    if (listVtDot.size() < 2) return;
+    playerState = PlayerState::Shooter;
+    timeStartShooter = engine::Time::time();
+    DeactivateListDotPrefabs();
+    StartCoroutine(MovingWeapons());
+    EventDispatcherExtension::PostEvent(this, EventID::OnStartShooter);
+}
+
+engine::Routine Player::MovingWeapons() {
+    // The count is read again every step: a ball split off mid-volley joins it.
+    for (std::size_t i = 0; i < listWeapon.size(); ++i) {
+        co_await engine::WaitForSeconds(kLaunchDelay);
+        if (i >= listWeapon.size() || listVtDot.size() < 2) break;
+        Weapon* weapon = listWeapon[i].get();
+        if (!weapon) continue;
+        weapon->direction = direction;
+        weapon->isMoving = true;
+        weapon->vtStart = listVtDot[0];
+        weapon->vtEnd = listVtDot[1];
+        weapon->hitTarget = targetHitMoving;
+        weapon->distanceMoving = engine::Vector2::Distance(listVtDot[0], listVtDot[1]);
+    }
+    listVtDot.clear();
+}
+
+void Player::OnCollisionPlatform(const EventFramework::EventParam& param) {
+    WeapoinCollisionPlatform(param.AsFloat());
+}
+
+void Player::WeapoinCollisionPlatform(float Px) {
+    numberWeapon_Platform += 1;
+    if (numberWeapon_Platform == 1) {
+        timeMovingAfterEnd = 0;
+        const float g = Gun ? Gun->transform().localPosition().x : 0;
+        const engine::Vector3 position = transform().position();
+        target = {std::clamp(Px - g, -kGunRange - g, kGunRange), position.y, position.z};
+    }
+    if (numberWeapon_Platform >= static_cast<int>(listWeapon.size()))
+        StartCoroutine(PlayGameAfterEndShooter(false));
+}
+
+engine::Routine Player::PlayGameAfterEndShooter(bool isCheckMagnet) {
+    co_await engine::WaitForSeconds(kTurnEndDelay);
+    playerState = PlayerState::Idle;
+    numberWeapon_Platform = 0;
+    EventDispatcherExtension::PostEvent(this, EventID::OnEndTurn);
+    const engine::Vector3 gun = GunPosition();
+    if (!isCheckMagnet)
+        for (const auto& weapon : listWeapon) StartCoroutine(MovingWeapon1st(weapon, gun));
+    GeneratorWeapontEndTurn(gun);
+}
+
+engine::Routine Player::MovingWeapon1st(engine::Ref<Weapon> weapon, engine::Vector3 vtTarget) {
+    if (!weapon) co_return;
+    const engine::Vector3 start = weapon->transform().position();
+    const float whole = engine::Vector3::Distance(start, vtTarget);
+    while (weapon && engine::Vector3::Distance(weapon->transform().position(), start) < whole - kGatherDone) {
+        engine::Transform& ball = weapon->transform();
+        ball.SetPosition(engine::Vector3::Lerp(ball.position(), vtTarget, kGatherStep));
+        ball.SetAngle(TurnTowardsUpright(ball.angle()));
+        co_await engine::NextFrame();
+    }
+    if (!weapon) co_return;
+    weapon->transform().SetPosition(vtTarget);
+    weapon->transform().SetAngle(0);
+}
+
+void Player::GeneratorWeapontEndTurn(engine::Vector3 vtTarget) {
+    for (int i = 0; i < numberAddWeaponEndTurn; ++i) {
+        Weapon* weapon = TakeWeapon(vtTarget);
+        if (!weapon) break;
+        weapon->Init();
+        weapon->transform().SetAngle(0);
+        if (isPercent) weapon->percent += kPercentBonus;
+        listWeapon.push_back(weapon);
+        EventDispatcherExtension::PostEvent(this, EventID::OnAddWeapon);
+    }
+    numberAddWeaponEndTurn = 0;
+    if (isPower) {
+        // The power skill lasts one volley.
+        if (!listWeapon.empty() && listWeapon.front()) listWeapon.front()->SetSprite(spriteWeapon);
+        isPower = false;
+    }
+}
+
+void Player::ClickMagnet() {
+    for (std::size_t i = 0; i < listWeapon.size(); ++i) {
+        if (!listWeapon[i]) continue;
+        listWeapon[i]->isMoving = false;
+        StartCoroutine(Weapon_Moving_Play(listWeapon[i], static_cast<int>(i)));
+    }
+}
+
+engine::Routine Player::Weapon_Moving_Play(engine::Ref<Weapon> weaponSelect, int index) {
+    co_await StartCoroutine(MovingWeapon1st(weaponSelect, GunPosition()));
+    if (index == static_cast<int>(listWeapon.size()) - 1) StartCoroutine(PlayGameAfterEndShooter(true));
+}
+
+void Player::StatePlay(PlayerState state) {
+    StartCoroutine(DelayStatePlay(state));
+}
+
+engine::Routine Player::DelayStatePlay(PlayerState thePlayerState) {
+    co_await engine::WaitForSeconds(kStateDelay);
+    playerState = thePlayerState;
+}
+
+void Player::ClickSkill_Percent() {
+    if (playerState != PlayerState::Standard) return;
+    isPercent = true;
+    for (const auto& weapon : listWeapon)
+        if (weapon) weapon->percent += kPercentBonus;
+}
+
+void Player::ClickSkill_Power() {
+    if (playerState != PlayerState::Standard) return;
+    isPower = true;
+    if (listWeapon.empty() || !listWeapon.front()) return;
+    listWeapon.front()->SetSprite(spritePower);
+    listWeapon.front()->isPower = true;
+}
+
+void Player::ResetGame() {
+    // A turn end still pending from the abandoned level must not reach the next one.
+    StopAllCoroutines();
+    ObjectPools* pools = ObjectPools::Instance();
+    for (const auto& weapon : listWeapon) {
+        if (!weapon) continue;
+        if (pools)
+            pools->Deactivate(weapon->gameObject());
+        else
+            weapon->gameObject().SetActive(false);
+    }
+    engine::Time::timeScale = 1;
+    DeactivateListDotPrefabs();
+    playerState = PlayerState::Idle;
+    isMouse = false;
+    listVtDot.clear();
+    listWeapon.clear();
+    numberWeapon_Platform = 0;
+    numberAddWeaponEndTurn = 0;
+    isPercent = isPower = isGlasses = isBoomb = isHammer = isBoomb52 = false;
+    target = {};
+    transform().SetPosition(kResetPosition);
+    EventDispatcherExtension::PostEvent(this, EventID::OnCharacterAnmIdle);
+}
+
+ParamMovingWeapon Player::paramMovingTarget(engine::Vector2 vtStart, engine::Vector2 directionIn,
+                                            const engine::RaycastHit2D& Hit, int IsHit_TileTeleport) {
+    engine::GameObject* skipped = Hit.collider ? &Hit.collider->gameObject() : nullptr;
+    const int skippedLayer = skipped ? skipped->layer() : 0;
+    if (IsHit_TileTeleport == 1 && skipped) skipped->SetLayer(engine::LayerMask::IgnoreRaycast);
+    engine::RaycastHit2D hit = engine::Physics2D::Raycast(vtStart, directionIn, layerSideWall);
+    if (hit) {
+        // A ray that starts on the surface it leaves, or just inside an item, looks past that object.
+        engine::GameObject& object = hit.collider->gameObject();
+        const float distance = engine::Vector2::Distance(hit.point, vtStart);
+        if (distance == 0 || (distance <= 0.02f && object.CompareTag(strLayer_Item))) {
+            const int layer = object.layer();
+            object.SetLayer(engine::LayerMask::IgnoreRaycast);
+            hit = engine::Physics2D::Raycast(vtStart, directionIn, layerSideWall);
+            object.SetLayer(layer);
+        }
+    }
+    if (skipped) skipped->SetLayer(skippedLayer);
+    if (!hit) return {};
+    return {hit.point, hit};
+}
+
+}  // namespace tarrow
