@@ -3,10 +3,12 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "board/Node.h"
 #include "core/Color32.h"
 #include "core/EventCallback.h"
+#include "platform/math/Vector3.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Object.h"
 
@@ -73,6 +75,10 @@ public:
     void DeactivateObjectDefault();
     // The growing and spawning kinds act at every second end of turn they count.
     void OnEndTurn();
+
+    // Shows `text` on a floating text of pool slot 3 just above `position`, its x moved at random by up
+    // to 0.5 either way, as hits and the extra-ball item do.
+    static void ShowTextAddNumber(engine::Vector3 position, const std::string& text);
 
 protected:
     // Takes the picture child, its renderer and the half width of the picture.
