@@ -93,15 +93,18 @@ engine::GameObject* BuildPlayer(engine::Transform* parent, engine::Color body) {
     player->spriteWeaponDefault = BallPicture("Ball", engine::Color::Hex(0xFFD23F));
     player->spritePower = BallPicture("BallPower", engine::Color::Hex(0xFF4D2E));
 
+    // Drawn under the balls, so the ball resting in the gun shows it is loaded.
     engine::GameObject* gun = engine::NewGameObject("Gun", &root->transform());
+    AddPicture(*gun, Art::Disc(84), engine::Color::Lerp(body, engine::Color::Black(), 0.45f), 0);
     engine::GameObject* barrel = engine::NewGameObject("Barrel", &gun->transform());
-    barrel->transform().SetLocalPosition({0, 0.32f, 0});
-    AddPicture(*barrel, Art::RoundedRect(26, 64, 10),
-               engine::Color::Lerp(body, engine::Color::Black(), 0.35f), 4);
-    AddPicture(*gun, Art::Disc(70), body, 5);
+    barrel->transform().SetLocalPosition({0, 0.45f, 0});
+    AddPicture(*barrel, Art::RoundedRect(30, 90, 12),
+               engine::Color::Lerp(body, engine::Color::Black(), 0.25f), 0);
     engine::GameObject* muzzle = engine::NewGameObject("Muzzle", &barrel->transform());
-    muzzle->transform().SetLocalPosition({0, 0.26f, 0});
-    AddPicture(*muzzle, Art::Disc(14), engine::Color::White(), 6);
+    muzzle->transform().SetLocalPosition({0, 0.4f, 0});
+    AddPicture(*muzzle, Art::RoundedRect(38, 14, 6), engine::Color::White(), 1);
+    engine::GameObject* face = engine::NewGameObject("Face", &gun->transform());
+    AddPicture(*face, Art::Disc(68), body, 1);
 
     engine::GameObject* dots = engine::NewGameObject("Dots", &root->transform());
     const std::shared_ptr<engine::Sprite> dot = Art::Disc(kDotPixels);
