@@ -252,21 +252,27 @@ void MapLevel::OnEndTurn() {
     }
 }
 
-engine::Routine MapLevel::MoveBy(float dy) {
+engine::Routine MapLevel::MoveBy(int rows) {
     PlaySound(audio.get(), "UpMap");
     const Vector3 start = transform().position();
-    const Vector3 target = start + Vector3{0, dy, 0};
-    const float distance = Vector3::Distance(start, target);
+    const Move move{start - Vector3{0, rows * Pitch(), 0}, rows};
+    move_ = move;
+    const float distance = Vector3::Distance(start, move.target);
     while (Vector3::Distance(start, transform().position()) < distance - kMoveSnap) {
-        transform().SetPosition(Vector3::Lerp(transform().position(), target, kMoveFactor));
+        transform().SetPosition(Vector3::Lerp(transform().position(), move.target, kMoveFactor));
         co_await engine::NextFrame();
     }
-    transform().SetPosition(target);
+    Land(move);
+}
+
+void MapLevel::Land(const Move& move) {
+    indexRowMap += move.rows;
+    transform().SetPosition(move.target);
+    move_.reset();
 }
 
 engine::Routine MapLevel::MovingMap(int NumberMoving) {
-    co_await StartCoroutine(MoveBy(-Pitch()));
-    indexRowMap += 1;
+    co_await StartCoroutine(MoveBy(1));
     CheckObjectMap_Down_Bottom();
     if (NumberMoving > 0 && !stackData.empty()) co_return;  // another row of this entry is on its way
     co_await engine::WaitForSeconds(0.1f);
@@ -274,8 +280,7 @@ engine::Routine MapLevel::MovingMap(int NumberMoving) {
 }
 
 engine::Routine MapLevel::MovingMap_Up() {
-    co_await StartCoroutine(MoveBy(Pitch()));
-    indexRowMap -= 1;
+    co_await StartCoroutine(MoveBy(-1));
     EventDispatcherExtension::PostEvent(this, EventID::OnEndMovingMap);
 }
 
@@ -333,6 +338,10 @@ void MapLevel::OnComplete() {
 }
 
 void MapLevel::ResetMap() {
+    // The last level's rows, moves and growths end with it; a move under way lands, so the board
+    // stays on its grid.
+    StopAllCoroutines();
+    if (move_) Land(*move_);
     ObjectPools* pools = ObjectPools::Instance();
     for (const auto& [node, object] : dictionaryMap)
         if (object && pools) pools->Deactivate(*object);

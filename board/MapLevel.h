@@ -4,6 +4,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <stack>
 #include <string>
 #include <unordered_map>
@@ -170,8 +171,17 @@ private:
     void PlaceItems(std::vector<int>& freeColumns, Objects& newObjects);
     std::vector<Tile*> TilesOnBoard() const;
     Tile* TileAt(Node node) const;
-    // Moves the board by `dy`, 15 % of the remaining way per frame, and puts it exactly on the target.
-    engine::Routine MoveBy(float dy);
+    // A move of the board under way: where it ends and the rows it adds to indexRowMap.
+    struct Move {
+        engine::Vector3 target;
+        int rows = 0;
+    };
+    std::optional<Move> move_;
+    // Moves the board `rows` pitches down (up when negative), 15 % of the remaining way per frame, then
+    // lands it.
+    engine::Routine MoveBy(int rows);
+    // Puts the board exactly on the move's target and counts its rows.
+    void Land(const Move& move);
     void SetParamLevel(const LevelTargets& levelTargets);
     bool Refuse(std::string error);
     std::string KindOutsideTable(const LevelFile& file) const;

@@ -218,3 +218,18 @@ TEST_F(BoardAdvanceTest, CompletingTurnSweepsTheRowThatJustEntered) {
     EXPECT_EQ(Posted(EventID::OnBreakTile), 3);
     ASSERT_TRUE(RunUntil([&] { return MoveEnded(); })) << "the started move still ends and says so";
 }
+
+TEST_F(BoardAdvanceTest, ResetEndsTheLastLevelsEntryAndLandsItsMove) {
+    PushRows(*map, 5);
+    const float y = BoardY();
+    EndTurn();  // an empty board: three rows, a second apart
+    RunUntil([&] { return BoardY() < y - 0.5f; });
+    map->ResetMap();
+    EXPECT_EQ(BoardY(), y - Pitch()) << "the move under way lands on the grid";
+    EXPECT_EQ(map->indexRowMap, 1);
+    PushRows(*map, 2);  // the next level's rows
+    engine.RunFrames(240);
+    EXPECT_EQ(map->stackData.size(), 2u) << "the old entry takes none of them";
+    EXPECT_EQ(BoardY(), y - Pitch());
+    EXPECT_FALSE(MoveEnded());
+}
