@@ -371,7 +371,7 @@ engine::GameObject* MakeTileHalf(engine::Transform* parent, int shape,
     engine::Transform* picture = nullptr;
     engine::GameObject* root = TileRoot("TileHalf", parent, std::move(sprite), picture);
     const std::vector<Vector2> corners = HalfCorners(shape);
-    AddNumber(*picture, Centroid(corners), 0.36f, {0.7f, 0.45f});
+    AddNumber(*picture, Centroid(corners), 0.4f, {0.75f, 0.5f});
     root->AddComponent<engine::PolygonCollider2D>()->SetPoints(corners);
     root->AddComponent<Tile_Half>();
     return root;
