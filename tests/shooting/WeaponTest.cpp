@@ -189,6 +189,27 @@ TEST_F(MovingTileTest, ATileThatSlidesIntoTheBallsWayTurnsItWithoutDamage) {
     EXPECT_TRUE(ball->hitTarget.collider->CompareTag("Platform"));
 }
 
+TEST_F(MovingTileTest, TheProbeTurnsABallOnlyOnceInARowForTheSameTile) {
+    Weapon* ball = Launch({0, -4}, {0, 1});
+    tarrow::Tile* tile = MakeTile({0, 0}, 5, tarrow::Tile::kMoving);
+    ASSERT_TRUE(RunUntil([&] { return ball->direction.y < 0; }, 60));
+
+    // Sent up at the same tile again on a segment that skips it: the probe lets it through.
+    ball->transform().SetPosition({tile->transform().position().x, -4, 0});
+    ball->vtStart = ball->transform().position();
+    ball->direction = {0, 1};
+    engine::RaycastHit2D onTile;
+    onTile.collider = tile->gameObject().GetComponent<engine::Collider2D>();
+    const tarrow::ParamMovingWeapon next =
+        player->paramMovingTarget(ball->vtStart, ball->direction, onTile, 1);
+    ball->vtEnd = next.vtTarget;
+    ball->hitTarget = next.hitTarget;
+    ball->distanceMoving = Vector2::Distance(ball->vtStart, ball->vtEnd);
+    ASSERT_TRUE(RunUntil([&] { return ball->transform().position().y > 1; }, 60));
+    EXPECT_GT(ball->direction.y, 0);
+    EXPECT_EQ(tile->number, 5);
+}
+
 TEST_F(MovingTileTest, TheBlackHoleLetsTheBallOutOfAnotherOneAndItMayGoDown) {
     tarrow::Item* entry = MakeItem({-3, 0}, tarrow::Item_BlackHole);
     tarrow::Item* exit = MakeItem({3, 1}, tarrow::Item_BlackHole);
