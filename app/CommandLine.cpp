@@ -3,6 +3,8 @@
 #include <charconv>
 #include <type_traits>
 
+#include "app/Bot.h"
+
 namespace tarrow {
 namespace {
 
@@ -16,6 +18,32 @@ std::optional<Number> ParseWhole(const std::string& text) {
     return value;
 }
 
+bool IsSimulateFlag(const std::string& flag) {
+    return flag == "--levels" || flag == "--runs" || flag == "--bot" || flag == "--json";
+}
+
+// "A-B" with 1 <= A <= B, or one level "A".
+void ParseLevels(const std::string& text, CommandLine& o, std::string& error) {
+    const std::size_t dash = text.find('-');
+    auto first = ParseWhole<int>(text.substr(0, dash));
+    auto last = dash == std::string::npos ? first : ParseWhole<int>(text.substr(dash + 1));
+    if (!first || !last || *first < 1 || *last < *first) {
+        error = "--levels needs A-B with 1 <= A <= B, not \"" + text + "\"";
+        return;
+    }
+    o.levelsFirst = *first;
+    o.levelsLast = *last;
+}
+
+// Flags that only make sense together.
+std::string CheckCombination(const CommandLine& o, bool simulateOnly) {
+    if (o.script && o.simulate) return "--script and --simulate cannot be used together";
+    if (o.script && !o.headless) return "--script needs --headless";
+    if (o.simulate && !o.headless) return "--simulate needs --headless";
+    if (simulateOnly && !o.simulate) return "--levels, --runs, --bot and --json need --simulate";
+    return {};
+}
+
 }  // namespace
 
 std::string Usage() {
@@ -25,16 +53,28 @@ std::string Usage() {
            "  --screenshot FILE       write the frame after --frames frames to a PNG and exit\n"
            "  --frames N              frames to run before the screenshot or before exiting (default 1)\n"
            "  --assets DIR            read the game's assets from DIR\n"
-           "  --data-dir DIR          keep progress and settings in DIR (headless runs keep none without it)\n"
-           "  --config FILE           read the settings from FILE instead of the data folder's settings.json\n"
+           "  --data-dir DIR          keep progress and settings in DIR (headless runs keep none without "
+           "it)\n"
+           "  --config FILE           read the settings from FILE instead of the data folder's "
+           "settings.json\n"
            "  --set NAME=VALUE        set one setting, as the settings file would (firebase_url=...)\n"
            "  --seed S                seed the random numbers, for runs that repeat\n"
+           "  --level N               start straight in level N\n"
+           "  --headless --script FILE|-\n"
+           "                          play from a script (- reads standard input); JSON Lines on standard "
+           "output\n"
+           "  --headless --simulate [--levels A-B] [--runs N] [--bot NAME] [--json]\n"
+           "                          the bot plays the levels (default 1-50, once each, bot \"lowest\"; "
+           "also\n"
+           "                          \"random\") and prints runs, wins, mean turns, stars and score per "
+           "level\n"
            "  --help                  show this text\n"
            "  --version               show the version\n";
 }
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     ParseResult result;
+    bool simulateOnly = false;  // a flag of --simulate was given
     CommandLine& o = result.options;
     for (std::size_t i = 0; i < args.size() && result.error.empty(); ++i) {
         const std::string& flag = args[i];
@@ -67,7 +107,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         } else if (flag == "--seed") {
             if (auto v = value()) {
                 o.seed = ParseWhole<uint32_t>(*v);
-                if (!o.seed) result.error = "--seed needs a whole number from 0 to 4294967295, not \"" + *v + "\"";
+                if (!o.seed)
+                    result.error = "--seed needs a whole number from 0 to 4294967295, not \"" + *v + "\"";
             }
         } else if (flag == "--set") {
             if (auto v = value()) {
@@ -77,10 +118,39 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
                 else
                     o.settings.emplace_back(v->substr(0, equals), v->substr(equals + 1));
             }
+        } else if (flag == "--level") {
+            if (auto v = value()) {
+                o.level = ParseWhole<int>(*v);
+                if (!o.level || *o.level < 1)
+                    result.error = "--level needs a level number from 1, not \"" + *v + "\"";
+            }
+        } else if (flag == "--script") {
+            if (auto v = value()) o.script = *v;
+        } else if (flag == "--simulate") {
+            o.simulate = true;
+        } else if (flag == "--levels") {
+            if (auto v = value()) ParseLevels(*v, o, result.error);
+        } else if (flag == "--runs") {
+            if (auto v = value()) {
+                auto runs = ParseWhole<int>(*v);
+                if (!runs || *runs < 1)
+                    result.error = "--runs needs a whole number of runs from 1, not \"" + *v + "\"";
+                else
+                    o.runs = *runs;
+            }
+        } else if (flag == "--bot") {
+            if (auto v = value()) {
+                o.bot = *v;
+                if (!Bot::Known(o.bot)) result.error = "--bot: there is no bot named \"" + *v + "\"";
+            }
+        } else if (flag == "--json") {
+            o.json = true;
         } else {
             result.error = "unknown option \"" + flag + "\"";
         }
+        if (result.error.empty()) simulateOnly = simulateOnly || IsSimulateFlag(flag);
     }
+    if (result.error.empty()) result.error = CheckCombination(o, simulateOnly);
     return result;
 }
 

@@ -1,8 +1,8 @@
 // The command line of the tarrow program: what a player or a test asked for, or why it cannot run.
 #pragma once
 
-#include <filesystem>
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,6 +20,13 @@ struct CommandLine {
     std::optional<std::filesystem::path> config;  // settings file instead of the data folder's
     std::optional<uint32_t> seed;
     std::vector<std::pair<std::string, std::string>> settings;  // --set NAME=VALUE, in order
+    std::optional<int> level;                                   // start straight in this level
+    std::optional<std::string> script;                          // a script file, or "-" for standard input
+    bool simulate = false;                                      // the bot plays and prints its table
+    int levelsFirst = 1, levelsLast = 50;                       // --levels A-B
+    int runs = 1;                                               // --runs N: plays of each level
+    std::string bot = "lowest";                                 // --bot NAME
+    bool json = false;                                          // the table as JSON Lines
 };
 
 struct ParseResult {

@@ -1,15 +1,24 @@
 // The tarrow program: reads the command line, opens a window or runs headless, and drives the frame loop.
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "app/Bot.h"
 #include "app/CommandLine.h"
+#include "app/ScriptDriver.h"
 #include "app/Services.h"
 #include "core/Config.h"
+#include "level_play/GameLevel.h"
 #include "platform/loop/Engine.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/World.h"
+#include "scenes/PlayScene.h"
 #include "scenes/Scenes.h"
 
 namespace {
@@ -17,6 +26,38 @@ namespace {
 int Fail(int status, const std::string& line) {
     std::fprintf(stderr, "tarrow: %s\n", line.c_str());
     return status;
+}
+
+// The script's text from its file or standard input; nullopt when it cannot be read.
+std::optional<std::string> ReadScript(const std::string& path) {
+    if (path == "-") return std::string(std::istreambuf_iterator<char>(std::cin), {});
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return std::nullopt;
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+bool HasCommand(const tarrow::ScriptParse& script, const std::string& name) {
+    for (const auto& c : script.commands)
+        if (c.name == name) return true;
+    return false;
+}
+
+int RunScript(engine::Engine& engine, const tarrow::ScriptParse& script, const std::string& source) {
+    tarrow::ScriptDriver driver(engine, std::cout);
+    const int status = driver.Run(script.commands, source);
+    if (!driver.error().empty()) return Fail(status, driver.error());
+    return status;
+}
+
+int RunSimulation(engine::Engine& engine, const tarrow::CommandLine& o) {
+    tarrow::ScriptDriver driver(engine, std::cout);
+    tarrow::Bot bot(driver, o.bot);
+    std::vector<tarrow::LevelSummary> summaries;
+    const bool played = bot.Simulate(o.levelsFirst, o.levelsLast, o.runs, summaries);
+    std::fputs((o.json ? tarrow::FormatJson(summaries) : tarrow::FormatTable(summaries)).c_str(), stdout);
+    return played ? 0 : Fail(1, bot.error());
 }
 
 int Run(const tarrow::CommandLine& o, const char* executable) {
@@ -27,17 +68,39 @@ int Run(const tarrow::CommandLine& o, const char* executable) {
     tarrow::Services services(o);
     if (!services.error().empty()) return Fail(2, services.error());
 
+    tarrow::ScriptParse script;
+    const std::string source = o.script && *o.script != "-" ? *o.script : "stdin";
+    if (o.script) {
+        std::optional<std::string> text = ReadScript(*o.script);
+        if (!text) return Fail(2, "--script: \"" + *o.script + "\" is not a readable file");
+        script = tarrow::ParseScript(*text, source);
+        if (!script.error.empty()) return Fail(1, script.error);
+    }
+
     engine::EngineOptions options;
     if (!tarrow::Config::FONT_FILE.empty()) options.display.fontFile = tarrow::Config::FONT_FILE;
     options.headless = o.headless;
     options.audio = !o.headless;
-    options.openDisplay = o.screenshot.has_value();
+    options.openDisplay = o.screenshot.has_value() || HasCommand(script, "screenshot");
     engine::Engine engine(options);
     if (!engine.startupError().empty()) return Fail(1, engine.startupError());
 
+    if (o.level) {
+        tarrow::GameLevel::levelStart = *o.level;
+        tarrow::GameLevel::playAtOnce = true;
+    }
     tarrow::RegisterScenes(engine.world());
     engine.world().LoadScene(tarrow::kStartScene);
     engine.world().ProcessSceneSwitch();
+    // The start scene sets up the managers that outlive it; the play view follows at once.
+    engine.world().LoadScene(tarrow::kPlayScene);
+    engine.Frame();
+    engine.Frame();
+    const tarrow::GameLevel* level = tarrow::GameLevel::Instance();
+    if (o.headless && !o.script && level && !level->levelError.empty()) return Fail(1, level->levelError);
+
+    if (o.script) return RunScript(engine, script, source);
+    if (o.simulate) return RunSimulation(engine, o);
 
     // A window plays until it is closed; headless and screenshot runs stop after their frames.
     const bool bounded = o.headless || o.screenshot || o.frames;

@@ -11,6 +11,7 @@
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/time/Time.h"
 #include "platform/ui/RectTransform.h"
+#include "shooting/Player.h"
 
 namespace tarrow {
 namespace {
@@ -256,6 +257,7 @@ void GameLevel::LoadScenePlay() {
 void GameLevel::InitScenePlay() {
     Show(scenePlay, true);
     Show(sceneMap, false);
+    BeginBoard();
     Show(objectMap, false);
     Show(imageCoinAll, false);
 }
@@ -263,6 +265,7 @@ void GameLevel::InitScenePlay() {
 void GameLevel::CancelPanelLoadScenePlay() {
     Click();
     numberRescueMax = 0;
+    if (MapLevel* board = MapLevel::Instance()) board->ResetMap();
     Show(panelLoadScenePlay, false);
 }
 
@@ -285,7 +288,7 @@ void GameLevel::ContinueLevel() {
     ++indexLevel;
     SetText(textLevelPlay, std::to_string(indexLevel));
     ResetGame();
-    ReadLevel();
+    if (ReadLevel()) BeginBoard();
 }
 
 void GameLevel::ResetLevel_LoadGame() {
@@ -293,7 +296,7 @@ void GameLevel::ResetLevel_LoadGame() {
     Show(panelGameComplete, false);
     Show(panelGameOver, false);
     ResetGame();
-    ReadLevel();
+    if (ReadLevel()) BeginBoard();
 }
 
 void GameLevel::BackMap() {
@@ -309,7 +312,13 @@ void GameLevel::CancelPanelToBeContinue() {
     Show(panelToBeContinueGame, false);
 }
 
+void GameLevel::BeginBoard() {
+    if (MapLevel* board = MapLevel::Instance()) board->BeginMap();
+}
+
 void GameLevel::ResetGame() {
+    if (MapLevel* board = MapLevel::Instance()) board->ResetMap();
+    if (Player* player = Player::Instance()) player->ResetGame();
     ResetPlay();
 }
 

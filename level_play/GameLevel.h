@@ -138,6 +138,7 @@ private:
     void SpriteStars_Show(int n);
     void SetPrefabStars();
     bool ReadLevel();
+    void BeginBoard();
     void ShowRescueText();
 
     std::array<bool, 3> starLit_{};  // each star lights once per level

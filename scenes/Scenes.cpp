@@ -1,9 +1,21 @@
 #include "scenes/Scenes.h"
 
+#include "scenes/BoardTemplates.h"
+#include "scenes/PlayScene.h"
+#include "scenes/PlayerTemplates.h"
 #include "scenes/StartScene.h"
+#include "scenes/TileTemplates.h"
 
 namespace tarrow {
 
-void RegisterScenes(engine::World& world) { world.RegisterScene(kStartScene, BuildStartScene); }
+void RegisterScenes(engine::World& world) {
+    // Templates first: the tile table names its pictures, and it is read when the start scene is built.
+    RegisterTileTemplates();
+    PlayerTemplates::Register();
+    RegisterBoardTemplates();
+    RegisterPlayTemplates();
+    world.RegisterScene(kStartScene, BuildStartScene);
+    world.RegisterScene(kPlayScene, BuildPlayScene);
+}
 
 }  // namespace tarrow

@@ -1,25 +1,26 @@
 // The command line as a player and a test type it: accepted flags, refusals, and the program's exit status.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <sys/wait.h>
 
 #include "app/CommandLine.h"
 
 using tarrow::ParseCommandLine;
 
 TEST(CommandLineTest, AcceptsTheFlagsItKnows) {
-    auto r = ParseCommandLine({"--headless", "--screenshot", "out.png", "--frames", "30", "--assets", "a", "--data-dir",
-                               "d", "--config", "c.json", "--seed", "4294967295", "--set", "firebase_url=http://x/?a=b",
-                               "--set", "link_policy="});
+    auto r = ParseCommandLine({"--headless", "--screenshot", "out.png", "--frames", "30", "--assets", "a",
+                               "--data-dir", "d", "--config", "c.json", "--seed", "4294967295", "--set",
+                               "firebase_url=http://x/?a=b", "--set", "link_policy="});
     ASSERT_EQ(r.error, "");
     EXPECT_EQ(r.options.dataDir, std::filesystem::path("d"));
     EXPECT_EQ(r.options.config, std::filesystem::path("c.json"));
     EXPECT_EQ(r.options.seed, 4294967295u);
     using Setting = std::pair<std::string, std::string>;
-    EXPECT_EQ(r.options.settings, (std::vector<Setting>{{"firebase_url", "http://x/?a=b"}, {"link_policy", ""}}));
+    EXPECT_EQ(r.options.settings,
+              (std::vector<Setting>{{"firebase_url", "http://x/?a=b"}, {"link_policy", ""}}));
     EXPECT_TRUE(r.options.headless);
     EXPECT_EQ(r.options.screenshot, std::filesystem::path("out.png"));
     EXPECT_EQ(r.options.frames, 30);
@@ -38,9 +39,46 @@ TEST(CommandLineTest, RefusesWithOneLineNamingTheFlag) {
              {{"--fly"}, "unknown option \"--fly\""},
              {{"--screenshot"}, "--screenshot needs a value"},
              {{"--seed", "-1"}, "--seed needs a whole number from 0 to 4294967295, not \"-1\""},
-             {{"--seed", "4294967296"}, "--seed needs a whole number from 0 to 4294967295, not \"4294967296\""},
+             {{"--seed", "4294967296"},
+              "--seed needs a whole number from 0 to 4294967295, not \"4294967296\""},
              {{"--set", "novalue"}, "--set needs NAME=VALUE, not \"novalue\""},
              {{"--set", "=x"}, "--set needs NAME=VALUE, not \"=x\""},
+         })
+        EXPECT_EQ(ParseCommandLine(c.args).error, c.error);
+}
+
+TEST(CommandLineTest, ScriptSimulateAndLevelFlags) {
+    auto r = ParseCommandLine({"--headless", "--simulate", "--levels", "3-7", "--runs", "4", "--bot",
+                               "random", "--json", "--level", "2"});
+    ASSERT_EQ(r.error, "");
+    EXPECT_TRUE(r.options.simulate);
+    EXPECT_EQ(r.options.levelsFirst, 3);
+    EXPECT_EQ(r.options.levelsLast, 7);
+    EXPECT_EQ(r.options.runs, 4);
+    EXPECT_EQ(r.options.bot, "random");
+    EXPECT_TRUE(r.options.json);
+    EXPECT_EQ(r.options.level, 2);
+    EXPECT_EQ(ParseCommandLine({"--headless", "--script", "-"}).options.script, "-");
+    EXPECT_EQ(ParseCommandLine({"--headless", "--simulate", "--levels", "5"}).options.levelsLast, 5);
+
+    struct Case {
+        std::vector<std::string> args;
+        std::string error;
+    };
+    for (const Case& c : std::vector<Case>{
+             {{"--script", "s.txt"}, "--script needs --headless"},
+             {{"--simulate"}, "--simulate needs --headless"},
+             {{"--headless", "--script", "s", "--simulate"},
+              "--script and --simulate cannot be used together"},
+             {{"--headless", "--runs", "3"}, "--levels, --runs, --bot and --json need --simulate"},
+             {{"--headless", "--simulate", "--levels", "7-3"},
+              "--levels needs A-B with 1 <= A <= B, not \"7-3\""},
+             {{"--headless", "--simulate", "--levels", "0-3"},
+              "--levels needs A-B with 1 <= A <= B, not \"0-3\""},
+             {{"--headless", "--simulate", "--runs", "0"},
+              "--runs needs a whole number of runs from 1, not \"0\""},
+             {{"--headless", "--simulate", "--bot", "genius"}, "--bot: there is no bot named \"genius\""},
+             {{"--level", "0"}, "--level needs a level number from 1, not \"0\""},
          })
         EXPECT_EQ(ParseCommandLine(c.args).error, c.error);
 }
@@ -63,6 +101,9 @@ TEST(ProgramTest, ExitStatusTellsSuccessFromBadFlags) {
     EXPECT_EQ(ExitStatus("--headless --assets /nonexistent/folder"), 2);
     EXPECT_EQ(ExitStatus("--headless --config /nonexistent/settings.json"), 2);
     EXPECT_EQ(ExitStatus("--headless --set no_such_setting=1"), 2);
+    EXPECT_EQ(ExitStatus("--headless --script /nonexistent/script.txt"), 2);
+    EXPECT_EQ(ExitStatus("--headless --level 1 --frames 5"), 0);
+    EXPECT_EQ(ExitStatus("--headless --level 999 --frames 5"), 1) << "a level that cannot be read";
 }
 
 TEST(ProgramTest, DataDirKeepsTheStoredKeys) {

@@ -1,0 +1,83 @@
+// The script driver: plays the game headless from a list of commands and reports in JSON Lines.
+#pragma once
+
+#include <iosfwd>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+class Engine;
+}
+
+namespace tarrow {
+
+// One line of a script: the command, its arguments and where it stood.
+struct ScriptCommand {
+    int line = 0;
+    std::string name;
+    std::vector<std::string> args;
+};
+
+struct ScriptParse {
+    std::vector<ScriptCommand> commands;
+    // "SOURCE:LINE: what is wrong" for the first bad line; empty when every line is good.
+    std::string error;
+};
+
+// Reads a whole script: one command a line, `#` starts a comment, blank lines are skipped. Every line is
+// checked (the command is known, its arguments are there and of the right kind) before anything runs.
+ScriptParse ParseScript(std::string_view text, const std::string& source);
+
+class ScriptDriver {
+public:
+    // Drives `engine`, whose world holds the game, and writes one JSON object a line to `out`.
+    ScriptDriver(engine::Engine& engine, std::ostream& out);
+    ~ScriptDriver();
+    ScriptDriver(const ScriptDriver&) = delete;
+    ScriptDriver& operator=(const ScriptDriver&) = delete;
+
+    // Runs the commands in order. 0 when all went well; 1 when an expect failed (the script goes on) or a
+    // command could not be carried out (the script stops; `error` names the line and the cause).
+    int Run(const std::vector<ScriptCommand>& commands, const std::string& source);
+    const std::string& error() const { return error_; }
+
+    // The primitives the commands and the bot use.
+    // Starts level `level` as the start panel's play button does and waits until the gun takes aim;
+    // false (error set) when the level cannot be read.
+    bool StartLevel(int level);
+    // Presses and holds at `length` world units from the gun, `degrees` from straight up (positive left).
+    void Aim(float degrees, float length = 5);
+    void Release();
+    // Runs frames until the gun takes aim or the level has ended; false when `timeout` game seconds pass.
+    bool WaitAim(float timeout = 120);
+    void Frames(int count);
+    // The level has been won or lost since it began.
+    bool LevelEnded() const { return completed_ || lost_; }
+    bool LevelWon() const { return completed_; }
+    // The state object that `state` prints and `expect` reads.
+    static nlohmann::ordered_json State();
+
+private:
+    bool Execute(const ScriptCommand& command);
+    bool Fail(const ScriptCommand& command, const std::string& what);
+    void Expect(const ScriptCommand& command);
+    bool Pref(const ScriptCommand& command);
+    bool Click(const ScriptCommand& command);
+    void WaitSeconds(float seconds);
+    void Print(const nlohmann::ordered_json& line);
+    void Observe(int eventId, const nlohmann::ordered_json& payload);
+
+    engine::Engine& engine_;
+    std::ostream& out_;
+    std::string source_;
+    std::string error_;
+    bool printEvents_ = false;
+    bool expectFailed_ = false;
+    bool quit_ = false;
+    bool completed_ = false;
+    bool lost_ = false;
+};
+
+}  // namespace tarrow

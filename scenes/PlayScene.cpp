@@ -1,0 +1,327 @@
+#include "scenes/PlayScene.h"
+
+#include <cmath>
+#include <functional>
+#include <string>
+
+#include "board/MapLevel.h"
+#include "core/ObjectPools.h"
+#include "level_play/CanvasTextAdd.h"
+#include "level_play/GameLevel.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/physics/BoxCollider2D.h"
+#include "platform/physics/LayerMask.h"
+#include "platform/render/Camera.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/TextRenderer.h"
+#include "platform/resources/Resources.h"
+#include "platform/scene/World.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "scenes/Art.h"
+#include "scenes/BoardTemplates.h"
+#include "scenes/PlayerTemplates.h"
+#include "scenes/TileTemplates.h"
+
+namespace tarrow {
+namespace {
+
+using engine::Color;
+using engine::NewGameObject;
+using engine::Vector2;
+
+constexpr Color kBackground = Color::Hex(0x1E2433);
+constexpr Color kPanel = Color::Hex(0x2B3347);
+constexpr Color kWall = Color::Hex(0x3A4560);
+constexpr Color kGold = Color::Hex(0xFFD54F);
+
+// A five-pointed star, white with a soft edge, to be tinted: lit gold, unlit grey.
+std::shared_ptr<engine::Sprite> Star(int size) {
+    std::vector<uint32_t> pixels(static_cast<std::size_t>(size) * size);
+    const float outer = size * 0.48f, inner = outer * 0.45f, pi = 3.14159265f;
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            const float dx = x + 0.5f - size / 2.f, dy = size / 2.f - (y + 0.5f);
+            // The star's radius at this angle: linear between the tips and the notches.
+            const float angle = std::atan2(dx, dy);
+            const float sector = std::fmod(std::fabs(angle), 2 * pi / 5) / (2 * pi / 5);
+            const float edge = inner + (outer - inner) * std::fabs(1 - 2 * sector);
+            const float coverage = std::clamp(edge - std::sqrt(dx * dx + dy * dy) + 0.5f, 0.f, 1.f);
+            pixels[static_cast<std::size_t>(y) * size + x] =
+                0xFFFFFF00u | static_cast<uint32_t>(coverage * 255);
+        }
+    }
+    return engine::Sprite::FromPixels("Star" + std::to_string(size), size, size, std::move(pixels));
+}
+
+// The same picture tinted into a sprite of its own, so the star images can swap lit and unlit sprites.
+std::shared_ptr<engine::Sprite> Tinted(const engine::Sprite& white, const std::string& name, uint32_t rgb) {
+    std::vector<uint32_t> pixels;
+    pixels.reserve(static_cast<std::size_t>(white.width()) * white.height());
+    for (int y = 0; y < white.height(); ++y)
+        for (int x = 0; x < white.width(); ++x) pixels.push_back((rgb << 8) | (white.GetPixel(x, y) & 0xFFu));
+    return engine::Sprite::FromPixels(name, white.width(), white.height(), std::move(pixels));
+}
+
+// A wall or the floor: a collider whose tag and layer carry the name the ball rules look for.
+void AddWall(engine::Transform& parent, const std::string& name, Vector2 centre, Vector2 size) {
+    engine::GameObject* wall = NewGameObject(name, &parent);
+    wall->tag = name;
+    wall->SetLayer(engine::LayerMask::NameToLayer(name));
+    wall->transform().SetPosition({centre.x, centre.y, 0});
+    wall->AddComponent<engine::BoxCollider2D>()->SetSize(size);
+    auto* look = NewGameObject("Look", &wall->transform())->AddComponent<engine::SpriteRenderer>();
+    look->sprite = Art::RoundedRect(static_cast<int>(size.x * 100), static_cast<int>(size.y * 100), 4);
+    look->color = kWall;
+    look->sortingOrder = -5;
+}
+
+void AddWalls(engine::Transform& parent) {
+    engine::GameObject* walls = NewGameObject("Walls", &parent);
+    constexpr float t = 1.0f;  // thickness; only the inner faces matter to the balls
+    const float height = PlayField::kTop - PlayField::kFloor + 2 * t;
+    const float middle = (PlayField::kTop + PlayField::kFloor) / 2;
+    AddWall(walls->transform(), "SideWall1", {PlayField::kLeft - t / 2, middle}, {t, height});
+    AddWall(walls->transform(), "SideWall2", {PlayField::kRight + t / 2, middle}, {t, height});
+    AddWall(walls->transform(), "SideWall3", {0, PlayField::kTop + t / 2},
+            {PlayField::kRight * 2 + 2 * t, t});
+    AddWall(walls->transform(), "Platform", {0, PlayField::kFloor - t / 2},
+            {PlayField::kRight * 2 + 2 * t, t});
+}
+
+engine::Transform& AddPoint(engine::Transform& parent, const std::string& name, float y) {
+    engine::GameObject* point = NewGameObject(name, &parent);
+    point->transform().SetPosition({0, y, 0});
+    return point->transform();
+}
+
+// The red band that marks the game-over line, and the warning glow shown when a tile comes near it.
+engine::GameObject* AddOverGameLine(engine::Transform& point) {
+    auto* line = NewGameObject("Line", &point)->AddComponent<engine::SpriteRenderer>();
+    line->sprite = Art::RoundedRect(944, 6, 3);
+    line->color = Color::Hex(0xE53935, 0.8f);
+    line->transform().SetPosition({0, PlayField::kBottom, 0});
+    engine::GameObject* warning = NewGameObject("Warning", &point);
+    auto* glow = warning->AddComponent<engine::SpriteRenderer>();
+    glow->sprite = Art::RoundedRect(944, 140, 30);
+    glow->color = Color::Hex(0xE53935, 0.25f);
+    glow->sortingOrder = -4;
+    warning->transform().SetPosition({0, PlayField::kBottom + 0.7f, 0});
+    warning->SetActive(false);
+    return warning;
+}
+
+MapLevel* AddBoard(engine::Transform& view, engine::Transform& play) {
+    engine::Transform& overGame = AddPoint(view, "pointOverGame", PlayField::kOverGame);
+    engine::Transform& startMap = AddPoint(view, "pointStartMap", PlayField::kStartMap);
+    engine::GameObject* warning = AddOverGameLine(overGame);
+    engine::GameObject* board = NewGameObject("MapLevel", &view);
+    board->AddComponent<engine::AudioSource>();
+    auto* map = board->AddComponent<MapLevel>();
+    map->transformPlay = &play;
+    map->pointOverGame = &overGame;
+    map->pointStartMap = &startMap;
+    map->warning = warning;
+    map->arrSpriteItem = ItemSprites();
+    return map;
+}
+
+// --- the screens -------------------------------------------------------------------------------------
+
+engine::RectTransform* AddRect(engine::Transform& parent, const std::string& name, Vector2 anchor,
+                               Vector2 position, Vector2 size) {
+    auto* rect = engine::RectTransform::Of(*NewGameObject<engine::RectTransform>(name, &parent));
+    rect->SetAnchorMin(anchor);
+    rect->SetAnchorMax(anchor);
+    rect->SetSizeDelta(size);
+    rect->SetAnchoredPosition(position);
+    return rect;
+}
+
+engine::Text* AddText(engine::Transform& parent, const std::string& name, Vector2 position, Vector2 size,
+                      float fontSize, const std::string& text = {}) {
+    auto* label =
+        AddRect(parent, name, {0.5f, 0.5f}, position, size)->gameObject().AddComponent<engine::Text>();
+    label->text = text;
+    label->fontSize = fontSize;
+    label->bold = true;
+    label->raycastTarget = false;
+    label->outlineColor = Color::Hex(0x0D1018);
+    return label;
+}
+
+engine::Image* AddImage(engine::Transform& parent, const std::string& name, Vector2 position, Vector2 size,
+                        std::shared_ptr<engine::Sprite> sprite, Color color, bool blocks = false) {
+    auto* image =
+        AddRect(parent, name, {0.5f, 0.5f}, position, size)->gameObject().AddComponent<engine::Image>();
+    image->sprite = std::move(sprite);
+    image->color = color;
+    image->raycastTarget = blocks;
+    return image;
+}
+
+void AddButton(engine::Transform& parent, const std::string& name, Vector2 position, const std::string& label,
+               Color color, std::function<void()> onClick) {
+    engine::Image* face =
+        AddImage(parent, name, position, {300, 120}, Art::RoundedRect(300, 120, 30), color, true);
+    face->gameObject().AddComponent<engine::Button>()->onClick.AddListener(std::move(onClick));
+    AddText(face->transform(), "Label", {0, 0}, {300, 120}, 52, label);
+}
+
+// A panel over the whole screen: a dimmed backdrop that takes every touch, and a card in the middle.
+engine::Transform& AddPanel(engine::Transform& canvas, const std::string& name,
+                            engine::Ref<engine::GameObject>& field, float cardHeight) {
+    engine::Image* backdrop =
+        AddImage(canvas, name, {0, 0}, {1080, 1920}, nullptr, Color::Hex(0x000000, 0.6f), true);
+    field = &backdrop->gameObject();
+    engine::Image* card = AddImage(backdrop->transform(), "Card", {0, 0}, {860, cardHeight},
+                                   Art::RoundedRect(86, 86, 20), kPanel);
+    backdrop->gameObject().SetActive(false);
+    return card->transform();
+}
+
+struct StarSprites {
+    std::shared_ptr<engine::Sprite> lit, unlit;
+};
+
+void AddHeader(engine::Transform& canvas, GameLevel& level, const StarSprites& stars) {
+    engine::Transform& bar = AddImage(canvas, "Header", {0, 830}, {1080, 260}, nullptr, kPanel)->transform();
+    level.textLevelPlay = AddText(bar, "textLevelPlay", {-400, 60}, {240, 80}, 56, "1");
+    AddText(bar, "LabelLevel", {-400, -10}, {240, 50}, 30, "LEVEL")->color = Color::Hex(0xB0BEC5);
+    AddImage(bar, "ScoreBarBack", {0, 60}, {460, 40}, Art::RoundedRect(46, 40, 20), Color::Hex(0x161B27));
+    engine::Image* fill = AddImage(bar, "imageStartShow", {0, 60}, {460, 40}, Art::RoundedRect(46, 40, 20),
+                                   Color::Hex(0x4FC3F7));
+    fill->type = engine::Image::Type::Filled;
+    fill->fillMethod = engine::Image::FillMethod::Horizontal;
+    fill->fillAmount = 0;
+    level.imageStartShow = fill;
+    // The stars stand at the score bar's 10-point mark, its half and its end.
+    const float starX[3] = {-200, 0, 230};
+    for (int i = 0; i < 3; ++i)
+        level.arrImgStars[i] = AddImage(bar, "Star" + std::to_string(i + 1), {starX[i], 60}, {80, 80},
+                                        stars.unlit, Color::White());
+    level.arrSpriteStars = {stars.lit, stars.unlit};
+    level.textScore = AddText(bar, "textScore", {0, -10}, {400, 60}, 44, "0");
+    level.imageRescue = AddImage(bar, "imageRescue", {-160, -85}, {60, 60}, nullptr, Color::White());
+    level.textNumberRescue = AddText(bar, "textNumberRescue", {-60, -85}, {160, 60}, 44, "0/0");
+    level.imageWeapon = AddImage(bar, "imageWeapon", {100, -85}, {50, 50}, Art::Disc(50), Color::White());
+    level.textNumberWeapon = AddText(bar, "textNumberWeapon", {190, -85}, {140, 60}, 44, "0");
+    AddImage(bar, "imageCoin", {370, 60}, {56, 56}, Art::Disc(56), kGold);
+    level.textCoin = AddText(bar, "textCoin", {440, 60}, {120, 60}, 40, "0");
+}
+
+void AddStartPanel(engine::Transform& canvas, GameLevel& level, const StarSprites& stars) {
+    engine::Transform& card = AddPanel(canvas, "panelLoadScenePlay", level.panelLoadScenePlay, 760);
+    level.textLevelMap = AddText(card, "textLevelMap", {0, 280}, {700, 100}, 80, "Level 1");
+    for (int i = 0; i < 3; ++i) {
+        AddImage(card, "StarBack" + std::to_string(i + 1), {-150.f + 150 * i, 150}, {120, 120}, stars.unlit,
+                 Color::White());
+        level.arrImageStarsShow[i] = &AddImage(card, "StarShow" + std::to_string(i + 1),
+                                               {-150.f + 150 * i, 150}, {120, 120}, stars.lit, Color::White())
+                                          ->gameObject();
+    }
+    AddText(card, "LabelRescue", {0, 30}, {700, 60}, 40, "Rescue")->color = Color::Hex(0xB0BEC5);
+    level.imageRescueMap = AddImage(card, "imageRescueMap", {-70, -60}, {100, 100}, nullptr, Color::White());
+    level.textRescueMap = AddText(card, "textRescueMap", {60, -60}, {160, 100}, 72, "0");
+    GameLevel* controller = &level;
+    AddButton(card, "ButtonPlay", {0, -230}, "PLAY", Color::Hex(0x43A047),
+              [controller] { controller->LoadScenePlay(); });
+    AddButton(card, "ButtonCloseStart", {330, 300}, "X", Color::Hex(0x78909C),
+              [controller] { controller->CancelPanelLoadScenePlay(); });
+}
+
+void AddEndPanels(engine::Transform& canvas, GameLevel& level) {
+    GameLevel* c = &level;
+    engine::Transform& complete = AddPanel(canvas, "panelGameComplete", level.panelGameComplete, 720);
+    AddText(complete, "Title", {0, 240}, {700, 100}, 80, "Level complete!")->color = kGold;
+    level.textScoreComplete = AddText(complete, "textScoreComplete", {0, 90}, {700, 120}, 96, "0");
+    AddButton(complete, "ButtonNext", {0, -90}, "NEXT", Color::Hex(0x43A047), [c] { c->ContinueLevel(); });
+    AddButton(complete, "ButtonReplay", {-170, -240}, "REPLAY", Color::Hex(0x1E88E5),
+              [c] { c->ResetLevel_LoadGame(); });
+    AddButton(complete, "ButtonBackMap", {170, -240}, "MAP", Color::Hex(0x78909C), [c] { c->BackMap(); });
+
+    engine::Transform& over = AddPanel(canvas, "panelGameOver", level.panelGameOver, 560);
+    AddText(over, "Title", {0, 160}, {700, 100}, 80, "Level failed")->color = Color::Hex(0xEF5350);
+    AddButton(over, "ButtonReplayGameOver", {-170, -100}, "REPLAY", Color::Hex(0x1E88E5),
+              [c] { c->ResetLevel_LoadGame(); });
+    AddButton(over, "ButtonBackMapGameOver", {170, -100}, "MAP", Color::Hex(0x78909C), [c] { c->BackMap(); });
+
+    engine::Transform& last = AddPanel(canvas, "panelToBeContinueGame", level.panelToBeContinueGame, 480);
+    AddText(last, "Title", {0, 100}, {760, 200}, 60, "More levels are coming soon!");
+    AddButton(last, "ButtonCloseToBeContinue", {0, -130}, "OK", Color::Hex(0x43A047),
+              [c] { c->CancelPanelToBeContinue(); });
+}
+
+void AddScreens(GameLevel& level) {
+    engine::GameObject* canvas = NewGameObject<engine::RectTransform>("Canvas");
+    canvas->AddComponent<engine::Canvas>();
+    NewGameObject("EventSystem")->AddComponent<engine::EventSystem>();
+    auto white = Star(96);
+    const StarSprites stars{Tinted(*white, "StarLit", 0xFFD54F), Tinted(*white, "StarUnlit", 0x546E7A)};
+    AddHeader(canvas->transform(), level, stars);
+    level.textLevelError = AddText(canvas->transform(), "textLevelError", {0, -880}, {1040, 120}, 34);
+    level.textLevelError->color = Color::Hex(0xEF9A9A);
+    AddStartPanel(canvas->transform(), level, stars);
+    AddEndPanels(canvas->transform(), level);
+}
+
+engine::GameObject* BuildTextAdd(engine::Transform* parent) {
+    engine::GameObject* popup = NewGameObject("TextAdd", parent);
+    auto* label = NewGameObject("Text", &popup->transform())->AddComponent<engine::TextRenderer>();
+    label->characterSize = 0.42f;
+    label->boxSize = {1.6f, 0.6f};
+    label->bold = true;
+    label->outline = Color::Hex(0x0D1018);
+    label->sortingOrder = 20;
+    popup->AddComponent<CanvasTextAdd>()->textAddNumber = label;
+    return popup;
+}
+
+}  // namespace
+
+void RegisterPlayTemplates() {
+    engine::Resources::RegisterTemplate(kTemplateTextAdd, BuildTextAdd);
+}
+
+std::vector<PoolSlot> PlaySlotTable() {
+    std::vector<PoolSlot> slots(ObjectPools::SlotCount);
+    slots[ObjectPools::SlotTile] = {kTemplateTile, 30};
+    slots[ObjectPools::SlotItem] = {kTemplateItem, 5};
+    slots[ObjectPools::SlotWeapon] = {PlayerTemplates::kWeapon, 50};
+    slots[ObjectPools::SlotTextAdd] = {kTemplateTextAdd, 10};
+    slots[ObjectPools::SlotTextAddGrow] = {kTemplateTextAdd, 2};
+    slots[ObjectPools::SlotItemRotate0] = {kTemplateItemRotate[0], 1};
+    slots[ObjectPools::SlotItemRotate1] = {kTemplateItemRotate[1], 1};
+    for (int i = 0; i < 4; ++i) slots[ObjectPools::SlotTileHalf0 + i] = {kTemplateTileHalf[i], 2};
+    slots[ObjectPools::SlotLaser] = {PlayerTemplates::kLaser, 2};
+    slots[ObjectPools::SlotEffBreakGem] = {kTemplateEffBreakGem, 6};
+    return slots;
+}
+
+void BuildPlayScene(engine::Scene&) {
+    engine::GameObject* cameraObject = NewGameObject("Main Camera");
+    cameraObject->tag = "MainCamera";
+    cameraObject->transform().SetPosition({0, 0, -10});
+    auto* camera = cameraObject->AddComponent<engine::Camera>();
+    camera->orthographicSize = 9.6f;  // 19.2 units high: the header above the board, the gun below it
+    camera->backgroundColor = kBackground;
+
+    NewGameObject("ObjectPools")->AddComponent<ObjectPools>(PlaySlotTable());
+
+    engine::GameObject* levelObject = NewGameObject("GameLevel");
+    levelObject->AddComponent<engine::AudioSource>();
+    auto* level = levelObject->AddComponent<GameLevel>();
+
+    engine::GameObject* view = NewGameObject("ScenePlay");
+    level->scenePlay = view;
+    AddWalls(view->transform());
+    engine::GameObject* play = NewGameObject("Play", &view->transform());
+    AddBoard(view->transform(), play->transform());
+    AddScreens(*level);
+}
+
+}  // namespace tarrow

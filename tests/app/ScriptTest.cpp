@@ -1,0 +1,162 @@
+// Scripts: lines the driver refuses and why, and whole levels played headless to a win, a loss and by the
+// bot.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "app/ScriptDriver.h"
+
+using tarrow::ParseScript;
+
+TEST(ScriptParseTest, ABadLineIsNamedByItsNumberAndWhatIsWrong) {
+    const struct {
+        const char* text;
+        const char* error;
+    } cases[] = {
+        {"jump 3", "play.txt:1: unknown command \"jump\""},
+        {"# a comment\n\nframes ten",
+         "play.txt:3: frames: N must be a whole number from 0 to 10000000, not \"ten\""},
+        {"frames 1\nframes", "play.txt:2: frames: expected \"frames N\""},
+        {"level 0", "play.txt:1: level: N must be a whole number from 1 to 9999, not \"0\""},
+        {"aim 10 far", "play.txt:1: aim: LENGTH must be a number, not \"far\""},
+        {"aim 1 2 3", "play.txt:1: aim: expected \"aim DEGREES [LENGTH]\""},
+        {"touch press 1 2", "play.txt:1: touch: the phase must be down|move|up, not \"press\""},
+        {"events maybe", "play.txt:1: events: the switch must be on|off, not \"maybe\""},
+        {"expect score =~ 3", "play.txt:1: expect: OP must be ==|!=|<|<=|>|>=, not \"=~\""},
+        {"expect score", "play.txt:1: expect: expected \"expect PATH OP VALUE\""},
+        {"pref int Coin lots",
+         "play.txt:1: pref: VALUE must be a whole number from -2147483648 to 2147483647, not \"lots\""},
+        {"pref bool Coin 1", "play.txt:1: pref: the type must be int|float|string|get, not \"bool\""},
+        {"pref get", "play.txt:1: pref: expected \"pref int|float|string KEY VALUE, or pref get KEY\""},
+        {"state now", "play.txt:1: state: expected \"state\""},
+        {"seed -1", "play.txt:1: seed: N must be a whole number from 0 to 4294967295, not \"-1\""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ParseScript(c.text, "play.txt").error, c.error) << c.text;
+}
+
+TEST(ScriptParseTest, CommentsAndBlankLinesAreSkippedAndValuesKeepTheirSpaces) {
+    auto parsed = ParseScript(
+        "  # setup\nseed 4   # repeatable\n\r\npref string Name Ann Lee\nexpect gameState == \"Game Play\"\n",
+        "s");
+    ASSERT_EQ(parsed.error, "");
+    ASSERT_EQ(parsed.commands.size(), 3u);
+    EXPECT_EQ(parsed.commands[0].line, 2);
+    EXPECT_EQ(parsed.commands[0].args, (std::vector<std::string>{"4"}));
+    EXPECT_EQ(parsed.commands[1].args, (std::vector<std::string>{"string", "Name", "Ann Lee"}));
+    EXPECT_EQ(parsed.commands[2].line, 5);
+    EXPECT_EQ(parsed.commands[2].args, (std::vector<std::string>{"gameState", "==", "\"Game Play\""}));
+}
+
+namespace {
+
+struct RunResult {
+    int status = -1;
+    std::string out;
+};
+
+// Runs the program with `args`; standard error is dropped, standard output kept.
+RunResult Program(const std::string& args) {
+    RunResult run;
+    const std::string command = std::string(TARROW_BINARY) + " " + args + " 2>/dev/null";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return run;
+    char buffer[4096];
+    for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.out.append(buffer, n);
+    const int status = pclose(pipe);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+int Count(const std::string& text, const std::string& part) {
+    int n = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+    return n;
+}
+
+class ScriptRunTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder =
+            std::filesystem::temp_directory_path() /
+            ("tarrow_script_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+    }
+    void TearDown() override { std::filesystem::remove_all(folder); }
+
+    std::string Write(const std::string& name, const std::string& text) {
+        const std::filesystem::path file = folder / name;
+        std::ofstream(file) << text;
+        return file.string();
+    }
+    RunResult Script(const std::string& text) {
+        return Program("--headless --script " + Write("play.txt", text));
+    }
+
+    std::filesystem::path folder;
+};
+
+}  // namespace
+
+// A full row of seven tiles, each with 1 point and each a rescue: any shot into it frees some.
+TEST_F(ScriptRunTest, AScriptPlaysALevelToCompletionAndTheProgressIsStored) {
+    const std::string level = Write("easy.txt", "0 7 1 10 1 1 0 1\n0\n1\n");
+    RunResult run =
+        Script("seed 5\nlevel-text 3 " + level +
+               "\nlevel 3\nexpect rescueMax == 7\nexpect board.length == 7\n"
+               "shoot 20\nshoot -20\nshoot 40\nshoot -40\nshoot 60\nshoot -60\nshoot 10\nshoot -10\n"
+               "expect gameState == \"GameComplete\"\nexpect panels.0 == \"panelGameComplete\"\n"
+               "expect stars >= 1\npref get LevelAchieved\npref get Level4\n");
+    EXPECT_EQ(run.status, 0) << run.out;
+    EXPECT_EQ(Count(run.out, "\"ok\":true"), 5) << run.out;
+    EXPECT_NE(run.out.find("{\"pref\":\"LevelAchieved\",\"value\":3}"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("{\"pref\":\"Level4\",\"value\":0}"), std::string::npos) << run.out;
+}
+
+// One ball against a row of tiles worth 999 each: the row walks down to the line.
+TEST_F(ScriptRunTest, AScriptPlaysALevelToALossAndNothingIsStored) {
+    const std::string level = Write("hard.txt", "0 7 1 1 999 1 0 1\n0\n1\n");
+    std::string shots;
+    for (int i = 0; i < 10; ++i) shots += "shoot 30\n";
+    RunResult run = Script("level-text 2 " + level + "\nlevel 2\n" + shots +
+                           "expect panels.0 == \"panelGameOver\"\nexpect gameState == \"GamePlay\"\n"
+                           "expect rescue == 0\npref get LevelAchieved\n");
+    EXPECT_EQ(run.status, 0) << run.out;
+    EXPECT_EQ(Count(run.out, "\"ok\":true"), 3) << run.out;
+    EXPECT_NE(run.out.find("{\"pref\":\"LevelAchieved\",\"value\":null}"), std::string::npos) << run.out;
+}
+
+TEST_F(ScriptRunTest, AFailedExpectGivesStatusOneAndTheScriptGoesOn) {
+    RunResult run = Script("level 1\nexpect level == 2\nexpect level == 1\n");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(Count(run.out, "\"ok\":false"), 1) << run.out;
+    EXPECT_EQ(Count(run.out, "\"ok\":true"), 1) << run.out;
+}
+
+TEST_F(ScriptRunTest, ABadLineStopsTheRunBeforeAnythingPlays) {
+    RunResult run = Script("state\nfly away\n");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "") << "nothing runs when a line is bad";
+}
+
+TEST_F(ScriptRunTest, ALevelFileTheGameCannotPlayStopsTheScriptWithStatusOne) {
+    const std::string broken = Write("broken.txt", "0 9 1\n0\n1\n");
+    RunResult run = Script("level-text 4 " + broken + "\nlevel 4\nstate\n");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "");
+}
+
+TEST(SimulateTest, TheBotPlaysTheFirstTenLevelsAndPrintsItsTable) {
+    RunResult run = Program("--headless --simulate --levels 1-10 --seed 3");
+    ASSERT_EQ(run.status, 0);
+    EXPECT_EQ(run.out.rfind("level  runs  wins  mean turns  mean stars  mean score\n", 0), 0u) << run.out;
+    EXPECT_EQ(Count(run.out, "\n"), 11) << run.out;
+    RunResult json = Program("--headless --simulate --levels 2-3 --runs 2 --bot random --json --seed 3");
+    ASSERT_EQ(json.status, 0);
+    EXPECT_EQ(Count(json.out, "{\"level\":"), 2) << json.out;
+    EXPECT_EQ(Count(json.out, "\"runs\":2"), 2) << json.out;
+}
