@@ -52,7 +52,8 @@ float TurnTowardsUpright(float degrees) {
 }  // namespace
 
 void Player::Awake() {
-    Gun = transform().Find("Gun") ? &transform().Find("Gun")->gameObject() : nullptr;
+    if (engine::Transform* gun = transform().Find("Gun")) Gun = &gun->gameObject();
+    // The dots are the children of the second child, in child order.
     if (transform().childCount() > 1)
         for (engine::Transform* dot : transform().GetChild(1)->children())
             listDotPrefabs.push_back(&dot->gameObject());
