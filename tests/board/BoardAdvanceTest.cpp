@@ -95,6 +95,7 @@ TEST_F(BoardAdvanceTest, MoveTakesTwentyTwoFramesAndLandsExactly) {
     engine.RunFrames(2);
     EXPECT_EQ(BoardY(), y - Pitch());
     EXPECT_EQ(map->indexRowMap, 1);
+    EXPECT_EQ(Played("UpMap"), 1);
 }
 
 TEST_F(BoardAdvanceTest, BottomLineEndsTheLevelAndWarnsARowAbove) {
@@ -126,6 +127,14 @@ TEST_F(BoardAdvanceTest, BottomLineEndsTheLevelAndWarnsARowAbove) {
         EXPECT_EQ(map->dictionaryMap.contains(Node(3, 0)), c.kept) << c.what;
         EXPECT_EQ(object->activeSelf(), c.kept) << c.what;
     }
+}
+
+TEST_F(BoardAdvanceTest, WarningSoundsOnceHoweverManyTilesNearTheLine) {
+    for (int x = 0; x < 4; ++x) PutTile(Node(x, 0), {x * Pitch(), kLine + Pitch(), 0});
+    map->CheckObjectMap_Down_Bottom();
+    EXPECT_EQ(Played("Warning"), 1);
+    EXPECT_TRUE(warning->activeSelf());
+    EXPECT_EQ(Posted(EventID::OnGameOver), 0);
 }
 
 TEST_F(BoardAdvanceTest, GameOverStopsTheScanBeforeItemsAreDropped) {

@@ -13,12 +13,15 @@
 #include "board/MapLevel.h"
 #include "board/Tile.h"
 #include "board/Tile_Half.h"
+#include "core/AudioManager.h"
 #include "core/EventDispatcher.h"
 #include "core/EventDispatcherExtension.h"
 #include "core/LevelController.h"
 #include "core/ObjectPools.h"
+#include "core/SoundBank.h"
 #include "level_play/GameLevel.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/loop/Engine.h"
 #include "platform/random/Random.h"
 #include "platform/render/SpriteRenderer.h"
@@ -101,6 +104,9 @@ protected:
             posts.push_back(id);
         };
         NewGameObject("LevelController")->AddComponent<tarrow::LevelController>();
+        GameObject* audio = NewGameObject("AudioManager");
+        audio->AddComponent<engine::AudioSource>();
+        audio->AddComponent<tarrow::AudioManager>()->audioClips = tarrow::SoundBank::Effects();
         level = NewGameObject("GameLevel")->AddComponent<tarrow::GameLevel>();
         level->sceneMap = NewGameObject("Map");  // with a map, the controller waits to be told the level
         pools = NewGameObject("ObjectPools")->AddComponent<tarrow::ObjectPools>(Slots());
@@ -123,6 +129,9 @@ protected:
         map->warning = warning;
         engine::World::Current().EndConstruction();
 
+        engine.RunFrames(1);          // the managers start
+        level->numberRescueMax = 99;  // no turn here completes the level
+        engine::AudioSystem::ClearPlayed();
         tarrow::GameLevel::gameState = tarrow::GameState::GamePlay;
         map->indexTileGenerator = 4;
         map->numberAddIndexWhenRow = 1;
@@ -139,6 +148,14 @@ protected:
         return static_cast<int>(
             std::count_if(map->dictionaryMap.begin(), map->dictionaryMap.end(),
                           [tag](const auto& cell) { return cell.second->CompareTag(tag); }));
+    }
+    // Times `clip` was played on the board's own source.
+    static int Played(const std::string& clip) {
+        const auto& played = engine::AudioSystem::played();
+        return static_cast<int>(
+            std::count_if(played.begin(), played.end(), [&](const engine::PlayedSound& sound) {
+                return sound.clip == clip && sound.source == "MapLevel";
+            }));
     }
     // A plain tile of kind 0 with number `number`, registered at `node` and standing at `position`.
     tarrow::Tile* PutTile(Node node, engine::Vector3 position, int number = 4, int kind = 0) {

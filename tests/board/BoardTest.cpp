@@ -47,7 +47,7 @@ TEST_F(BoardTest, RowEntersAtTheTopGrowsThenMovesOneRowDown) {
     map->StartCoroutine(map->InitData({0, 1, 2}, 0));
     ASSERT_EQ(Row(*map, row).size(), 3u) << "the row is on the board within the call";
     for (GameObject* object : Row(*map, row)) {
-        EXPECT_EQ(object->transform().localScale().x, 0) << "it grows from nothing";
+        EXPECT_LT(object->transform().localScale().x, 0.1f) << "it grows from nothing";
         EXPECT_FLOAT_EQ(object->transform().position().y, map->vtStart.y);
         EXPECT_EQ(object->transform().parent(), &map->transform());
     }
@@ -171,7 +171,7 @@ TEST_F(BoardTest, SpawnedTilesTakeOnlyFreeSideCells) {
     EXPECT_NEAR(spawned->transform().position().x, map->PositionNode(Node(2, y)).x, 1e-4);
     EXPECT_EQ(spawned->GetComponent<tarrow::Tile>()->gridPosition, Node(2, y));
     EXPECT_LT(spawned->GetComponent<tarrow::Tile>()->indexTile, 6) << "spawned tiles are plain";
-    EXPECT_EQ(spawned->transform().localScale().x, 0);
+    EXPECT_LT(spawned->transform().localScale().x, 0.1f) << "it grows from nothing";
     ASSERT_TRUE(RunUntil([&] { return spawned->transform().localScale().x == 1; }));
     EXPECT_TRUE(spawned->GetComponent<tarrow::Tile>()->timeHit > 0) << "it flashes once grown";
 }

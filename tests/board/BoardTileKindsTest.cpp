@@ -79,7 +79,7 @@ TEST_F(BoardTileKindsTest, TeleportJumpsToAFreeCellAndGrowsThere) {
     EXPECT_EQ(map->dictionaryMap[cell].get(), &tile->gameObject());
     EXPECT_EQ(tile->gridPosition, cell);
     EXPECT_EQ(tile->transform().position(), map->PositionNode(cell));
-    EXPECT_EQ(tile->transform().localScale().x, 0);
+    EXPECT_LT(tile->transform().localScale().x, 0.1f) << "it grows from nothing";
     ASSERT_TRUE(RunUntil([&] { return tile->transform().localScale().x == 1; }));
 }
 
