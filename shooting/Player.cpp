@@ -239,6 +239,8 @@ void Player::DoRayCast(engine::RaycastHit2D previousHit, engine::Vector2 directi
     if (!hit) return;
     if (!hit.collider->CompareTag(strLayer_Item)) numberHit += 1;
     listVtDot.push_back(hit.point);
+    // Items only ever pass the preview on; touching items could pass it back and forth for ever.
+    if (static_cast<int>(listVtDot.size()) > maxNumberDot) return;
     if (numberHit >= 3)
         DrawPath();
     else
