@@ -168,6 +168,7 @@ TEST_F(TileTest, DoubleTileBreaksIntoTilesInItsFreeSideCells) {
 }
 
 TEST_F(TileTest, BombBreaksTheTilesBesideItAfterATenthOfASecondAndLeavesItems) {
+    MapLevel::indexRescue = 1;  // a rescue broken by the blast still counts
     Tile* left = PlaceTile(0, 3, {2, 3});
     Tile* above = PlaceTile(1, 3, {3, 4});
     Item* item = PlaceItem(tarrow::Item_Set, {4, 3});
@@ -185,6 +186,7 @@ TEST_F(TileTest, BombBreaksTheTilesBesideItAfterATenthOfASecondAndLeavesItems) {
     EXPECT_EQ(At({4, 3}), &item->gameObject());
     EXPECT_EQ(At({3, 3}), nullptr);
     EXPECT_EQ(Count(EventID::OnBreakTile), 3);
+    EXPECT_EQ(Count(EventID::OnAddRescue), 1);
 }
 
 TEST_F(TileTest, BombOnABoardWithMovingTilesFindsThemWhereTheyHaveSlid) {
