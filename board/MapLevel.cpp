@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "board/Item.h"
 #include "board/ItemRotate.h"
@@ -342,10 +343,11 @@ void MapLevel::ResetMap() {
     // stays on its grid.
     StopAllCoroutines();
     if (move_) Land(*move_);
+    // An object going back to the pool may take its own key out; walk a table already set aside.
+    const auto objects = std::exchange(dictionaryMap, {});
     ObjectPools* pools = ObjectPools::Instance();
-    for (const auto& [node, object] : dictionaryMap)
+    for (const auto& [node, object] : objects)
         if (object && pools) pools->Deactivate(*object);
-    dictionaryMap.clear();
     // The board only ever shows the warning; a fresh board starts without it.
     if (warning) warning->SetActive(false);
     check_Exist_TileMoving = false;
