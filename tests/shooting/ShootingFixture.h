@@ -89,7 +89,12 @@ protected:
         tarrow::GameLevel::gameState = tarrow::GameState::GamePlay;
     }
 
-    void TearDown() override { engine::Input::Reset(); }
+    // Process-wide state a failed test must not hand on.
+    void TearDown() override {
+        engine::Input::Reset();
+        engine::Time::timeScale = 1;
+        engine::Random::Seed(5);
+    }
 
     // The gun on its own, as the play scene places it.
     void MakePlayer() {
