@@ -17,9 +17,11 @@ struct Table {
     uint64_t nextInstanceId = 1;
 };
 
+// Never destroyed: objects held by other statics (a sprite library, say) may die after this file's
+// statics at exit, and each one still unregisters itself.
 Table& table() {
-    static Table t;
-    return t;
+    static Table* t = new Table;
+    return *t;
 }
 
 }  // namespace
