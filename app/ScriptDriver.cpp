@@ -397,6 +397,8 @@ bool ScriptDriver::StartLevel(int level) {
     }
     // As a player does it: back to the map (the board cleared, the panels closed), then the level's button.
     controller->BackMap();
+    if (controller->panelLoadScenePlay && controller->panelLoadScenePlay->activeSelf())
+        controller->CancelPanelLoadScenePlay();
     engine::Input::Reset();
     completed_ = lost_ = false;
     if (!controller->LoadPanelScenePlay(level)) {

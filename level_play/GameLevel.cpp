@@ -47,6 +47,10 @@ void GameLevel::Awake() {
 
 void GameLevel::Start() {
     ResetPlay();
+    if (imageWeapon && Player::spriteWeapon) {
+        imageWeapon->sprite = Player::spriteWeapon;
+        SetSizeImage(*imageWeapon, *Player::spriteWeapon);
+    }
     EventDispatcherExtension::PostEvent(this, EventID::OnGetBackGround);
     Ac_AddScore = {this, &GameLevel::OnAddScore};
     Ac_AddRescue = {this, &GameLevel::OnAddRescue};
@@ -270,8 +274,11 @@ void GameLevel::CancelPanelLoadScenePlay() {
 }
 
 void GameLevel::InitSceneMap() {
-    // The map view comes later: until it exists the play view stays up.
-    if (!sceneMap) return;
+    // Without a map the play view stays up and offers the level again, as its map button would.
+    if (!sceneMap) {
+        LoadPanelScenePlay(indexLevel);
+        return;
+    }
     Show(scenePlay, false);
     Show(sceneMap, true);
     Show(objectMap, true);

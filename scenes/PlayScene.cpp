@@ -39,22 +39,31 @@ constexpr Color kPanel = Color::Hex(0x2B3347);
 constexpr Color kWall = Color::Hex(0x3A4560);
 constexpr Color kGold = Color::Hex(0xFFD54F);
 
-// A five-pointed star, white with a soft edge, to be tinted: lit gold, unlit grey.
+// A five-pointed star, white with a soft edge (4 x 4 samples a pixel), to be tinted: lit gold, unlit grey.
 std::shared_ptr<engine::Sprite> Star(int size) {
-    std::vector<uint32_t> pixels(static_cast<std::size_t>(size) * size);
-    const float outer = size * 0.48f, inner = outer * 0.45f, pi = 3.14159265f;
-    for (int y = 0; y < size; ++y) {
-        for (int x = 0; x < size; ++x) {
-            const float dx = x + 0.5f - size / 2.f, dy = size / 2.f - (y + 0.5f);
-            // The star's radius at this angle: linear between the tips and the notches.
-            const float angle = std::atan2(dx, dy);
-            const float sector = std::fmod(std::fabs(angle), 2 * pi / 5) / (2 * pi / 5);
-            const float edge = inner + (outer - inner) * std::fabs(1 - 2 * sector);
-            const float coverage = std::clamp(edge - std::sqrt(dx * dx + dy * dy) + 0.5f, 0.f, 1.f);
-            pixels[static_cast<std::size_t>(y) * size + x] =
-                0xFFFFFF00u | static_cast<uint32_t>(coverage * 255);
-        }
+    std::vector<Vector2> corners;
+    for (int i = 0; i < 10; ++i) {
+        const float radius = size * (i % 2 ? 0.2f : 0.48f), angle = 3.14159265f * i / 5;
+        corners.push_back({size / 2.f + radius * std::sin(angle), size / 2.f - radius * std::cos(angle)});
     }
+    auto inside = [&corners](float x, float y) {
+        bool in = false;
+        for (std::size_t i = 0, j = corners.size() - 1; i < corners.size(); j = i++)
+            if ((corners[i].y > y) != (corners[j].y > y) &&
+                x < corners[j].x +
+                        (corners[i].x - corners[j].x) * (y - corners[j].y) / (corners[i].y - corners[j].y))
+                in = !in;
+        return in;
+    };
+    std::vector<uint32_t> pixels(static_cast<std::size_t>(size) * size);
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            int hits = 0;
+            for (int sy = 0; sy < 4; ++sy)
+                for (int sx = 0; sx < 4; ++sx) hits += inside(x + (sx + 0.5f) / 4, y + (sy + 0.5f) / 4);
+            pixels[static_cast<std::size_t>(y) * size + x] =
+                0xFFFFFF00u | static_cast<uint32_t>(hits * 255 / 16);
+        }
     return engine::Sprite::FromPixels("Star" + std::to_string(size), size, size, std::move(pixels));
 }
 
@@ -165,11 +174,11 @@ engine::Image* AddImage(engine::Transform& parent, const std::string& name, Vect
 }
 
 void AddButton(engine::Transform& parent, const std::string& name, Vector2 position, const std::string& label,
-               Color color, std::function<void()> onClick) {
-    engine::Image* face =
-        AddImage(parent, name, position, {300, 120}, Art::RoundedRect(300, 120, 30), color, true);
-    face->gameObject().AddComponent<engine::Button>()->onClick.AddListener(std::move(onClick));
-    AddText(face->transform(), "Label", {0, 0}, {300, 120}, 52, label);
+               Color color, std::function<void()> onClick, Vector2 size = {300, 120}) {
+    auto face = Art::RoundedRect(static_cast<int>(size.x), static_cast<int>(size.y), 30);
+    engine::Image* button = AddImage(parent, name, position, size, face, color, true);
+    button->gameObject().AddComponent<engine::Button>()->onClick.AddListener(std::move(onClick));
+    AddText(button->transform(), "Label", {0, 0}, size, 52, label);
 }
 
 // A panel over the whole screen: a dimmed backdrop that takes every touch, and a card in the middle.
@@ -179,7 +188,7 @@ engine::Transform& AddPanel(engine::Transform& canvas, const std::string& name,
         AddImage(canvas, name, {0, 0}, {1080, 1920}, nullptr, Color::Hex(0x000000, 0.6f), true);
     field = &backdrop->gameObject();
     engine::Image* card = AddImage(backdrop->transform(), "Card", {0, 0}, {860, cardHeight},
-                                   Art::RoundedRect(86, 86, 20), kPanel);
+                                   Art::RoundedRect(860, static_cast<int>(cardHeight), 48), kPanel);
     backdrop->gameObject().SetActive(false);
     return card->transform();
 }
@@ -230,14 +239,14 @@ void AddStartPanel(engine::Transform& canvas, GameLevel& level, const StarSprite
     GameLevel* controller = &level;
     AddButton(card, "ButtonPlay", {0, -230}, "PLAY", Color::Hex(0x43A047),
               [controller] { controller->LoadScenePlay(); });
-    AddButton(card, "ButtonCloseStart", {330, 300}, "X", Color::Hex(0x78909C),
-              [controller] { controller->CancelPanelLoadScenePlay(); });
+    AddButton(card, "ButtonCloseStart", {350, 300}, "X", Color::Hex(0x78909C),
+              [controller] { controller->CancelPanelLoadScenePlay(); }, {100, 100});
 }
 
 void AddEndPanels(engine::Transform& canvas, GameLevel& level) {
     GameLevel* c = &level;
     engine::Transform& complete = AddPanel(canvas, "panelGameComplete", level.panelGameComplete, 720);
-    AddText(complete, "Title", {0, 240}, {700, 100}, 80, "Level complete!")->color = kGold;
+    AddText(complete, "Title", {0, 240}, {800, 100}, 68, "Level complete!")->color = kGold;
     level.textScoreComplete = AddText(complete, "textScoreComplete", {0, 90}, {700, 120}, 96, "0");
     AddButton(complete, "ButtonNext", {0, -90}, "NEXT", Color::Hex(0x43A047), [c] { c->ContinueLevel(); });
     AddButton(complete, "ButtonReplay", {-170, -240}, "REPLAY", Color::Hex(0x1E88E5),

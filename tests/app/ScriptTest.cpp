@@ -160,3 +160,18 @@ TEST(SimulateTest, TheBotPlaysTheFirstTenLevelsAndPrintsItsTable) {
     EXPECT_EQ(Count(json.out, "{\"level\":"), 2) << json.out;
     EXPECT_EQ(Count(json.out, "\"runs\":2"), 2) << json.out;
 }
+
+TEST_F(ScriptRunTest, ThePanelsButtonsAreClickedThroughTheUiHitTest) {
+    const std::string level = Write("hard.txt", "0 7 1 1 999 1 0 1\n0\n1\n");
+    std::string shots;
+    for (int i = 0; i < 10; ++i) shots += "shoot 30\n";
+    RunResult run = Script(
+        "expect panels.0 == \"panelLoadScenePlay\"\nclick ButtonPlay\nwait-aim\n"
+        "expect panels.length == 0\nexpect player.state == \"Standard\"\n"
+        "level-text 2 " +
+        level + "\nlevel 2\n" + shots +
+        "expect panels.0 == \"panelGameOver\"\nclick ButtonReplayGameOver\nwait-aim\n"
+        "expect panels.length == 0\nexpect score == 0\nexpect board.length == 7\n");
+    EXPECT_EQ(run.status, 0) << run.out;
+    EXPECT_EQ(Count(run.out, "\"ok\":true"), 7) << run.out;
+}

@@ -2,16 +2,20 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "board/MapLevel.h"
 #include "core/Config.h"
 #include "core/EventDispatcher.h"
 #include "core/GameHelper.h"
 #include "level_play/GameLevel.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/loop/Engine.h"
+#include "platform/resources/Resources.h"
 #include "platform/scene/World.h"
 #include "platform/storage/PlayerPrefs.h"
 
@@ -254,6 +258,23 @@ TEST_F(GameLevelTest, CoinChangesAreStoredAtOnce) {
     level->SetSubtractCoin(20);
     EXPECT_EQ(GameLevel::coin, 30);
     EXPECT_EQ(PlayerPrefs::GetInt("Coin"), 30);
+}
+
+TEST_F(GameLevelTest, ALevelFileThatIsRefusedLeavesThePlayerWhereTheyWereWithTheMessageShown) {
+    const auto file = std::filesystem::temp_directory_path() / "tarrow_refused_level.txt";
+    std::ofstream(file) << "0 9 1\n0\n1\n";  // line 1 is short
+    engine::Resources::OverrideText("Level/Level4", file);
+    engine::NewGameObject("MapLevel")->AddComponent<tarrow::MapLevel>();
+    level->textLevelError = engine::NewGameObject("Message")->AddComponent<engine::Text>();
+    level->panelLoadScenePlay = Panel("panelLoadScenePlay");
+    level->indexLevel = 2;
+    EXPECT_FALSE(level->LoadPanelScenePlay(4));
+    EXPECT_EQ(level->indexLevel, 2);
+    EXPECT_FALSE(level->panelLoadScenePlay->activeSelf());
+    EXPECT_NE(level->levelError.find("Level/Level4"), std::string::npos) << level->levelError;
+    EXPECT_EQ(level->textLevelError->text, level->levelError);
+    engine::Resources::ClearOverrides();
+    std::filesystem::remove(file);
 }
 
 }  // namespace
