@@ -218,3 +218,15 @@ TEST_F(LifecycleTest, AsyncLoadHoldsAtNineTenthsUntilAllowed) {
     EXPECT_FLOAT_EQ(op->progress, 1);
     EXPECT_EQ(journal, (Journal{"next.Awake", "next.OnEnable"}));
 }
+
+// CTest runs each test in its own process, so here the object table does not exist yet when the static
+// below is made: at exit the static dies first... or last, and must find the table either way.
+TEST(ObjectTableTest, ObjectsHeldByStaticsDieCleanlyAtExit) {
+    EXPECT_EXIT(
+        {
+            static std::vector<std::unique_ptr<Recorder>> heldByAStatic;
+            heldByAStatic.push_back(std::make_unique<Recorder>());
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
