@@ -8,6 +8,7 @@
 #include "core/Config.h"
 #include "core/EventDispatcherExtension.h"
 #include "core/GameHelper.h"
+#include "core/ObjectPools.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/time/Time.h"
 #include "platform/ui/RectTransform.h"
@@ -354,6 +355,28 @@ void GameLevel::SetAddCoin(int number) {
 
 void GameLevel::SetSubtractCoin(int number) {
     SetAddCoin(-number);
+}
+
+void GameLevel::GeneratorEffectCoinReward(int addNumber) {
+    // The burst faces the camera in this 2D world, so the turn about the X axis has nothing to do.
+    if (ObjectPools* pools = ObjectPools::Instance())
+        pools->GetPooledObject(ObjectPools::SlotEffCoin, {0, 1, 0}, 0);
+    StartCoroutine(TextCoinRunning(addNumber));
+    if (AudioManager* audio = AudioManager::Instance()) audio->Play("Coin");
+}
+
+engine::Routine GameLevel::TextCoinRunning(int addNumber) {
+    const int target = coin + addNumber;
+    float shown = static_cast<float>(coin);
+    coin += addNumber;
+    engine::PlayerPrefs::SetInt("Coin", coin);
+    while (shown <= static_cast<float>(target)) {
+        shown += static_cast<float>(addNumber) * engine::Time::deltaTime() * 0.5f;
+        SetText(textCoinAll, std::to_string(static_cast<int>(shown)));
+        co_await engine::NextFrame();
+    }
+    SetText(textCoinAll, std::to_string(target));
+    co_await engine::NextFrame();
 }
 
 void GameLevel::SetSizeImage(engine::Image& image, const engine::Sprite& sprite) {

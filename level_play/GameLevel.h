@@ -102,6 +102,8 @@ public:
     void SetTextCoin();
     void SetAddCoin(int number);
     void SetSubtractCoin(int number);
+    // Pays `addNumber` coins with the coin burst over the play view and the balance counting up.
+    void GeneratorEffectCoinReward(int addNumber);
     // The bonus a turn that broke `numberTileBreak` tiles adds to the score.
     static int BreakBonus(int numberTileBreak);
     // Lights the stars the score has earned, each once per level, and fills the score bar.
@@ -135,6 +137,7 @@ protected:
 private:
     engine::Routine GameComplete();
     engine::Routine RunTextComplete();
+    engine::Routine TextCoinRunning(int addNumber);
     void SpriteStars_Show(int n);
     void SetPrefabStars();
     bool ReadLevel();

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "board/DeactivateParticle.h"
 #include "board/MapLevel.h"
 #include "core/ObjectPools.h"
 #include "level_play/CanvasTextAdd.h"
@@ -12,6 +13,7 @@
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/render/Camera.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextRenderer.h"
 #include "platform/resources/Resources.h"
@@ -290,10 +292,29 @@ engine::GameObject* BuildTextAdd(engine::Transform* parent) {
     return popup;
 }
 
+// Gold coins thrown up and falling back, handed back to the pool once the last one is gone.
+engine::GameObject* BuildEffCoin(engine::Transform* parent) {
+    engine::GameObject* effect = NewGameObject("EffCoin", parent);
+    auto* coins = effect->AddComponent<engine::ParticleSystem>();
+    coins->sprite = Art::Disc(40);
+    coins->startColor = kGold;
+    coins->burstCount = 24;
+    coins->duration = 0.2f;
+    coins->startLifetime = {1.0f, 1.6f};
+    coins->startSpeed = {3, 6};
+    coins->startSize = {0.25f, 0.4f};
+    coins->spreadAngle = 120;
+    coins->gravityModifier = 0.6f;
+    coins->sortingOrder = 30;
+    effect->AddComponent<DeactivateParticle>()->ps = coins;
+    return effect;
+}
+
 }  // namespace
 
 void RegisterPlayTemplates() {
     engine::Resources::RegisterTemplate(kTemplateTextAdd, BuildTextAdd);
+    engine::Resources::RegisterTemplate(kTemplateEffCoin, BuildEffCoin);
 }
 
 std::vector<PoolSlot> PlaySlotTable() {
@@ -308,6 +329,8 @@ std::vector<PoolSlot> PlaySlotTable() {
     for (int i = 0; i < 4; ++i) slots[ObjectPools::SlotTileHalf0 + i] = {kTemplateTileHalf[i], 2};
     slots[ObjectPools::SlotLaser] = {PlayerTemplates::kLaser, 2};
     slots[ObjectPools::SlotEffBreakGem] = {kTemplateEffBreakGem, 6};
+    slots[ObjectPools::SlotEffCoin] = {kTemplateEffCoin, 1};
+    slots[ObjectPools::SlotEffCoin] = {kTemplateEffCoin, 1};
     return slots;
 }
 

@@ -21,6 +21,8 @@ struct PlayField {
 
 // Template path of the floating text over hit tiles and taken items (pool slots 3 and 4).
 inline constexpr const char* kTemplateTextAdd = "Prefabs/TextAdd";
+// Template path of the coin burst of a coin reward (pool slot 17).
+inline constexpr const char* kTemplateEffCoin = "Prefabs/EffCoin";
 
 // Registers the play scene's own templates with Resources; calling it again is harmless.
 void RegisterPlayTemplates();

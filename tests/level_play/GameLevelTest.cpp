@@ -260,6 +260,21 @@ TEST_F(GameLevelTest, CoinChangesAreStoredAtOnce) {
     EXPECT_EQ(PlayerPrefs::GetInt("Coin"), 30);
 }
 
+TEST_F(GameLevelTest, ACoinRewardIsStoredAtOnceAndCountsUpOnScreen) {
+    PlayerPrefs::SetInt("Coin", 40);
+    level->textCoinAll = engine::NewGameObject("Coins")->AddComponent<engine::Text>();
+    level->SetTextCoin();
+    level->GeneratorEffectCoinReward(60);  // no pool in this scene: only the effect is missing
+    EXPECT_EQ(GameLevel::coin, 100);
+    EXPECT_EQ(PlayerPrefs::GetInt("Coin"), 100);
+    engine.RunFrames(30);
+    const int halfway = std::stoi(level->textCoinAll->text);
+    EXPECT_GT(halfway, 40);
+    EXPECT_LT(halfway, 100);
+    engine.RunFrames(120);
+    EXPECT_EQ(level->textCoinAll->text, "100");
+}
+
 TEST_F(GameLevelTest, ALevelFileThatIsRefusedLeavesThePlayerWhereTheyWereWithTheMessageShown) {
     const auto file = std::filesystem::temp_directory_path() / "tarrow_refused_level.txt";
     std::ofstream(file) << "0 9 1\n0\n1\n";  // line 1 is short
