@@ -292,22 +292,38 @@ engine::GameObject* BuildTextAdd(engine::Transform* parent) {
     return popup;
 }
 
-// Gold coins thrown up and falling back, handed back to the pool once the last one is gone.
+// A one-shot burst that hands itself back to the pool once its last particle is gone.
+engine::ParticleSystem* AddBurst(engine::Transform* parent, const std::string& name, Color color, int count) {
+    engine::GameObject* effect = NewGameObject(name, parent);
+    auto* burst = effect->AddComponent<engine::ParticleSystem>();
+    burst->sprite = Art::Disc(40);
+    burst->startColor = color;
+    burst->burstCount = count;
+    burst->duration = 0.2f;
+    burst->sortingOrder = 30;
+    effect->AddComponent<DeactivateParticle>()->ps = burst;
+    return burst;
+}
+
+// Gold coins thrown up and falling back.
 engine::GameObject* BuildEffCoin(engine::Transform* parent) {
-    engine::GameObject* effect = NewGameObject("EffCoin", parent);
-    auto* coins = effect->AddComponent<engine::ParticleSystem>();
-    coins->sprite = Art::Disc(40);
-    coins->startColor = kGold;
-    coins->burstCount = 24;
-    coins->duration = 0.2f;
+    engine::ParticleSystem* coins = AddBurst(parent, "EffCoin", kGold, 24);
     coins->startLifetime = {1.0f, 1.6f};
     coins->startSpeed = {3, 6};
     coins->startSize = {0.25f, 0.4f};
     coins->spreadAngle = 120;
     coins->gravityModifier = 0.6f;
-    coins->sortingOrder = 30;
-    effect->AddComponent<DeactivateParticle>()->ps = coins;
-    return effect;
+    return &coins->gameObject();
+}
+
+// A quick white-violet flash: the ball now hits harder.
+engine::GameObject* BuildEffPower(engine::Transform* parent) {
+    engine::ParticleSystem* sparks = AddBurst(parent, "EffPower", Color::Hex(0xE1BEE7), 10);
+    sparks->startLifetime = {0.2f, 0.35f};
+    sparks->startSpeed = {1.5f, 3};
+    sparks->startSize = {0.12f, 0.2f};
+    sparks->endSizeMultiplier = 0.2f;
+    return &sparks->gameObject();
 }
 
 }  // namespace
@@ -315,6 +331,7 @@ engine::GameObject* BuildEffCoin(engine::Transform* parent) {
 void RegisterPlayTemplates() {
     engine::Resources::RegisterTemplate(kTemplateTextAdd, BuildTextAdd);
     engine::Resources::RegisterTemplate(kTemplateEffCoin, BuildEffCoin);
+    engine::Resources::RegisterTemplate(kTemplateEffPower, BuildEffPower);
 }
 
 std::vector<PoolSlot> PlaySlotTable() {
@@ -330,7 +347,9 @@ std::vector<PoolSlot> PlaySlotTable() {
     slots[ObjectPools::SlotLaser] = {PlayerTemplates::kLaser, 2};
     slots[ObjectPools::SlotEffBreakGem] = {kTemplateEffBreakGem, 6};
     slots[ObjectPools::SlotEffCoin] = {kTemplateEffCoin, 1};
+    slots[ObjectPools::SlotEffPower] = {kTemplateEffPower, 2};
     slots[ObjectPools::SlotEffCoin] = {kTemplateEffCoin, 1};
+    slots[ObjectPools::SlotEffPower] = {kTemplateEffPower, 2};
     return slots;
 }
 

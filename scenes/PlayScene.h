@@ -23,6 +23,8 @@ struct PlayField {
 inline constexpr const char* kTemplateTextAdd = "Prefabs/TextAdd";
 // Template path of the coin burst of a coin reward (pool slot 17).
 inline constexpr const char* kTemplateEffCoin = "Prefabs/EffCoin";
+// Template path of the flash where a ball takes the power-up item (pool slot 21).
+inline constexpr const char* kTemplateEffPower = "Prefabs/EffPower";
 
 // Registers the play scene's own templates with Resources; calling it again is harmless.
 void RegisterPlayTemplates();
