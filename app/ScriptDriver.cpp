@@ -418,12 +418,13 @@ void ScriptDriver::Aim(float degrees, float length) {
         player->Gun ? player->Gun->transform().position() : player->transform().position();
     const float radians = degrees * 3.14159265f / 180;
     const engine::Vector3 point{gun.x - length * std::sin(radians), gun.y + length * std::cos(radians), 0};
-    engine::Input::InjectTouchDown(kFinger, ScreenOf(point));
+    pressedAt_ = ScreenOf(point);
+    engine::Input::InjectTouchDown(kFinger, pressedAt_);
     Frames(2);
 }
 
 void ScriptDriver::Release() {
-    engine::Input::InjectTouchUp(kFinger, {});
+    engine::Input::InjectTouchUp(kFinger, pressedAt_);
     Frames(2);
 }
 
@@ -507,6 +508,9 @@ bool ScriptDriver::Execute(const ScriptCommand& c) {
         Aim(*Number(a[0]), a.size() > 1 ? *Number(a[1]) : 5);
     } else if (n == "release") {
         Release();
+    } else if (n == "shoot" && LevelEnded()) {
+        // Nothing is left to shoot at, and a finger put down now would land on the level's panel.
+        Print(Json{{"shoot", "the level has ended"}, {"line", c.line}});
     } else if (n == "shoot") {
         Aim(*Number(a[0]));
         Release();

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/math/Vector2.h"
+
 namespace engine {
 class Engine;
 }
@@ -39,7 +41,8 @@ public:
     ScriptDriver& operator=(const ScriptDriver&) = delete;
 
     // Runs the commands in order. 0 when all went well; 1 when an expect failed (the script goes on) or a
-    // command could not be carried out (the script stops; `error` names the line and the cause).
+    // command could not be carried out (the script stops; `error` names the line and the cause). A `shoot`
+    // after the level has been won or lost only says so.
     int Run(const std::vector<ScriptCommand>& commands, const std::string& source);
     const std::string& error() const { return error_; }
 
@@ -73,6 +76,7 @@ private:
     std::ostream& out_;
     std::string source_;
     std::string error_;
+    engine::Vector2 pressedAt_;  // where the finger went down, in screen pixels; it lifts there
     bool printEvents_ = false;
     bool expectFailed_ = false;
     bool quit_ = false;

@@ -1,7 +1,7 @@
 #include "level_play/GameLevel.h"
 
 #include <algorithm>
-#include <cmath>
+#include <utility>
 
 #include "board/MapLevel.h"
 #include "core/AudioManager.h"
@@ -59,24 +59,23 @@ void GameLevel::Start() {
     Ac_AddRescueMax = {this, &GameLevel::OnAddRescueMax};
     Ac_BreakTile = {this, &GameLevel::OnBreakTile};
     Ac_EndTurn = {this, &GameLevel::OnEndTurn};
-    EventDispatcherExtension::RegisterListener(this, EventID::OnAddScore, Ac_AddScore);
-    EventDispatcherExtension::RegisterListener(this, EventID::OnAddRescue, Ac_AddRescue);
-    EventDispatcherExtension::RegisterListener(this, EventID::OnAddWeapon, Ac_AddWeapon);
-    EventDispatcherExtension::RegisterListener(this, EventID::OnAddRescueMax, Ac_AddRescueMax);
-    EventDispatcherExtension::RegisterListener(this, EventID::OnBreakTile, Ac_BreakTile);
-    EventDispatcherExtension::RegisterListener(this, EventID::OnEndTurn, Ac_EndTurn);
+    for (auto [id, callback] : Listeners()) EventDispatcherExtension::RegisterListener(this, id, *callback);
     // Without a map the play view picks its own level.
     if (!sceneMap && LoadPanelScenePlay(levelStart > 0 ? levelStart : HighestOpenLevel()) && playAtOnce)
         LoadScenePlay();
 }
 
 void GameLevel::OnDestroy() {
-    EventDispatcherExtension::RemoveListener(this, EventID::OnAddScore, Ac_AddScore);
-    EventDispatcherExtension::RemoveListener(this, EventID::OnAddRescue, Ac_AddRescue);
-    EventDispatcherExtension::RemoveListener(this, EventID::OnAddWeapon, Ac_AddWeapon);
-    EventDispatcherExtension::RemoveListener(this, EventID::OnAddRescueMax, Ac_AddRescueMax);
-    EventDispatcherExtension::RemoveListener(this, EventID::OnBreakTile, Ac_BreakTile);
-    EventDispatcherExtension::RemoveListener(this, EventID::OnEndTurn, Ac_EndTurn);
+    for (auto [id, callback] : Listeners()) EventDispatcherExtension::RemoveListener(this, id, *callback);
+}
+
+std::array<std::pair<EventID, EventFramework::EventCallback*>, 6> GameLevel::Listeners() {
+    return {{{EventID::OnAddScore, &Ac_AddScore},
+             {EventID::OnAddRescue, &Ac_AddRescue},
+             {EventID::OnAddWeapon, &Ac_AddWeapon},
+             {EventID::OnAddRescueMax, &Ac_AddRescueMax},
+             {EventID::OnBreakTile, &Ac_BreakTile},
+             {EventID::OnEndTurn, &Ac_EndTurn}}};
 }
 
 void GameLevel::ShowRescueText() {
@@ -176,8 +175,8 @@ engine::Routine GameLevel::GameComplete() {
     engine::PlayerPrefs::SetInt(strStarsAchieved, total);
     GameHelper::SumitScore(total, Config::LEADER_ID_STAR);
     SetPrefabStars();
-    // The complete panel's animation and the map's button refresh come with those parts; until then the
-    // panel shows its result at once.
+    // The complete panel has no animation and there is no map button to refresh yet, so the panel shows
+    // its result at once.
     RunText_Button_Complete();
 }
 

@@ -5,8 +5,10 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "core/EventCallback.h"
+#include "core/EventID.h"
 #include "core/EventParam.h"
 #include "core/Singleton.h"
 #include "level_play/GameState.h"
@@ -135,6 +137,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    // The six bus callbacks with their events, for registering and removing them alike.
+    std::array<std::pair<EventFramework::EventID, EventFramework::EventCallback*>, 6> Listeners();
     engine::Routine GameComplete();
     engine::Routine RunTextComplete();
     engine::Routine TextCoinRunning(int addNumber);

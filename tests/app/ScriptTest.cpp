@@ -71,9 +71,9 @@ RunResult Program(const std::string& args) {
     return run;
 }
 
-int Count(const std::string& text, const std::string& part) {
+int Count(const std::string& text, const std::string& piece) {
     int n = 0;
-    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+    for (std::size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1)) ++n;
     return n;
 }
 
