@@ -175,3 +175,20 @@ TEST_F(ScriptRunTest, ThePanelsButtonsAreClickedThroughTheUiHitTest) {
     EXPECT_EQ(run.status, 0) << run.out;
     EXPECT_EQ(Count(run.out, "\"ok\":true"), 7) << run.out;
 }
+
+TEST_F(ScriptRunTest, EventsStoredKeysAndScreenshotsAreReported) {
+    const std::string shot = (folder / "shot.png").string();
+    RunResult run = Script(
+        "pref int Coin 30\npref float Volume 0.5\npref string Name Ann Lee\npref get Coin\n"
+        "pref get Volume\npref get Name\npref get Missing\nlevel 1\nevents on\nshoot 15\n"
+        "events off\nshoot -15\nscreenshot " +
+        shot + "\n");
+    EXPECT_EQ(run.status, 0) << run.out;
+    for (const char* line :
+         {"{\"pref\":\"Coin\",\"value\":30}", "{\"pref\":\"Volume\",\"value\":0.5}",
+          "{\"pref\":\"Name\",\"value\":\"Ann Lee\"}", "{\"pref\":\"Missing\",\"value\":null}",
+          "{\"event\":\"OnStartShooter\",\"payload\":null,\"t\":"})
+        EXPECT_NE(run.out.find(line), std::string::npos) << line << "\n" << run.out;
+    EXPECT_EQ(Count(run.out, "\"event\":\"OnEndTurn\""), 1) << "events off stops the log";
+    EXPECT_GT(std::filesystem::file_size(shot), 100u);
+}
