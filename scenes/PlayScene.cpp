@@ -175,12 +175,14 @@ engine::Image* AddImage(engine::Transform& parent, const std::string& name, Vect
     return image;
 }
 
-void AddButton(engine::Transform& parent, const std::string& name, Vector2 position, const std::string& label,
-               Color color, std::function<void()> onClick, Vector2 size = {300, 120}) {
+engine::GameObject* AddButton(engine::Transform& parent, const std::string& name, Vector2 position,
+                              const std::string& label, Color color, std::function<void()> onClick,
+                              Vector2 size = {300, 120}) {
     auto face = Art::RoundedRect(static_cast<int>(size.x), static_cast<int>(size.y), 30);
     engine::Image* button = AddImage(parent, name, position, size, face, color, true);
     button->gameObject().AddComponent<engine::Button>()->onClick.AddListener(std::move(onClick));
     AddText(button->transform(), "Label", {0, 0}, size, 52, label);
+    return &button->gameObject();
 }
 
 // A panel over the whole screen: a dimmed backdrop that takes every touch, and a card in the middle.
@@ -241,8 +243,11 @@ void AddStartPanel(engine::Transform& canvas, GameLevel& level, const StarSprite
     GameLevel* controller = &level;
     AddButton(card, "ButtonPlay", {0, -230}, "PLAY", Color::Hex(0x43A047),
               [controller] { controller->LoadScenePlay(); });
-    AddButton(card, "ButtonCloseStart", {350, 300}, "X", Color::Hex(0x78909C),
-              [controller] { controller->CancelPanelLoadScenePlay(); }, {100, 100});
+    engine::GameObject* close =
+        AddButton(card, "ButtonCloseStart", {350, 300}, "X", Color::Hex(0x78909C),
+                  [controller] { controller->CancelPanelLoadScenePlay(); }, {100, 100});
+    // Closing returns to the map; while the scene has no map it would leave an empty board behind.
+    close->SetActive(static_cast<bool>(level.sceneMap));
 }
 
 void AddEndPanels(engine::Transform& canvas, GameLevel& level) {
