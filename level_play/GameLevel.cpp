@@ -295,7 +295,14 @@ void GameLevel::ContinueLevel() {
     ++indexLevel;
     SetText(textLevelPlay, std::to_string(indexLevel));
     ResetGame();
-    if (ReadLevel()) BeginBoard();
+    if (ReadLevel()) {
+        BeginBoard();
+        return;
+    }
+    // The next level cannot be read: back to the finished one's panel, with the message beside it.
+    --indexLevel;
+    SetText(textLevelPlay, std::to_string(indexLevel));
+    Show(panelGameComplete, true);
 }
 
 void GameLevel::ResetLevel_LoadGame() {
