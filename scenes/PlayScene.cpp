@@ -7,6 +7,7 @@
 #include "board/DeactivateParticle.h"
 #include "board/MapLevel.h"
 #include "core/ObjectPools.h"
+#include "level_play/BackGround.h"
 #include "level_play/CanvasTextAdd.h"
 #include "level_play/GameLevel.h"
 #include "platform/audio/AudioSource.h"
@@ -76,6 +77,31 @@ std::shared_ptr<engine::Sprite> Tinted(const engine::Sprite& white, const std::s
     for (int y = 0; y < white.height(); ++y)
         for (int x = 0; x < white.width(); ++x) pixels.push_back((rgb << 8) | (white.GetPixel(x, y) & 0xFFu));
     return engine::Sprite::FromPixels(name, white.width(), white.height(), std::move(pixels));
+}
+
+// A vertical gradient over the whole view, 2 × sizeBgX wide and as high as the camera shows.
+std::shared_ptr<engine::Sprite> Gradient(const std::string& name, uint32_t top, uint32_t bottom) {
+    constexpr int w = 54, h = 96;  // 5 pixels a world unit: a smooth ramp needs no more
+    std::vector<uint32_t> pixels;
+    pixels.reserve(w * h);
+    for (int y = 0; y < h; ++y) {
+        const Color c = Color::Lerp(Color::Hex(top), Color::Hex(bottom), static_cast<float>(y) / (h - 1));
+        const uint32_t rgba = static_cast<uint32_t>(Color::Byte(c.r)) << 24 |
+                              static_cast<uint32_t>(Color::Byte(c.g)) << 16 |
+                              static_cast<uint32_t>(Color::Byte(c.b)) << 8 | 0xFFu;
+        pixels.insert(pixels.end(), w, rgba);
+    }
+    return engine::Sprite::FromPixels(name, w, h, std::move(pixels), w / (2 * BackGround::sizeBgX));
+}
+
+// The play view's backdrop, one picture per gun/ball set: Classic, Fire, Ice.
+void AddBackGround() {
+    engine::GameObject* object = NewGameObject("BackGround");
+    auto* look = object->AddComponent<engine::SpriteRenderer>();
+    look->sortingOrder = -100;
+    object->AddComponent<BackGround>()->arrSprite = {Gradient("BgClassic", 0x28324A, 0x141926),
+                                                     Gradient("BgFire", 0x4A2A28, 0x1C1212),
+                                                     Gradient("BgIce", 0x234452, 0x10202A)};
 }
 
 // A wall or the floor: a collider whose tag and layer carry the name the ball rules look for.
@@ -366,6 +392,7 @@ void BuildPlayScene(engine::Scene&) {
     camera->orthographicSize = 9.6f;  // 19.2 units high: the header above the board, the gun below it
     camera->backgroundColor = kBackground;
 
+    AddBackGround();  // before the level controller, so it hears the controller's first call
     NewGameObject("ObjectPools")->AddComponent<ObjectPools>(PlaySlotTable());
 
     engine::GameObject* levelObject = NewGameObject("GameLevel");
