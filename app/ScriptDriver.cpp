@@ -240,22 +240,23 @@ Json Lookup(const Json& state, const std::string& path) {
     return *at;
 }
 
+template <class T>
+bool Holds(const T& a, const std::string& op, const T& b) {
+    if (op == "==") return a == b;
+    if (op == "!=") return a != b;
+    if (op == "<") return a < b;
+    if (op == "<=") return a <= b;
+    if (op == ">") return a > b;
+    return a >= b;
+}
+
+// Numbers compare as numbers and strings as strings; anything else only for (in)equality.
 bool Compare(const Json& actual, const std::string& op, const Json& expected) {
-    if (actual.is_number() && expected.is_number()) {
-        const double a = actual.get<double>(), b = expected.get<double>();
-        return op == "=="   ? a == b
-               : op == "!=" ? a != b
-               : op == "<"  ? a < b
-               : op == "<=" ? a <= b
-               : op == ">"  ? a > b
-                            : a >= b;
-    }
-    if (op == "==") return actual == expected;
-    if (op == "!=") return actual != expected;
-    if (actual.is_string() && expected.is_string()) {
-        const auto &a = actual.get_ref<const std::string&>(), &b = expected.get_ref<const std::string&>();
-        return op == "<" ? a < b : op == "<=" ? a <= b : op == ">" ? a > b : a >= b;
-    }
+    if (actual.is_number() && expected.is_number())
+        return Holds(actual.get<double>(), op, expected.get<double>());
+    if (actual.is_string() && expected.is_string())
+        return Holds(actual.get_ref<const std::string&>(), op, expected.get_ref<const std::string&>());
+    if (op == "==" || op == "!=") return Holds(actual, op, expected);
     return false;
 }
 
