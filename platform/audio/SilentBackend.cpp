@@ -12,7 +12,11 @@ SilentBackend::~SilentBackend() {
 }
 
 void SilentBackend::Start(int voice, std::shared_ptr<const AudioClip> clip, float, bool loop) {
-    std::erase_if(voices_, [](const auto& entry) { return Finished(entry.second); });
+    // Once a frame is enough: hundreds of balls may each start a sound in the same frame.
+    if (lastPrunedFrame_ != Time::frameCount()) {
+        lastPrunedFrame_ = Time::frameCount();
+        std::erase_if(voices_, [](const auto& entry) { return Finished(entry.second); });
+    }
     voices_[voice] = {clip->length(), loop, Time::realtimeAsDouble()};
 }
 

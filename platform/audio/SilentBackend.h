@@ -1,6 +1,7 @@
 // Voices that reach no device but keep time, so headless runs see sounds start, end and stop as they would.
 #pragma once
 
+#include <cstdint>
 #include <unordered_map>
 
 #include "platform/audio/AudioBackend.h"
@@ -34,6 +35,7 @@ private:
     static bool Finished(const Voice& voice);
 
     std::unordered_map<int, Voice> voices_;
+    uint64_t lastPrunedFrame_ = 0;
     bool decoderOpen_ = false;
 };
 

@@ -71,6 +71,8 @@ public:
     virtual bool IsNextFrame() const { return false; }
     // Ready the moment its condition holds, without waiting for a new frame (the end of another routine).
     virtual bool IgnoresFrameStamp() const { return false; }
+    // The routine this wait is for, if it waits for one; its end resumes the waiter at once.
+    virtual uint64_t AwaitedRoutine() const { return 0; }
 
 private:
     friend class Scheduler;
@@ -129,7 +131,7 @@ public:
     bool await_ready();
     bool Ready() override;
     bool IgnoresFrameStamp() const override { return true; }
-    RoutineHandle routine() const { return routine_; }
+    uint64_t AwaitedRoutine() const override { return routine_.id; }
 
 private:
     RoutineHandle routine_;

@@ -24,6 +24,7 @@ void Wait::await_suspend(Routine::Handle h) {
     record_ = h.promise().record;
     record_->wait = this;
     frameRegistered_ = Time::frameCount();
+    if (uint64_t awaited = AwaitedRoutine()) Scheduler::Current().AddWaiter(awaited, *record_);
 }
 
 WaitForSeconds::WaitForSeconds(float seconds) : until_(Time::timeAsDouble() + seconds) {}
@@ -32,11 +33,7 @@ bool WaitForSeconds::Ready() { return Time::timeAsDouble() + kTimeTolerance >= u
 WaitForSecondsRealtime::WaitForSecondsRealtime(float seconds) : until_(Time::realtimeAsDouble() + seconds) {}
 bool WaitForSecondsRealtime::Ready() { return Time::realtimeAsDouble() + kTimeTolerance >= until_; }
 
-bool WaitForRoutine::await_ready() {
-    if (!Scheduler::Current().IsRunning(routine_)) return true;
-    Scheduler::Current().NoteAwaited(routine_);
-    return false;
-}
+bool WaitForRoutine::await_ready() { return !Scheduler::Current().IsRunning(routine_); }
 bool WaitForRoutine::Ready() { return !Scheduler::Current().IsRunning(routine_); }
 
 // ---- scheduler ----
@@ -74,9 +71,7 @@ RoutineHandle Scheduler::Start(Component& owner, Routine routine) {
 
 bool Scheduler::IsRunning(RoutineHandle handle) const { return byId_.contains(handle.id); }
 
-void Scheduler::NoteAwaited(RoutineHandle handle) {
-    if (auto it = byId_.find(handle.id); it != byId_.end()) it->second->hasWaiters = true;
-}
+void Scheduler::AddWaiter(uint64_t awaited, RoutineRecord& waiter) { waitersOf_.emplace(awaited, waiter.id); }
 
 void Scheduler::Stop(RoutineHandle handle) {
     auto it = byId_.find(handle.id);
@@ -103,19 +98,21 @@ void Scheduler::Resume(RoutineRecord& r) {
     std::exception_ptr error = r.handle.promise().exception;
     if (!r.handle.done() && !r.stopRequested) return;
     std::string ownerName = r.owner->gameObject().name;
-    bool awaited = r.hasWaiters;
-    uint64_t id = r.id;
+    const uint64_t id = r.id;
+    std::vector<uint64_t> waiters = TakeWaitersOf(id);
     Finish(r);
     if (error) {
         Log::Error("routine of \"" + ownerName + "\" threw an exception");
         std::rethrow_exception(error);
     }
-    if (awaited) ResumeWaitersOf(id);
+    ResumeWaiters(id, waiters);
 }
 
 void Scheduler::Finish(RoutineRecord& r) {
     r.finished = true;
     byId_.erase(r.id);
+    // A routine stopped from outside leaves its waiters to the poll, which sees it ended.
+    waitersOf_.erase(r.id);
     if (auto it = countByOwner_.find(r.owner); it != countByOwner_.end() && --it->second == 0)
         countByOwner_.erase(it);
     Routine::Handle h = r.handle;
@@ -123,11 +120,20 @@ void Scheduler::Finish(RoutineRecord& r) {
     h.destroy();  // destroys the pending wait too, which unregisters itself
 }
 
-void Scheduler::ResumeWaitersOf(uint64_t id) {
-    for (std::size_t i = 0; i < records_.size(); ++i) {
-        RoutineRecord& r = *records_[i];
-        auto* wait = dynamic_cast<WaitForRoutine*>(r.wait);
-        if (!r.finished && !r.running && wait && wait->routine().id == id) Resume(r);
+std::vector<uint64_t> Scheduler::TakeWaitersOf(uint64_t id) {
+    std::vector<uint64_t> waiters;
+    auto [first, last] = waitersOf_.equal_range(id);
+    for (auto it = first; it != last; ++it) waiters.push_back(it->second);
+    waitersOf_.erase(first, last);
+    return waiters;
+}
+
+void Scheduler::ResumeWaiters(uint64_t id, const std::vector<uint64_t>& waiters) {
+    for (uint64_t waiterId : waiters) {
+        auto found = byId_.find(waiterId);
+        if (found == byId_.end()) continue;  // stopped meanwhile
+        RoutineRecord& waiter = *found->second;
+        if (!waiter.running && waiter.wait && waiter.wait->AwaitedRoutine() == id) Resume(waiter);
     }
 }
 

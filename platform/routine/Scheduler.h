@@ -20,7 +20,6 @@ struct RoutineRecord {
     bool running = false;
     bool stopRequested = false;
     bool finished = false;
-    bool hasWaiters = false;
 };
 
 class Scheduler {
@@ -39,8 +38,8 @@ public:
     void Stop(RoutineHandle handle);
     void StopAll(const Component& owner);
     bool IsRunning(RoutineHandle handle) const;
-    // Marks the routine as awaited, so its end resumes the awaiting routine at once.
-    void NoteAwaited(RoutineHandle handle);
+    // `waiter` sits on a wait for routine `awaited`: the end of that routine resumes it at once.
+    void AddWaiter(uint64_t awaited, RoutineRecord& waiter);
 
     // One frame's resumption: waits for the next frame first, then those whose condition holds,
     // each group in the order the routines were started. An exception from a routine is rethrown.
@@ -51,13 +50,15 @@ public:
 private:
     void Resume(RoutineRecord& record);
     void Finish(RoutineRecord& record);
-    void ResumeWaitersOf(uint64_t id);
+    std::vector<uint64_t> TakeWaitersOf(uint64_t id);
+    void ResumeWaiters(uint64_t id, const std::vector<uint64_t>& waiters);
     bool Due(const RoutineRecord& record, bool nextFramePass) const;
     void Compact();
 
     std::vector<std::unique_ptr<RoutineRecord>> records_;  // in start order
     std::unordered_map<uint64_t, RoutineRecord*> byId_;
     std::unordered_map<const Component*, int> countByOwner_;
+    std::unordered_multimap<uint64_t, uint64_t> waitersOf_;  // awaited routine → waiting routine
     uint64_t nextId_ = 1;
     int passDepth_ = 0;
 };
