@@ -1,5 +1,6 @@
 #include "core/ObjectPools.h"
 
+#include "core/PoolMember.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/Transform.h"
 #include "platform/scene/World.h"
@@ -12,6 +13,7 @@ void ObjectPools::Awake() {
     staging_ = engine::NewGameObject("PoolStaging", &transform());
     staging_->SetActive(false);
     listPool.resize(slots.size());
+    freeCopies_.resize(slots.size());
     for (int i = 0; i < static_cast<int>(slots.size()); ++i)
         for (int n = 0; n < slots[i].totalObject; ++n)
             if (engine::GameObject* copy = MakeCopy(i, {}, 0)) copy->SetActive(false);
@@ -21,6 +23,7 @@ engine::GameObject* ObjectPools::MakeCopy(int index, engine::Vector3 position, f
     engine::Ref<engine::GameObject> copy =
         engine::Resources::Instantiate(slots[index].objectPool, &staging_->transform());
     if (!copy) return nullptr;
+    copy->AddComponent<PoolMember>(*this, index, static_cast<int>(listPool[index].size()));
     copy->transform().SetPosition(position);
     copy->transform().SetAngle(rotation);
     copy->transform().SetParent(&transform(), true);  // wakes it, in place
@@ -29,9 +32,13 @@ engine::GameObject* ObjectPools::MakeCopy(int index, engine::Vector3 position, f
 }
 
 engine::GameObject* ObjectPools::GetPooledObject(int index, engine::Vector3 position, float rotation) {
-    for (const engine::Ref<engine::GameObject>& ref : listPool[index]) {
-        engine::GameObject* copy = ref.get();
-        if (!copy || copy->activeInHierarchy()) continue;
+    std::set<int>& free = freeCopies_[index];
+    while (!free.empty()) {
+        engine::GameObject* copy = listPool[index][*free.begin()].get();
+        if (!copy) {  // destroyed by someone else: never free again
+            free.erase(free.begin());
+            continue;
+        }
         copy->SetActive(true);
         copy->transform().SetPosition(position);
         copy->transform().SetAngle(rotation);

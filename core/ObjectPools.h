@@ -1,6 +1,7 @@
 // The per-scene pools of reusable objects: copies are taken by slot number and handed back by deactivation.
 #pragma once
 
+#include <set>
 #include <vector>
 
 #include "core/PoolSlot.h"
@@ -50,6 +51,10 @@ public:
     // Hands back every active direct child of the pool.
     void ResetObjectPools();
 
+    // Kept by each copy's PoolMember: the copies of a slot that are not active in the hierarchy.
+    void MarkFree(int slot, int index) { freeCopies_[slot].insert(index); }
+    void MarkTaken(int slot, int index) { freeCopies_[slot].erase(index); }
+
 protected:
     // Makes every slot's advance copies at the origin, inactive.
     void Awake() override;
@@ -59,6 +64,8 @@ private:
 
     // Inactive holder a new copy is built under, so it can be placed before it wakes.
     engine::Ref<engine::GameObject> staging_;
+    // Per slot, the indices in listPool of free copies, lowest first: the first free copy is the one taken.
+    std::vector<std::set<int>> freeCopies_;
 };
 
 }  // namespace tarrow
