@@ -42,10 +42,11 @@ protected:
     virtual void OnEnable() {}
     // Once, before the first Update.
     virtual void Start() {}
-    // Every frame while active and enabled; read time through Time, never the clock.
-    virtual void Update() {}
-    // Every frame after the routines have been resumed.
-    virtual void LateUpdate() {}
+    // Every frame while active and enabled; read time through Time, never the clock. An override must not
+    // call this one: it tells the frame loop the component has no Update, and it is then never called.
+    virtual void Update() { wantsUpdate_ = false; }
+    // Every frame after the routines have been resumed; the same rule as Update.
+    virtual void LateUpdate() { wantsLateUpdate_ = false; }
     // When it stops being active and enabled, and before OnDestroy.
     virtual void OnDisable() {}
     // Once, when the component or its object is destroyed, if Awake ran.
@@ -70,6 +71,8 @@ private:
     bool pendingDestroy_ = false;
     bool listensToTransform_ = false;
     bool isTransform_ = false;
+    bool wantsUpdate_ = true;  // cleared by the base Update: most components never need one
+    bool wantsLateUpdate_ = true;
 };
 
 }  // namespace engine

@@ -48,7 +48,10 @@ GameObject* World::CreateObject(std::string name, Transform* parent, std::unique
 
 void World::Register(Component& c) {
     c.creationOrder_ = nextCreationOrder_++;
-    if (!c.isTransform_) ordered_.push_back(&c);
+    if (c.isTransform_) return;
+    ordered_.push_back(&c);
+    updaters_.push_back(&c);
+    lateUpdaters_.push_back(&c);
 }
 
 bool World::IsFindable(const Component& c) {
@@ -126,13 +129,15 @@ void World::RunStarts() {
 
 void World::RunUpdates() {
     // Components added during the pass wait for their Start next frame.
-    for (std::size_t i = 0, n = ordered_.size(); i < n; ++i)
-        if (Component* c = ordered_[i]; c && c->started_ && c->enabledState_) c->Update();
+    for (std::size_t i = 0, n = updaters_.size(); i < n; ++i)
+        if (Component* c = updaters_[i]; c->wantsUpdate_ && c->started_ && c->enabledState_) c->Update();
+    std::erase_if(updaters_, [](const Component* c) { return !c->wantsUpdate_; });
 }
 
 void World::RunLateUpdates() {
-    for (std::size_t i = 0, n = ordered_.size(); i < n; ++i)
-        if (Component* c = ordered_[i]; c && c->started_ && c->enabledState_) c->LateUpdate();
+    for (std::size_t i = 0, n = lateUpdaters_.size(); i < n; ++i)
+        if (Component* c = lateUpdaters_[i]; c->wantsLateUpdate_ && c->started_ && c->enabledState_) c->LateUpdate();
+    std::erase_if(lateUpdaters_, [](const Component* c) { return !c->wantsLateUpdate_; });
 }
 
 // ---- destruction ----
@@ -200,7 +205,7 @@ void World::ProcessDestroys() {
 
 // Deletes what TearDown finished; the update list lets go of it first.
 void World::DeleteTornDown(const std::vector<Ref<Component>>& lone) {
-    std::erase_if(ordered_, [](Component* c) { return c->pendingDestroy_; });
+    ForgetTornDown();
     for (const Ref<Component>& ref : lone) {
         Component* c = ref.get();
         if (!c) continue;
@@ -212,9 +217,16 @@ void World::DeleteTornDown(const std::vector<Ref<Component>>& lone) {
         std::erase_if(scene->objects_, [](const auto& g) { return g->pendingDestroy_; });
 }
 
+void World::ForgetTornDown() {
+    auto torn = [](const Component* c) { return c->pendingDestroy_; };
+    std::erase_if(ordered_, torn);
+    std::erase_if(updaters_, torn);
+    std::erase_if(lateUpdaters_, torn);
+}
+
 void World::UnloadScene(Scene& scene) {
     for (GameObject* root : scene.GetRootGameObjects()) TearDown(*root);
-    std::erase_if(ordered_, [](Component* c) { return c->pendingDestroy_; });
+    ForgetTornDown();
     scene.objects_.clear();
 }
 

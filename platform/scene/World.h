@@ -96,12 +96,17 @@ private:
     void Stage(PendingLoad& load);
     void SwitchTo(PendingLoad& load);
     void DeleteTornDown(const std::vector<Ref<Component>>& lone);
+    // Drops torn-down components from the frame's lists before they are deleted.
+    void ForgetTornDown();
 
     std::unique_ptr<Scene> active_;
     std::unique_ptr<Scene> persistent_;
     Scene* buildTarget_ = nullptr;
     std::unordered_map<std::string, SceneBuilder> builders_;
-    std::vector<Component*> ordered_;  // every component but transforms, creation order; null once deleted
+    std::vector<Component*> ordered_;  // every component but transforms, creation order
+    // The components that may have an Update or a LateUpdate of their own, in creation order.
+    std::vector<Component*> updaters_;
+    std::vector<Component*> lateUpdaters_;
     std::vector<Ref<Component>> startQueue_;
     std::vector<Ref<Object>> destroyQueue_;
     std::vector<std::vector<GameObject*>> constructions_;
