@@ -10,6 +10,7 @@ namespace engine {
 namespace {
 
 Vector2 RotateBy(Vector2 v, float degrees) {
+    if (degrees == 0) return v;  // most of a 2D scene is upright: spare the trigonometry
     float r = degrees * Mathf::Deg2Rad;
     float c = std::cos(r), s = std::sin(r);
     return {v.x * c - v.y * s, v.x * s + v.y * c};
@@ -61,6 +62,14 @@ void Transform::SetPosition(Vector3 p) {
     Vector2 local = RotateBy(Vector2{p.x - w.position.x, p.y - w.position.y}, -w.angle);
     SetLocalPosition({SafeDiv(local.x, w.scale.x), SafeDiv(local.y, w.scale.y),
                       SafeDiv(p.z - w.position.z, w.scale.z)});
+}
+
+void Transform::Translate(Vector3 delta) {
+    if (!parent_) return SetLocalPosition(localPosition_ + delta);
+    const World2D& p = parent_->world();
+    Vector2 local = RotateBy(Vector2{delta.x, delta.y}, -p.angle);
+    SetLocalPosition(localPosition_ + Vector3{SafeDiv(local.x, p.scale.x), SafeDiv(local.y, p.scale.y),
+                                              SafeDiv(delta.z, p.scale.z)});
 }
 
 void Transform::SetLocalAngle(float degrees) {

@@ -32,7 +32,8 @@ public:
     void SetLocalPosition(Vector3 p);
     Vector3 position() const;
     void SetPosition(Vector3 p);
-    void Translate(Vector3 delta) { SetPosition(position() + delta); }
+    // Moves by `delta` in world space, through the local position: no need to know its own world pose.
+    void Translate(Vector3 delta);
 
     // Rotation about z in degrees, counter-clockwise.
     float localAngle() const { return localAngle_; }
