@@ -37,6 +37,10 @@ public:
         co_await StartCoroutine(Frames("child", 2));
         log.push_back("parent after child");
     }
+    Routine Awaits(RoutineHandle other) {
+        co_await other;
+        log.push_back("awaited end " + std::to_string(Time::frameCount()));
+    }
     Routine Until(const bool* flag) {
         co_await WaitUntil([flag] { return *flag; });
         log.push_back("until " + std::to_string(Time::frameCount()));
@@ -118,6 +122,17 @@ TEST_F(RoutineTest, AwaitingAnotherRoutineResumesWhenItEnds) {
     runner->StartCoroutine(runner->Parent());
     engine.RunFrames(3);
     EXPECT_EQ(runner->log, (Log{"parent start", "child0", "child1", "child done", "parent after child"}));
+}
+
+TEST_F(RoutineTest, AChildStoppedFromOutsideLetsItsWaitersGoOn) {
+    Runner* other = NewGameObject("other")->AddComponent<Runner>();
+    RoutineHandle child = other->StartCoroutine(other->Frames("child", 10));
+    runner->StartCoroutine(runner->Awaits(child));
+    runner->StartCoroutine(runner->Awaits(child));
+    engine.RunFrames(1);
+    other->StopCoroutine(child);
+    engine.RunFrames(1);
+    EXPECT_EQ(runner->log, (Log{"awaited end 2", "awaited end 2"}));
 }
 
 TEST_F(RoutineTest, DeactivationEndsRoutinesForGood) {
