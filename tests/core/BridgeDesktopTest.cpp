@@ -4,10 +4,10 @@
 #include <filesystem>
 #include <optional>
 
-#include "LogCapture.h"
 #include "TempFolder.h"
 #include "core/Config.h"
 #include "platform/bridge/DesktopBridge.h"
+#include "support/LogCapture.h"
 
 using engine::DesktopBridge;
 using tarrow::Config;

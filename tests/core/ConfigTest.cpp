@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "LogCapture.h"
 #include "TempFolder.h"
 #include "core/Config.h"
+#include "support/LogCapture.h"
 
 using tarrow::Config;
 using tarrow::SettingsLoad;

@@ -16,6 +16,7 @@
 #include "platform/render/Sprite.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/World.h"
+#include "support/LogCapture.h"
 
 using namespace EventFramework;
 using namespace engine;
@@ -38,15 +39,6 @@ public:
         if (onHear) onHear(param);
     }
     void HearAgain() { journal.push_back(gameObject().name + ".again"); }
-};
-
-// Collects logged lines so a case can see what was reported.
-struct LogCapture {
-    std::vector<std::string> lines;
-    LogCapture() {
-        Log::SetSink([this](Log::Level, std::string_view line) { lines.emplace_back(line); });
-    }
-    ~LogCapture() { Log::SetSink({}); }
 };
 
 class EventBusTest : public ::testing::Test {

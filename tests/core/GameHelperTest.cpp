@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "LogCapture.h"
 #include "TempFolder.h"
 #include "core/Config.h"
 #include "core/GameHelper.h"
@@ -17,6 +16,7 @@
 #include "platform/files/DataFolder.h"
 #include "platform/loop/Engine.h"
 #include "platform/os/Os.h"
+#include "support/LogCapture.h"
 
 using tarrow::Config;
 using tarrow::GameHelper;

@@ -17,10 +17,10 @@
 #include <thread>
 #include <vector>
 
-#include "LogCapture.h"
 #include "platform/loop/Engine.h"
 #include "platform/net/Http.h"
 #include "platform/scene/World.h"
+#include "support/LogCapture.h"
 
 using namespace engine;
 using namespace std::chrono_literals;

@@ -1,8 +1,8 @@
 // Reading JSON at the boundary: a document comes back, a broken one ends as one warning naming its source.
 #include <gtest/gtest.h>
 
-#include "LogCapture.h"
 #include "platform/net/Json.h"
+#include "support/LogCapture.h"
 
 using namespace engine;
 

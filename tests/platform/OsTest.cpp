@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "LogCapture.h"
 #include "platform/os/Os.h"
+#include "support/LogCapture.h"
 
 using namespace engine;
 

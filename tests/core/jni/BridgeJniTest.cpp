@@ -7,9 +7,9 @@
 #include <thread>
 #include <vector>
 
-#include "../LogCapture.h"
 #include "core/Config.h"
 #include "platform/bridge/JniBridge.h"
+#include "support/LogCapture.h"
 
 using engine::JniBridge;
 using tarrow::Config;

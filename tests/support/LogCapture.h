@@ -1,4 +1,5 @@
-// Collects the lines logged while it lives, for tests that check a problem was reported.
+// Collects the lines logged while it lives (info lines only when the log is verbose), for tests that check
+// a problem was reported.
 #pragma once
 
 #include <string>
