@@ -18,7 +18,6 @@
 #include "platform/loop/Engine.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/World.h"
-#include "scenes/PlayScene.h"
 #include "scenes/Scenes.h"
 
 namespace {
@@ -89,13 +88,7 @@ int Run(const tarrow::CommandLine& o, const char* executable) {
         tarrow::GameLevel::levelStart = *o.level;
         tarrow::GameLevel::playAtOnce = true;
     }
-    tarrow::RegisterScenes(engine.world());
-    engine.world().LoadScene(tarrow::kStartScene);
-    engine.world().ProcessSceneSwitch();
-    // The start scene sets up the managers that outlive it; the play view follows at once.
-    engine.world().LoadScene(tarrow::kPlayScene);
-    engine.Frame();
-    engine.Frame();
+    tarrow::OpenPlayView(engine);
     const tarrow::GameLevel* level = tarrow::GameLevel::Instance();
     if (o.headless && !o.script && level && !level->levelError.empty()) return Fail(1, level->levelError);
 

@@ -17,7 +17,6 @@
 #include "platform/resources/Resources.h"
 #include "platform/scene/World.h"
 #include "platform/time/Time.h"
-#include "scenes/PlayScene.h"
 #include "scenes/Scenes.h"
 #include "shooting/Weapon.h"
 
@@ -41,12 +40,7 @@ struct Game {
     Game() {
         engine::Resources::SetAssetsRoot(TARROW_SOURCE_ASSETS);
         engine::Random::Seed(1);
-        RegisterScenes(engine.world());
-        engine.world().LoadScene(kStartScene);
-        engine.world().ProcessSceneSwitch();
-        engine.world().LoadScene(kPlayScene);
-        engine.Frame();
-        engine.Frame();
+        OpenPlayView(engine);
     }
 };
 
@@ -59,8 +53,8 @@ void FillBoard(MapLevel& map) {
             if (map.dictionaryMap.contains(node)) continue;
             engine::GameObject* object =
                 ObjectPools::Instance()->GetPooledObject(ObjectPools::SlotTile, map.PositionNode(node), 0);
-            object->GetComponent<Tile>()->Init(look.spriteTile, look.spirteTile_Hit, look.color32, 1000000, 0, node,
-                                               &map.transform());
+            object->GetComponent<Tile>()->Init(look.spriteTile, look.spirteTile_Hit, look.color32, 1000000, 0,
+                                               node, &map.transform());
             map.dictionaryMap[node] = object;
         }
     }
@@ -82,7 +76,8 @@ void BM_FullBoardFrame(benchmark::State& state) {
     }
     FillBoard(*MapLevel::Instance());
     // These balls belong to no turn: their landings must not end one and move the board.
-    EventFramework::EventDispatcher::Instance()->_listeners.erase(EventFramework::EventID::OnCollisionPlatform);
+    EventFramework::EventDispatcher::Instance()->_listeners.erase(
+        EventFramework::EventID::OnCollisionPlatform);
     std::vector<Weapon*> balls;
     for (int i = 0; i < state.range(0); ++i) {
         auto* ball = ObjectPools::Instance()

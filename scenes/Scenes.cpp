@@ -18,4 +18,12 @@ void RegisterScenes(engine::World& world) {
     world.RegisterScene(kPlayScene, BuildPlayScene);
 }
 
+void OpenPlayView(engine::Engine& engine) {
+    RegisterScenes(engine.world());
+    engine.world().LoadScene(kStartScene);
+    engine.world().ProcessSceneSwitch();
+    engine.world().LoadScene(kPlayScene);
+    engine.RunFrames(2);  // the switch lands at the end of the first frame, the play view wakes in the second
+}
+
 }  // namespace tarrow

@@ -32,14 +32,11 @@
 #include "platform/render/TextRenderer.h"
 #include "platform/scene/World.h"
 #include "platform/time/Time.h"
+#include "support/Picture.h"
 
 using namespace engine;
 
 namespace {
-
-struct Rgba {
-    int r, g, b, a;
-};
 
 constexpr uint32_t kRed = 0xFF0000FF, kGreen = 0x00FF00FF, kBlue = 0x0000FFFF;
 constexpr uint32_t kYellow = 0xFFFF00FF, kMagenta = 0xFF00FFFF, kCyan = 0x00FFFFFF, kWhite = 0xFFFFFFFF;
@@ -50,57 +47,9 @@ Rgba Bytes(uint32_t rgba) {
             static_cast<int>((rgba >> 8) & 0xFF), static_cast<int>(rgba & 0xFF)};
 }
 
-bool Near(Rgba x, Rgba y, int tolerance = 3) {
-    return std::abs(x.r - y.r) <= tolerance && std::abs(x.g - y.g) <= tolerance &&
-           std::abs(x.b - y.b) <= tolerance;
-}
-
 std::string Describe(Rgba c) {
     return "(" + std::to_string(c.r) + ", " + std::to_string(c.g) + ", " + std::to_string(c.b) + ")";
 }
-
-// A screenshot read back from its PNG file; pixels addressed in screen space (lower-left origin).
-class Picture {
-public:
-    explicit Picture(const std::filesystem::path& file) {
-        if (SDL_Surface* loaded = IMG_Load(file.string().c_str())) {
-            surface_.reset(SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0));
-            SDL_FreeSurface(loaded);
-        }
-    }
-    bool loaded() const { return surface_ != nullptr; }
-    int width() const { return surface_->w; }
-    int height() const { return surface_->h; }
-    Rgba At(int x, int y) const {
-        const auto* p =
-            static_cast<const uint8_t*>(surface_->pixels) + (height() - 1 - y) * surface_->pitch + x * 4;
-        return {p[0], p[1], p[2], p[3]};
-    }
-    Rgba At(Vector2 screen) const { return At(static_cast<int>(screen.x), static_cast<int>(screen.y)); }
-
-    // The smallest screen rectangle holding every pixel that differs from `background`; empty when none does.
-    Rect Ink(Rgba background) const {
-        int left = width(), right = -1, bottom = height(), top = -1;
-        for (int y = 0; y < height(); ++y)
-            for (int x = 0; x < width(); ++x)
-                if (!Near(At(x, y), background, 8)) {
-                    left = std::min(left, x), right = std::max(right, x);
-                    bottom = std::min(bottom, y), top = std::max(top, y);
-                }
-        if (right < 0) return {};
-        return {static_cast<float>(left), static_cast<float>(bottom), static_cast<float>(right - left + 1),
-                static_cast<float>(top - bottom + 1)};
-    }
-    int Count(bool (*test)(Rgba)) const {
-        int n = 0;
-        for (int y = 0; y < height(); ++y)
-            for (int x = 0; x < width(); ++x) n += test(At(x, y));
-        return n;
-    }
-
-private:
-    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface_{nullptr, SDL_FreeSurface};
-};
 
 std::shared_ptr<Sprite> Solid(uint32_t rgba, int width = 100, int height = 100,
                               Vector2 pivot = {0.5f, 0.5f}) {
