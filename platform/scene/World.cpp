@@ -86,14 +86,18 @@ void World::Refresh(Component& c) {
 }
 
 void World::RefreshSubtree(GameObject& object) {
-    std::vector<Ref<GameObject>> subtree;
+    // Pooled objects come and go thousands of times a second: one list per nesting depth, kept for reuse.
+    if (refreshLists_.size() <= refreshDepth_) refreshLists_.emplace_back();
+    std::vector<Ref<GameObject>>& subtree = refreshLists_[refreshDepth_++];
+    subtree.clear();
     CollectSubtree(object, subtree);
-    for (const Ref<GameObject>& ref : subtree) {
-        GameObject* g = ref.get();
+    for (std::size_t k = 0; k < subtree.size(); ++k) {
+        GameObject* g = subtree[k].get();
         if (!g) continue;
         // Components added by a callback already got their own lifecycle; index past them safely.
         for (std::size_t i = 0; i < g->components_.size(); ++i) Refresh(*g->components_[i]);
     }
+    --refreshDepth_;
 }
 
 void World::BeginConstruction() { constructions_.emplace_back(); }
@@ -129,15 +133,25 @@ void World::RunStarts() {
 
 void World::RunUpdates() {
     // Components added during the pass wait for their Start next frame.
-    for (std::size_t i = 0, n = updaters_.size(); i < n; ++i)
-        if (Component* c = updaters_[i]; c->wantsUpdate_ && c->started_ && c->enabledState_) c->Update();
-    std::erase_if(updaters_, [](const Component* c) { return !c->wantsUpdate_; });
+    bool optedOut = false;
+    for (std::size_t i = 0, n = updaters_.size(); i < n; ++i) {
+        Component* c = updaters_[i];
+        if (!c->started_ || !c->enabledState_) continue;
+        c->Update();
+        optedOut = optedOut || !c->wantsUpdate_;
+    }
+    if (optedOut) std::erase_if(updaters_, [](const Component* c) { return !c->wantsUpdate_; });
 }
 
 void World::RunLateUpdates() {
-    for (std::size_t i = 0, n = lateUpdaters_.size(); i < n; ++i)
-        if (Component* c = lateUpdaters_[i]; c->wantsLateUpdate_ && c->started_ && c->enabledState_) c->LateUpdate();
-    std::erase_if(lateUpdaters_, [](const Component* c) { return !c->wantsLateUpdate_; });
+    bool optedOut = false;
+    for (std::size_t i = 0, n = lateUpdaters_.size(); i < n; ++i) {
+        Component* c = lateUpdaters_[i];
+        if (!c->started_ || !c->enabledState_) continue;
+        c->LateUpdate();
+        optedOut = optedOut || !c->wantsLateUpdate_;
+    }
+    if (optedOut) std::erase_if(lateUpdaters_, [](const Component* c) { return !c->wantsLateUpdate_; });
 }
 
 // ---- destruction ----

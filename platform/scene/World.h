@@ -1,6 +1,7 @@
 // The scene model at run time: scenes, object creation and destruction, the component lifecycle.
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -107,6 +108,9 @@ private:
     // The components that may have an Update or a LateUpdate of their own, in creation order.
     std::vector<Component*> updaters_;
     std::vector<Component*> lateUpdaters_;
+    // RefreshSubtree's lists, one per nesting depth; a deque, so a deeper one never moves a shallower one.
+    std::deque<std::vector<Ref<GameObject>>> refreshLists_;
+    std::size_t refreshDepth_ = 0;
     std::vector<Ref<Component>> startQueue_;
     std::vector<Ref<Object>> destroyQueue_;
     std::vector<std::vector<GameObject*>> constructions_;
