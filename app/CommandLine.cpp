@@ -33,6 +33,7 @@ void ParseLevels(const std::string& text, CommandLine& o, std::string& error) {
     }
     o.levelsFirst = *first;
     o.levelsLast = *last;
+    o.levelsGiven = true;
 }
 
 // Flags that only make sense together.
@@ -64,10 +65,9 @@ std::string Usage() {
            "                          play from a script (- reads standard input); JSON Lines on standard "
            "output\n"
            "  --headless --simulate [--levels A-B] [--runs N] [--bot NAME] [--json]\n"
-           "                          the bot plays the levels (default 1-50, once each, bot \"lowest\"; "
-           "also\n"
-           "                          \"random\") and prints runs, wins, mean turns, stars and score per "
-           "level\n"
+           "                          the bot plays the levels (default: every level shipped), once\n"
+           "                          each unless --runs, with bot \"lowest\" or \"random\", and prints\n"
+           "                          runs, wins, mean turns, stars and score per level\n"
            "  --help                  show this text\n"
            "  --version               show the version\n";
 }

@@ -24,6 +24,7 @@ struct CommandLine {
     std::optional<std::string> script;                          // a script file, or "-" for standard input
     bool simulate = false;                                      // the bot plays and prints its table
     int levelsFirst = 1, levelsLast = 50;                       // --levels A-B
+    bool levelsGiven = false;  // without --levels, the bot plays every level the game ships
     int runs = 1;                                               // --runs N: plays of each level
     std::string bot = "lowest";                                 // --bot NAME
     bool json = false;                                          // the table as JSON Lines

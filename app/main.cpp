@@ -54,7 +54,13 @@ int RunSimulation(engine::Engine& engine, const tarrow::CommandLine& o) {
     tarrow::ScriptDriver driver(engine, std::cout);
     tarrow::Bot bot(driver, o.bot);
     std::vector<tarrow::LevelSummary> summaries;
-    const bool played = bot.Simulate(o.levelsFirst, o.levelsLast, o.runs, summaries);
+    // Without --levels: every level file there is, up to the last of the fifty.
+    int last = o.levelsLast;
+    if (!o.levelsGiven)
+        while (last > o.levelsFirst &&
+               !std::filesystem::exists(engine::Resources::assetsRoot() / ("Level/Level" + std::to_string(last) + ".txt")))
+            --last;
+    const bool played = bot.Simulate(o.levelsFirst, last, o.runs, summaries);
     std::fputs((o.json ? tarrow::FormatJson(summaries) : tarrow::FormatTable(summaries)).c_str(), stdout);
     return played ? 0 : Fail(1, bot.error());
 }

@@ -106,6 +106,10 @@ TEST(ProgramTest, ExitStatusTellsSuccessFromBadFlags) {
     EXPECT_EQ(ExitStatus("--headless --level 999 --frames 5"), 1) << "a level that cannot be read";
 }
 
+TEST(ProgramTest, SimulateWithoutLevelsPlaysEveryShippedLevel) {
+    EXPECT_EQ(ExitStatus("--headless --simulate --seed 1"), 0);
+}
+
 TEST(ProgramTest, DataDirKeepsTheStoredKeys) {
     auto folder = std::filesystem::temp_directory_path() / "tarrow_cli_data";
     std::filesystem::remove_all(folder);
