@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
@@ -10,6 +11,8 @@
 
 #include "app/ScriptDriver.h"
 #include "board/MapLevel.h"
+#include "core/EventDispatcher.h"
+#include "level_play/GameLevel.h"
 #include "platform/loop/Engine.h"
 #include "platform/random/Random.h"
 #include "platform/render/Camera.h"
@@ -99,4 +102,18 @@ TEST_F(PlayViewTest, AimingShowsTilesAndDotsAndTheVolleyShowsBalls) {
     }
     EXPECT_GE(flying, 3);
     EXPECT_EQ(seen, flying) << "every ball in flight is drawn where it is";
+}
+
+// At the end of a turn the board brings in its row before the level controller counts the turn: the board
+// registers when it is created, the controller before its first frame.
+TEST_F(PlayViewTest, TheBoardHearsTheEndOfATurnBeforeTheLevelController) {
+    const auto& listeners =
+        EventFramework::EventDispatcher::Instance()->_listeners.at(EventFramework::EventID::OnEndTurn);
+    const EventFramework::EventCallback board(MapLevel::Instance(), &MapLevel::OnEndTurn);
+    const EventFramework::EventCallback level(GameLevel::Instance(), &GameLevel::OnEndTurn);
+    auto boardAt = std::find(listeners.begin(), listeners.end(), board);
+    auto levelAt = std::find(listeners.begin(), listeners.end(), level);
+    ASSERT_NE(boardAt, listeners.end());
+    ASSERT_NE(levelAt, listeners.end());
+    EXPECT_LT(boardAt, levelAt);
 }
