@@ -62,15 +62,17 @@ void MapLevel::Awake() {
     Ac_OnEndTurn = {this, &MapLevel::OnEndTurn};
     Ac_OnMovingMap_Up = {this, &MapLevel::OnMovingMap_UpEvent};
     Ac_Complete = {this, &MapLevel::OnComplete};
-    EventDispatcherExtension::RegisterListener(this, EventID::OnEndTurn, Ac_OnEndTurn);
-    EventDispatcherExtension::RegisterListener(this, EventID::OnMovingMap_Up, Ac_OnMovingMap_Up);
-    EventDispatcherExtension::RegisterListener(this, EventID::OnComplete, Ac_Complete);
+    EventDispatcherExtension::RegisterListeners(this, Listeners());
 }
 
 void MapLevel::OnDestroy() {
-    EventDispatcherExtension::RemoveListener(this, EventID::OnEndTurn, Ac_OnEndTurn);
-    EventDispatcherExtension::RemoveListener(this, EventID::OnMovingMap_Up, Ac_OnMovingMap_Up);
-    EventDispatcherExtension::RemoveListener(this, EventID::OnComplete, Ac_Complete);
+    EventDispatcherExtension::RemoveListeners(this, Listeners());
+}
+
+std::array<std::pair<EventID, EventFramework::EventCallback*>, 3> MapLevel::Listeners() {
+    return {{{EventID::OnEndTurn, &Ac_OnEndTurn},
+             {EventID::OnMovingMap_Up, &Ac_OnMovingMap_Up},
+             {EventID::OnComplete, &Ac_Complete}}};
 }
 
 void MapLevel::CreatePlayer() {

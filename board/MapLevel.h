@@ -2,17 +2,20 @@
 // at the top, the board's moves after each turn, game over, the completion sweep and the reset.
 #pragma once
 
+#include <array>
 #include <map>
 #include <memory>
 #include <optional>
 #include <stack>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "board/LevelFile.h"
 #include "board/Node.h"
 #include "core/EventCallback.h"
+#include "core/EventID.h"
 #include "core/EventParam.h"
 #include "core/Singleton.h"
 #include "platform/audio/AudioSource.h"
@@ -160,6 +163,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    // The stored bus callbacks with their events, registered and removed as one.
+    std::array<std::pair<EventFramework::EventID, EventFramework::EventCallback*>, 3> Listeners();
     void OnMovingMap_UpEvent(const EventFramework::EventParam& param);
     float Pitch() const { return sizeTile + sizeGap; }
     using Objects = std::vector<engine::Ref<engine::GameObject>>;

@@ -59,14 +59,14 @@ void GameLevel::Start() {
     Ac_AddRescueMax = {this, &GameLevel::OnAddRescueMax};
     Ac_BreakTile = {this, &GameLevel::OnBreakTile};
     Ac_EndTurn = {this, &GameLevel::OnEndTurn};
-    for (auto [id, callback] : Listeners()) EventDispatcherExtension::RegisterListener(this, id, *callback);
+    EventDispatcherExtension::RegisterListeners(this, Listeners());
     // Without a map the play view picks its own level.
     if (!sceneMap && LoadPanelScenePlay(levelStart > 0 ? levelStart : HighestOpenLevel()) && playAtOnce)
         LoadScenePlay();
 }
 
 void GameLevel::OnDestroy() {
-    for (auto [id, callback] : Listeners()) EventDispatcherExtension::RemoveListener(this, id, *callback);
+    EventDispatcherExtension::RemoveListeners(this, Listeners());
 }
 
 std::array<std::pair<EventID, EventFramework::EventCallback*>, 6> GameLevel::Listeners() {

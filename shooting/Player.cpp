@@ -70,23 +70,21 @@ void Player::Start() {
     Ac_SkillGlasses = {this, &Player::ClickSkillGlasses};
     Ac_SkillPercent = {this, &Player::ClickSkill_Percent};
     Ac_SkillPower = {this, &Player::ClickSkill_Power};
-    EventDispatcherExtension::RegisterListener(this, EventID::OnCollisionPlatform, Ac_CollisionPlatform);
-    EventDispatcherExtension::RegisterListener(this, EventID::OnAddNumberEndTurn, Ac_AddNumberEndTurn);
-    EventDispatcherExtension::RegisterListener(this, EventID::OnEndMovingMap, Ac_EndMovingMap);
-    EventDispatcherExtension::RegisterListener(this, EventID::OnClickMagnet, Ac_ClickMagnet);
-    EventDispatcherExtension::RegisterListener(this, EventID::OnSkillGlasses, Ac_SkillGlasses);
-    EventDispatcherExtension::RegisterListener(this, EventID::OnSkillPercent, Ac_SkillPercent);
-    EventDispatcherExtension::RegisterListener(this, EventID::OnSkillPower, Ac_SkillPower);
+    EventDispatcherExtension::RegisterListeners(this, Listeners());
 }
 
 void Player::OnDestroy() {
-    EventDispatcherExtension::RemoveListener(this, EventID::OnCollisionPlatform, Ac_CollisionPlatform);
-    EventDispatcherExtension::RemoveListener(this, EventID::OnAddNumberEndTurn, Ac_AddNumberEndTurn);
-    EventDispatcherExtension::RemoveListener(this, EventID::OnEndMovingMap, Ac_EndMovingMap);
-    EventDispatcherExtension::RemoveListener(this, EventID::OnClickMagnet, Ac_ClickMagnet);
-    EventDispatcherExtension::RemoveListener(this, EventID::OnSkillGlasses, Ac_SkillGlasses);
-    EventDispatcherExtension::RemoveListener(this, EventID::OnSkillPercent, Ac_SkillPercent);
-    EventDispatcherExtension::RemoveListener(this, EventID::OnSkillPower, Ac_SkillPower);
+    EventDispatcherExtension::RemoveListeners(this, Listeners());
+}
+
+std::array<std::pair<EventID, EventFramework::EventCallback*>, 7> Player::Listeners() {
+    return {{{EventID::OnCollisionPlatform, &Ac_CollisionPlatform},
+             {EventID::OnAddNumberEndTurn, &Ac_AddNumberEndTurn},
+             {EventID::OnEndMovingMap, &Ac_EndMovingMap},
+             {EventID::OnClickMagnet, &Ac_ClickMagnet},
+             {EventID::OnSkillGlasses, &Ac_SkillGlasses},
+             {EventID::OnSkillPercent, &Ac_SkillPercent},
+             {EventID::OnSkillPower, &Ac_SkillPower}}};
 }
 
 void Player::Init() {

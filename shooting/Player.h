@@ -1,11 +1,14 @@
 // The gun: aiming with its dotted preview, the volley, the landings and the end of every turn.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/EventCallback.h"
+#include "core/EventID.h"
 #include "core/EventParam.h"
 #include "core/Singleton.h"
 #include "platform/math/Vector2.h"
@@ -126,6 +129,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    // The stored bus callbacks with their events, registered and removed as one.
+    std::array<std::pair<EventFramework::EventID, EventFramework::EventCallback*>, 7> Listeners();
     engine::Routine MovingWeapons();
     engine::Routine PlayGameAfterEndShooter(bool isCheckMagnet);
     engine::Routine MovingWeapon1st(engine::Ref<Weapon> weapon, engine::Vector3 vtTarget);
