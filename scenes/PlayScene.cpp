@@ -29,6 +29,7 @@
 #include "scenes/BoardTemplates.h"
 #include "scenes/PlayerTemplates.h"
 #include "scenes/TileTemplates.h"
+#include "scenes/Widgets.h"
 
 namespace tarrow {
 namespace {
@@ -36,11 +37,10 @@ namespace {
 using engine::Color;
 using engine::NewGameObject;
 using engine::Vector2;
+using namespace Widgets;
 
 constexpr Color kBackground = Color::Hex(0x1E2433);
-constexpr Color kPanel = Color::Hex(0x2B3347);
 constexpr Color kWall = Color::Hex(0x3A4560);
-constexpr Color kGold = Color::Hex(0xFFD54F);
 
 // A five-pointed star, white with a soft edge (4 x 4 samples a pixel), to be tinted: lit gold, unlit grey.
 std::shared_ptr<engine::Sprite> Star(int size) {
@@ -169,60 +169,6 @@ MapLevel* AddBoard(engine::Transform& view, engine::Transform& play) {
 
 // --- the screens -------------------------------------------------------------------------------------
 
-engine::RectTransform* AddRect(engine::Transform& parent, const std::string& name, Vector2 anchor,
-                               Vector2 position, Vector2 size) {
-    auto* rect = engine::RectTransform::Of(*NewGameObject<engine::RectTransform>(name, &parent));
-    rect->SetAnchorMin(anchor);
-    rect->SetAnchorMax(anchor);
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(position);
-    return rect;
-}
-
-engine::Text* AddText(engine::Transform& parent, const std::string& name, Vector2 position, Vector2 size,
-                      float fontSize, const std::string& text = {}) {
-    auto* label =
-        AddRect(parent, name, {0.5f, 0.5f}, position, size)->gameObject().AddComponent<engine::Text>();
-    label->text = text;
-    label->fontSize = fontSize;
-    label->bold = true;
-    label->raycastTarget = false;
-    label->outlineColor = Color::Hex(0x0D1018);
-    return label;
-}
-
-engine::Image* AddImage(engine::Transform& parent, const std::string& name, Vector2 position, Vector2 size,
-                        std::shared_ptr<engine::Sprite> sprite, Color color, bool blocks = false) {
-    auto* image =
-        AddRect(parent, name, {0.5f, 0.5f}, position, size)->gameObject().AddComponent<engine::Image>();
-    image->sprite = std::move(sprite);
-    image->color = color;
-    image->raycastTarget = blocks;
-    return image;
-}
-
-engine::GameObject* AddButton(engine::Transform& parent, const std::string& name, Vector2 position,
-                              const std::string& label, Color color, std::function<void()> onClick,
-                              Vector2 size = {300, 120}) {
-    auto face = Art::RoundedRect(static_cast<int>(size.x), static_cast<int>(size.y), 30);
-    engine::Image* button = AddImage(parent, name, position, size, face, color, true);
-    button->gameObject().AddComponent<engine::Button>()->onClick.AddListener(std::move(onClick));
-    AddText(button->transform(), "Label", {0, 0}, size, 52, label);
-    return &button->gameObject();
-}
-
-// A panel over the whole screen: a dimmed backdrop that takes every touch, and a card in the middle.
-engine::Transform& AddPanel(engine::Transform& canvas, const std::string& name,
-                            engine::Ref<engine::GameObject>& field, float cardHeight) {
-    engine::Image* backdrop =
-        AddImage(canvas, name, {0, 0}, {1080, 1920}, nullptr, Color::Hex(0x000000, 0.6f), true);
-    field = &backdrop->gameObject();
-    engine::Image* card = AddImage(backdrop->transform(), "Card", {0, 0}, {860, cardHeight},
-                                   Art::RoundedRect(860, static_cast<int>(cardHeight), 48), kPanel);
-    backdrop->gameObject().SetActive(false);
-    return card->transform();
-}
-
 struct StarSprites {
     std::shared_ptr<engine::Sprite> lit, unlit;
 };
@@ -230,7 +176,7 @@ struct StarSprites {
 void AddHeader(engine::Transform& canvas, GameLevel& level, const StarSprites& stars) {
     engine::Transform& bar = AddImage(canvas, "Header", {0, 830}, {1080, 260}, nullptr, kPanel)->transform();
     level.textLevelPlay = AddText(bar, "textLevelPlay", {-400, 60}, {240, 80}, 56, "1");
-    AddText(bar, "LabelLevel", {-400, -10}, {240, 50}, 30, "LEVEL")->color = Color::Hex(0xB0BEC5);
+    AddText(bar, "LabelLevel", {-400, -10}, {240, 50}, 30, "LEVEL")->color = kMuted;
     AddImage(bar, "ScoreBarBack", {0, 60}, {460, 40}, Art::RoundedRect(46, 40, 20), Color::Hex(0x161B27));
     engine::Image* fill = AddImage(bar, "imageStartShow", {0, 60}, {460, 40}, Art::RoundedRect(46, 40, 20),
                                    Color::Hex(0x4FC3F7));
@@ -263,14 +209,14 @@ void AddStartPanel(engine::Transform& canvas, GameLevel& level, const StarSprite
                                                {-150.f + 150 * i, 150}, {120, 120}, stars.lit, Color::White())
                                           ->gameObject();
     }
-    AddText(card, "LabelRescue", {0, 30}, {700, 60}, 40, "Rescue")->color = Color::Hex(0xB0BEC5);
+    AddText(card, "LabelRescue", {0, 30}, {700, 60}, 40, "Rescue")->color = kMuted;
     level.imageRescueMap = AddImage(card, "imageRescueMap", {-70, -60}, {100, 100}, nullptr, Color::White());
     level.textRescueMap = AddText(card, "textRescueMap", {60, -60}, {160, 100}, 72, "0");
     GameLevel* controller = &level;
-    AddButton(card, "ButtonPlay", {0, -230}, "PLAY", Color::Hex(0x43A047),
+    AddButton(card, "ButtonPlay", {0, -230}, "PLAY", kGreen,
               [controller] { controller->LoadScenePlay(); });
     engine::GameObject* close =
-        AddButton(card, "ButtonCloseStart", {350, 300}, "X", Color::Hex(0x78909C),
+        AddButton(card, "ButtonCloseStart", {350, 300}, "X", kGrey,
                   [controller] { controller->CancelPanelLoadScenePlay(); }, {100, 100});
     // Closing returns to the map; while the scene has no map it would leave an empty board behind.
     close->SetActive(static_cast<bool>(level.sceneMap));
@@ -281,20 +227,20 @@ void AddEndPanels(engine::Transform& canvas, GameLevel& level) {
     engine::Transform& complete = AddPanel(canvas, "panelGameComplete", level.panelGameComplete, 720);
     AddText(complete, "Title", {0, 240}, {800, 100}, 68, "Level complete!")->color = kGold;
     level.textScoreComplete = AddText(complete, "textScoreComplete", {0, 90}, {700, 120}, 96, "0");
-    AddButton(complete, "ButtonNext", {0, -90}, "NEXT", Color::Hex(0x43A047), [c] { c->ContinueLevel(); });
-    AddButton(complete, "ButtonReplay", {-170, -240}, "REPLAY", Color::Hex(0x1E88E5),
+    AddButton(complete, "ButtonNext", {0, -90}, "NEXT", kGreen, [c] { c->ContinueLevel(); });
+    AddButton(complete, "ButtonReplay", {-170, -240}, "REPLAY", kBlue,
               [c] { c->ResetLevel_LoadGame(); });
-    AddButton(complete, "ButtonBackMap", {170, -240}, "MAP", Color::Hex(0x78909C), [c] { c->BackMap(); });
+    AddButton(complete, "ButtonBackMap", {170, -240}, "MAP", kGrey, [c] { c->BackMap(); });
 
     engine::Transform& over = AddPanel(canvas, "panelGameOver", level.panelGameOver, 560);
     AddText(over, "Title", {0, 160}, {700, 100}, 80, "Level failed")->color = Color::Hex(0xEF5350);
-    AddButton(over, "ButtonReplayGameOver", {-170, -100}, "REPLAY", Color::Hex(0x1E88E5),
+    AddButton(over, "ButtonReplayGameOver", {-170, -100}, "REPLAY", kBlue,
               [c] { c->ResetLevel_LoadGame(); });
-    AddButton(over, "ButtonBackMapGameOver", {170, -100}, "MAP", Color::Hex(0x78909C), [c] { c->BackMap(); });
+    AddButton(over, "ButtonBackMapGameOver", {170, -100}, "MAP", kGrey, [c] { c->BackMap(); });
 
     engine::Transform& last = AddPanel(canvas, "panelToBeContinueGame", level.panelToBeContinueGame, 480);
     AddText(last, "Title", {0, 100}, {760, 200}, 60, "More levels are coming soon!");
-    AddButton(last, "ButtonCloseToBeContinue", {0, -130}, "OK", Color::Hex(0x43A047),
+    AddButton(last, "ButtonCloseToBeContinue", {0, -130}, "OK", kGreen,
               [c] { c->CancelPanelToBeContinue(); });
 }
 
@@ -377,8 +323,6 @@ std::vector<PoolSlot> PlaySlotTable() {
     for (int i = 0; i < 4; ++i) slots[ObjectPools::SlotTileHalf0 + i] = {kTemplateTileHalf[i], 2};
     slots[ObjectPools::SlotLaser] = {PlayerTemplates::kLaser, 2};
     slots[ObjectPools::SlotEffBreakGem] = {kTemplateEffBreakGem, 6};
-    slots[ObjectPools::SlotEffCoin] = {kTemplateEffCoin, 1};
-    slots[ObjectPools::SlotEffPower] = {kTemplateEffPower, 2};
     slots[ObjectPools::SlotEffCoin] = {kTemplateEffCoin, 1};
     slots[ObjectPools::SlotEffPower] = {kTemplateEffPower, 2};
     return slots;

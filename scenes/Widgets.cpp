@@ -1,0 +1,67 @@
+#include "scenes/Widgets.h"
+
+#include <utility>
+
+#include "platform/scene/World.h"
+#include "platform/ui/Button.h"
+#include "scenes/Art.h"
+
+namespace tarrow::Widgets {
+
+using engine::Color;
+using engine::Vector2;
+
+engine::RectTransform* AddRect(engine::Transform& parent, const std::string& name, Vector2 anchor,
+                               Vector2 position, Vector2 size) {
+    auto* rect = engine::RectTransform::Of(*engine::NewGameObject<engine::RectTransform>(name, &parent));
+    rect->SetAnchorMin(anchor);
+    rect->SetAnchorMax(anchor);
+    rect->SetSizeDelta(size);
+    rect->SetAnchoredPosition(position);
+    return rect;
+}
+
+engine::Text* AddText(engine::Transform& parent, const std::string& name, Vector2 position, Vector2 size,
+                      float fontSize, const std::string& text) {
+    auto* label =
+        AddRect(parent, name, {0.5f, 0.5f}, position, size)->gameObject().AddComponent<engine::Text>();
+    label->text = text;
+    label->fontSize = fontSize;
+    label->bold = true;
+    label->raycastTarget = false;
+    label->outlineColor = kOutline;
+    return label;
+}
+
+engine::Image* AddImage(engine::Transform& parent, const std::string& name, Vector2 position, Vector2 size,
+                        std::shared_ptr<engine::Sprite> sprite, Color color, bool blocks) {
+    auto* image =
+        AddRect(parent, name, {0.5f, 0.5f}, position, size)->gameObject().AddComponent<engine::Image>();
+    image->sprite = std::move(sprite);
+    image->color = color;
+    image->raycastTarget = blocks;
+    return image;
+}
+
+engine::GameObject* AddButton(engine::Transform& parent, const std::string& name, Vector2 position,
+                              const std::string& label, Color color, std::function<void()> onClick,
+                              Vector2 size) {
+    auto face = Art::RoundedRect(static_cast<int>(size.x), static_cast<int>(size.y), 30);
+    engine::Image* button = AddImage(parent, name, position, size, face, color, true);
+    button->gameObject().AddComponent<engine::Button>()->onClick.AddListener(std::move(onClick));
+    AddText(button->transform(), "Label", {0, 0}, size, 52, label);
+    return &button->gameObject();
+}
+
+engine::Transform& AddPanel(engine::Transform& canvas, const std::string& name,
+                            engine::Ref<engine::GameObject>& field, float cardHeight) {
+    engine::Image* backdrop =
+        AddImage(canvas, name, {0, 0}, {1080, 1920}, nullptr, Color::Hex(0x000000, 0.6f), true);
+    field = &backdrop->gameObject();
+    engine::Image* card = AddImage(backdrop->transform(), "Card", {0, 0}, {860, cardHeight},
+                                   Art::RoundedRect(860, static_cast<int>(cardHeight), 48), kPanel);
+    backdrop->gameObject().SetActive(false);
+    return card->transform();
+}
+
+}  // namespace tarrow::Widgets
