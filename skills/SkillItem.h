@@ -1,0 +1,50 @@
+// The skill bar of the play view: which of its buttons are open at this level, their stock, their
+// highlights, and the swap between the bar and the fast-forward panel while the balls fly.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "core/EventCallback.h"
+#include "core/Singleton.h"
+#include "platform/math/Vector2.h"
+#include "platform/render/Sprite.h"
+#include "platform/routine/Routine.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Object.h"
+
+namespace tarrow {
+
+class ButtonSkill;
+
+class SkillItem : public Singleton<SkillItem> {
+public:
+    int indexArrSupportItem = 0;              // bar position of the last button pressed
+    engine::Ref<engine::GameObject> skill;          // the panel of skill buttons
+    engine::Ref<engine::GameObject> ButtonSupport;  // the panel of the fast-forward button
+    float timeOfTravel = 0.3f;                      // every panel slide
+    engine::Vector2 positionShow, positionHide;     // where a shown and a hidden panel rest
+    std::vector<engine::Ref<ButtonSkill>> arrButtonSkillSupport;          // in bar order
+    std::vector<std::shared_ptr<engine::Sprite>> arrSpriteSkillSupport;  // by skill index
+
+    EventFramework::EventCallback Ac_ShooterFor5Minutes, Ac_StartShooter, Ac_EndTurn;
+
+    // Sets the bar up for the level beginning, from the selected gun/ball set's skill list.
+    void InitSkill(const std::vector<int>& arrIndexSupport);
+    // Cancels every armed skill but glasses, percent and the one pressed.
+    void HideAllAuraButtonWhenClick(int IndexButtonClick);
+    void HideAllAuraButtonSkill();
+    // The selected button's highlight off: its skill was abandoned.
+    void HideAuraButtonSkill();
+    // One use of the selected button's skill taken from stock, then its highlight off.
+    void HideAura_SubtractNumber();
+    int GetIndexItemSupport() const;
+    void BuyItemSupport(int NumberItem);
+    std::shared_ptr<engine::Sprite> GetSpriteSkillSupport(int indexSupport) const;
+    void Fast_Forward();
+    void ClickBttnMagnet();
+    // The level reset: highlights off, the panels back at rest at once.
+    void ResetGame();
+};
+
+}  // namespace tarrow
