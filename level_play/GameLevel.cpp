@@ -8,11 +8,13 @@
 #include "core/Config.h"
 #include "core/EventDispatcherExtension.h"
 #include "core/GameHelper.h"
+#include "core/LevelController.h"
 #include "core/ObjectPools.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/time/Time.h"
 #include "platform/ui/RectTransform.h"
 #include "shooting/Player.h"
+#include "skills/PanelShopSkillSupport.h"
 
 namespace tarrow {
 namespace {
@@ -383,6 +385,30 @@ engine::Routine GameLevel::TextCoinRunning(int addNumber) {
     }
     SetText(textCoinAll, std::to_string(target));
     co_await engine::NextFrame();
+}
+
+void GameLevel::ShowShopItemSupport(int IndexItemSupport) {
+    Show(imageCoinAll, true);
+    Show(panelShopItemSupport, true);
+    const LevelController* data = LevelController::Instance();
+    auto* shop = panelShopItemSupport ? panelShopItemSupport->GetComponent<PanelShopSkillSupport>() : nullptr;
+    if (!data || !shop) return;
+    // A skill the table does not know is offered as the first one.
+    const int records = static_cast<int>(data->dataItemSupport.listItemSupport.size());
+    if (IndexItemSupport < 0 || IndexItemSupport >= records) IndexItemSupport = 0;
+    if (records == 0) return;
+    std::shared_ptr<engine::Sprite> sprite;
+    std::vector<int32_t> prices;
+    std::string description;
+    data->GetParamItemSupport(IndexItemSupport, sprite, prices, description);
+    shop->Init(sprite, prices, description);
+}
+
+void GameLevel::CancelShopItemSupport() {
+    Click();
+    Show(imageCoinAll, false);
+    Show(panelShopItemSupport, false);
+    SetText(textCoin, std::to_string(coin));
 }
 
 void GameLevel::SetSizeImage(engine::Image& image, const engine::Sprite& sprite) {

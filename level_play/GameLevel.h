@@ -111,6 +111,9 @@ public:
     // Lights the stars the score has earned, each once per level, and fills the score bar.
     void Check_Stars();
     void HideALl_SpriteStars();
+    // The skill shop for skill `IndexItemSupport`, with the coin counter; its close button.
+    void ShowShopItemSupport(int IndexItemSupport);
+    void CancelShopItemSupport();
     // Sizes the image's rectangle to the sprite's bounds × 100.
     static void SetSizeImage(engine::Image& image, const engine::Sprite& sprite);
 

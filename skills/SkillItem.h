@@ -2,16 +2,20 @@
 // highlights, and the swap between the bar and the fast-forward panel while the balls fly.
 #pragma once
 
+#include <array>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "core/EventCallback.h"
+#include "core/EventID.h"
 #include "core/Singleton.h"
 #include "platform/math/Vector2.h"
 #include "platform/render/Sprite.h"
 #include "platform/routine/Routine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Object.h"
+#include "platform/ui/RectTransform.h"
 
 namespace tarrow {
 
@@ -19,18 +23,20 @@ class ButtonSkill;
 
 class SkillItem : public Singleton<SkillItem> {
 public:
-    int indexArrSupportItem = 0;              // bar position of the last button pressed
-    engine::Ref<engine::GameObject> skill;          // the panel of skill buttons
-    engine::Ref<engine::GameObject> ButtonSupport;  // the panel of the fast-forward button
-    float timeOfTravel = 0.3f;                      // every panel slide
-    engine::Vector2 positionShow, positionHide;     // where a shown and a hidden panel rest
-    std::vector<engine::Ref<ButtonSkill>> arrButtonSkillSupport;          // in bar order
+    int indexArrSupportItem = 0;                                  // bar position of the last button pressed
+    engine::Ref<engine::GameObject> skill;                        // the panel of skill buttons
+    engine::Ref<engine::GameObject> ButtonSupport;                // the panel of the fast-forward button
+    float timeOfTravel = 0.3f;                                    // every panel slide
+    engine::Vector2 positionShow, positionHide;                   // where a shown and a hidden panel rest
+    std::vector<engine::Ref<ButtonSkill>> arrButtonSkillSupport;  // in bar order
     std::vector<std::shared_ptr<engine::Sprite>> arrSpriteSkillSupport;  // by skill index
 
     EventFramework::EventCallback Ac_ShooterFor5Minutes, Ac_StartShooter, Ac_EndTurn;
 
     // Sets the bar up for the level beginning, from the selected gun/ball set's skill list.
     void InitSkill(const std::vector<int>& arrIndexSupport);
+    // What every bar button's click calls, passing itself.
+    void ClickButtonSkill(ButtonSkill& BttnSkill);
     // Cancels every armed skill but glasses, percent and the one pressed.
     void HideAllAuraButtonWhenClick(int IndexButtonClick);
     void HideAllAuraButtonSkill();
@@ -45,6 +51,25 @@ public:
     void ClickBttnMagnet();
     // The level reset: highlights off, the panels back at rest at once.
     void ResetGame();
+
+    // The button at the selected bar position; null when there is none.
+    ButtonSkill* SelectedButton() const;
+
+protected:
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    std::array<std::pair<EventFramework::EventID, EventFramework::EventCallback*>, 3> Listeners();
+    // The bus handlers: the shot leaves, the fast-forward offer comes in, the turn is over.
+    void HideObjectSkill();
+    void ShowButtonFast();
+    void EndTurn();
+    engine::Routine HideButtonFast_ShowObjectSkill();
+    void ShowObjectSkill();
+    // Slides `panel` to `TargetPosition` over timeOfTravel seconds of game time.
+    void Slide(const engine::Ref<engine::GameObject>& panel, engine::Vector2 TargetPosition);
+    engine::Routine Move(engine::Ref<engine::RectTransform> Rect, engine::Vector2 TargetPosition);
 };
 
 }  // namespace tarrow

@@ -1,0 +1,168 @@
+#include "skills/SkillItem.h"
+
+#include <algorithm>
+#include <cstddef>
+
+#include "core/EventDispatcherExtension.h"
+#include "level_play/GameLevel.h"
+#include "platform/time/Time.h"
+#include "platform/ui/RectTransform.h"
+#include "skills/ButtonSkill.h"
+
+namespace tarrow {
+namespace {
+
+using EventFramework::EventDispatcherExtension;
+using EventFramework::EventID;
+
+engine::RectTransform* RectOf(const engine::Ref<engine::GameObject>& panel) {
+    return panel ? engine::RectTransform::Of(*panel) : nullptr;
+}
+
+// Levels 1–4 open no button, 5–9 one, 10–14 two, 15 and above three.
+int OpenButtonCount(int level) {
+    if (level >= 15) return 3;
+    if (level >= 10) return 2;
+    if (level >= 5) return 1;
+    return 0;
+}
+
+}  // namespace
+
+void SkillItem::InitSkill(const std::vector<int>& arrIndexSupport) {
+    const GameLevel* level = GameLevel::Instance();
+    const int open = OpenButtonCount(level ? level->indexLevel : 1);
+    const std::size_t count = std::min(arrIndexSupport.size(), arrButtonSkillSupport.size());
+    for (std::size_t i = 0; i < count; ++i) {
+        if (!arrButtonSkillSupport[i]) continue;
+        const int index = arrIndexSupport[i];
+        arrButtonSkillSupport[i]->InitSKill(static_cast<int>(i), index, GetSpriteSkillSupport(index),
+                                            static_cast<int>(i) >= open);
+    }
+}
+
+ButtonSkill* SkillItem::SelectedButton() const {
+    if (indexArrSupportItem < 0 || indexArrSupportItem >= static_cast<int>(arrButtonSkillSupport.size()))
+        return nullptr;
+    return arrButtonSkillSupport[indexArrSupportItem].get();
+}
+
+void SkillItem::ClickButtonSkill(ButtonSkill& BttnSkill) {
+    BttnSkill.ClickButton();
+}
+
+void SkillItem::HideAllAuraButtonWhenClick(int IndexButtonClick) {
+    for (const engine::Ref<ButtonSkill>& button : arrButtonSkillSupport) {
+        if (!button) continue;
+        const int index = button->indexSkill;
+        if (index != 0 && index != 5 && index != IndexButtonClick)
+            button->Hide_And_Rehibilitate_ButtonSkill();
+    }
+}
+
+void SkillItem::HideAllAuraButtonSkill() {
+    for (const engine::Ref<ButtonSkill>& button : arrButtonSkillSupport)
+        if (button) button->HideAuraButtonSKill();
+}
+
+void SkillItem::HideAuraButtonSkill() {
+    if (ButtonSkill* button = SelectedButton()) button->HideAuraButtonSKill();
+}
+
+void SkillItem::HideAura_SubtractNumber() {
+    ButtonSkill* button = SelectedButton();
+    if (!button) return;
+    button->OnSubtractNumber();
+    button->HideAuraButtonSKill();
+}
+
+int SkillItem::GetIndexItemSupport() const {
+    const ButtonSkill* button = SelectedButton();
+    return button ? button->indexSkill : 0;
+}
+
+void SkillItem::BuyItemSupport(int NumberItem) {
+    if (ButtonSkill* button = SelectedButton()) button->BuyItem(NumberItem);
+}
+
+std::shared_ptr<engine::Sprite> SkillItem::GetSpriteSkillSupport(int indexSupport) const {
+    if (indexSupport < 0 || indexSupport >= static_cast<int>(arrSpriteSkillSupport.size())) return nullptr;
+    return arrSpriteSkillSupport[indexSupport];
+}
+
+void SkillItem::Fast_Forward() {
+    engine::Time::timeScale = 5;
+}
+
+void SkillItem::ClickBttnMagnet() {
+    EventDispatcherExtension::PostEvent(this, EventID::OnClickMagnet);
+}
+
+void SkillItem::ResetGame() {
+    HideAllAuraButtonSkill();
+    StopAllCoroutines();
+    if (engine::RectTransform* rect = RectOf(skill)) rect->SetAnchoredPosition(positionShow);
+    if (engine::RectTransform* rect = RectOf(ButtonSupport)) rect->SetAnchoredPosition(positionHide);
+}
+
+void SkillItem::Start() {
+    // The panels' rest positions are where the scene put them.
+    if (engine::RectTransform* rect = RectOf(skill)) positionShow = rect->anchoredPosition();
+    if (engine::RectTransform* rect = RectOf(ButtonSupport)) positionHide = rect->anchoredPosition();
+    Ac_ShooterFor5Minutes = {this, &SkillItem::ShowButtonFast};
+    Ac_StartShooter = {this, &SkillItem::HideObjectSkill};
+    Ac_EndTurn = {this, &SkillItem::EndTurn};
+    EventDispatcherExtension::RegisterListeners(this, Listeners());
+}
+
+void SkillItem::OnDestroy() {
+    EventDispatcherExtension::RemoveListeners(this, Listeners());
+}
+
+std::array<std::pair<EventID, EventFramework::EventCallback*>, 3> SkillItem::Listeners() {
+    return {{{EventID::OnShooterFor5Minutes, &Ac_ShooterFor5Minutes},
+             {EventID::OnStartShooter, &Ac_StartShooter},
+             {EventID::OnEndTurn, &Ac_EndTurn}}};
+}
+
+void SkillItem::HideObjectSkill() {
+    Slide(skill, positionHide);
+}
+
+void SkillItem::ShowButtonFast() {
+    Slide(ButtonSupport, positionShow);
+}
+
+void SkillItem::EndTurn() {
+    engine::Time::timeScale = 1;
+    StartCoroutine(HideButtonFast_ShowObjectSkill());
+}
+
+engine::Routine SkillItem::HideButtonFast_ShowObjectSkill() {
+    Slide(ButtonSupport, positionHide);
+    co_await engine::WaitForSeconds(timeOfTravel);
+    ShowObjectSkill();
+}
+
+void SkillItem::ShowObjectSkill() {
+    Slide(skill, positionShow);
+}
+
+void SkillItem::Slide(const engine::Ref<engine::GameObject>& panel, engine::Vector2 TargetPosition) {
+    if (engine::RectTransform* rect = RectOf(panel)) StartCoroutine(Move(rect, TargetPosition));
+}
+
+engine::Routine SkillItem::Move(engine::Ref<engine::RectTransform> Rect, engine::Vector2 TargetPosition) {
+    const engine::Vector2 start = Rect->anchoredPosition();
+    float t = 0;
+    while (t <= timeOfTravel) {
+        t += engine::Time::deltaTime();
+        if (!Rect) co_return;
+        // The last step lands on the target itself, not on a rounded blend of it.
+        const float blend = t / timeOfTravel;
+        Rect->SetAnchoredPosition(blend >= 1 ? TargetPosition : start + (TargetPosition - start) * blend);
+        co_await engine::NextFrame();
+    }
+}
+
+}  // namespace tarrow
