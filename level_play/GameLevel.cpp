@@ -15,6 +15,7 @@
 #include "platform/ui/RectTransform.h"
 #include "shooting/Player.h"
 #include "skills/PanelShopSkillSupport.h"
+#include "skills/SkillItem.h"
 
 namespace tarrow {
 namespace {
@@ -335,6 +336,7 @@ void GameLevel::BeginBoard() {
 void GameLevel::ResetGame() {
     if (MapLevel* board = MapLevel::Instance()) board->ResetMap();
     if (Player* player = Player::Instance()) player->ResetGame();
+    if (SkillItem* bar = SkillItem::Instance()) bar->ResetGame();
     ResetPlay();
 }
 

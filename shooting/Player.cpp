@@ -15,6 +15,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/time/Time.h"
 #include "platform/ui/EventSystem.h"
+#include "skills/SkillItem.h"
 
 namespace tarrow {
 
@@ -97,6 +98,9 @@ void Player::Init() {
 }
 
 void Player::InitWhenPlayGame() {
+    const LevelController* data = LevelController::Instance();
+    if (SkillItem* bar = SkillItem::Instance(); bar && data)
+        bar->InitSkill(data->data.listParamPlay[LevelController::indexPlay].arrIndexItemSupport);
     GameLevel* level = GameLevel::Instance();
     const int count = level ? level->numberWeapon : 0;
     const engine::Vector3 gun = GunPosition();
