@@ -318,14 +318,16 @@ void MapLevel::OnMovingMap_UpEvent(const EventFramework::EventParam& param) {
 }
 
 void MapLevel::OnMovingMap_Up(GameObject* objectBoomb52) {
-    if (objectBoomb52) {
-        const engine::Vector2 blast = objectBoomb52->transform().position();
-        for (Tile* tile : TilesOnBoard())
-            if (engine::Vector2::Distance(tile->transform().position(), blast) < kBlastRadius)
-                tile->DeactivateObject();
-    }
+    if (objectBoomb52) DeactivateTilesNear(objectBoomb52->transform().position());
     checkMovingUp = true;
     StartCoroutine(MovingMap_Up());
+}
+
+void MapLevel::DeactivateTilesNear(engine::Vector2 centre) {
+    // Collected first: a breaking tile takes its key out of the table being walked.
+    for (Tile* tile : TilesOnBoard())
+        if (engine::Vector2::Distance(tile->transform().position(), centre) < kBlastRadius)
+            tile->DeactivateObject();
 }
 
 std::vector<Tile*> MapLevel::TilesOnBoard() const {

@@ -134,6 +134,8 @@ public:
     engine::Routine MovingMap_Up();
     // The bomb projectile: breaks the tiles near the blast, then moves the board up.
     void OnMovingMap_Up(engine::GameObject* objectBoomb52);
+    // A skill's blast: every tile of the board closer than 1.8384775 to `centre` breaks, whatever its number.
+    void DeactivateTilesNear(engine::Vector2 centre);
     // After a move down: the warning, game over for a tile on the line, items on the line dropped.
     void CheckObjectMap_Down_Bottom();
     // The level is complete: every tile on the board breaks; items stay.

@@ -15,6 +15,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/time/Time.h"
 #include "platform/ui/EventSystem.h"
+#include "skills/Hove.h"
 #include "skills/SkillItem.h"
 
 namespace tarrow {
@@ -385,7 +386,13 @@ engine::Routine Player::Weapon_Moving_Play(engine::Ref<Weapon> weaponSelect, int
 }
 
 void Player::StatePlay(PlayerState state) {
-    StartCoroutine(DelayStatePlay(state));
+    StopDelayedState();
+    delayedState_ = StartCoroutine(DelayStatePlay(state));
+}
+
+void Player::StopDelayedState() {
+    if (delayedState_) StopCoroutine(delayedState_);
+    delayedState_ = {};
 }
 
 engine::Routine Player::DelayStatePlay(PlayerState thePlayerState) {
@@ -408,6 +415,35 @@ void Player::ClickSkill_Power() {
     listWeapon.front()->isPower = true;
 }
 
+void Player::HideSkillBoomb_Hammer() {
+    StopDelayedState();
+    playerState = PlayerState::Standard;
+    isBoomb = isHammer = false;
+    if (hove) hove->ResetHove();
+}
+
+void Player::HideSkillBoomb52() {
+    StopDelayedState();
+    playerState = PlayerState::Standard;
+    isBoomb52 = false;
+    ForgetBoomb52();
+}
+
+void Player::ForgetBoomb52() {
+    if (!ojBoomb52) return;
+    ojBoomb52->SetActive(false);
+    // Nothing holds a forgotten projectile any more; keeping it would pile one up per use.
+    engine::Destroy(ojBoomb52.get());
+    ojBoomb52 = nullptr;
+}
+
+void Player::HideSkillPower() {
+    isPower = false;
+    if (listWeapon.empty() || !listWeapon.front()) return;
+    listWeapon.front()->SetSprite(spriteWeapon);
+    listWeapon.front()->isPower = false;
+}
+
 void Player::ResetGame() {
     // A turn end still pending from the abandoned level must not reach the next one.
     StopAllCoroutines();
@@ -428,6 +464,8 @@ void Player::ResetGame() {
     numberWeapon_Platform = 0;
     numberAddWeaponEndTurn = 0;
     isPercent = isPower = isGlasses = isBoomb = isHammer = isBoomb52 = false;
+    if (hove) hove->ResetHove();
+    ForgetBoomb52();
     target = {};
     transform().SetPosition(kResetPosition);
     EventDispatcherExtension::PostEvent(this, EventID::OnCharacterAnmIdle);

@@ -25,6 +25,8 @@
 
 namespace tarrow {
 
+class Hove;
+
 class Player : public Singleton<Player> {
 public:
     // The selected gun's ball picture, damage and bonus chance, copied by Init.
@@ -56,6 +58,8 @@ public:
     bool isPercent = false, isPower = false, isGlasses = false, isBoomb = false, isHammer = false,
          isBoomb52 = false;
     std::shared_ptr<engine::Sprite> spritePower;  // the powered ball's picture
+    engine::Ref<Hove> hove;                       // the bomb and hammer marker
+    engine::Ref<engine::GameObject> ojBoomb52;    // the bomb projectile, or none
     // The gun's own ball picture, for a selected ball whose data brings none.
     std::shared_ptr<engine::Sprite> spriteWeaponDefault;
 
@@ -114,6 +118,11 @@ public:
     void ClickSkill_Percent();
     void ClickSkill_Power();
 
+    // Cancels of a chosen skill, called by the skill bar when the player withdraws it.
+    void HideSkillBoomb_Hammer();
+    void HideSkillBoomb52();
+    void HideSkillPower();
+
     // The next segment of a ball from `vtStart` along `directionIn`; with IsHit_TileTeleport 1 the object
     // of `Hit` is skipped.
     ParamMovingWeapon paramMovingTarget(engine::Vector2 vtStart, engine::Vector2 directionIn,
@@ -136,10 +145,16 @@ private:
     engine::Routine MovingWeapon1st(engine::Ref<Weapon> weapon, engine::Vector3 vtTarget);
     engine::Routine Weapon_Moving_Play(engine::Ref<Weapon> weaponSelect, int index);
     engine::Routine DelayStatePlay(PlayerState thePlayerState);
+    // A state change still waiting out its delay is dropped: a cancel must not be overtaken by it.
+    void StopDelayedState();
     void PlayShooter();
     void Aim(engine::Vector2 screen);
     void OnCollisionPlatform(const EventFramework::EventParam& param);
     Weapon* TakeWeapon(engine::Vector3 position);
+    // Hides the projectile and lets it go; the next use makes a new one.
+    void ForgetBoomb52();
+
+    engine::RoutineHandle delayedState_;
 };
 
 }  // namespace tarrow
