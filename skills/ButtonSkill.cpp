@@ -7,8 +7,10 @@
 #include "core/EventDispatcherExtension.h"
 #include "core/ObjectPools.h"
 #include "level_play/GameLevel.h"
+#include "platform/render/Camera.h"
 #include "platform/scene/Transform.h"
 #include "platform/storage/PlayerPrefs.h"
+#include "shooting/Player.h"
 #include "skills/SkillItem.h"
 
 namespace tarrow {
@@ -82,7 +84,7 @@ void ButtonSkill::ClickButton() {
     }
     if (AudioManager* audio = AudioManager::Instance()) audio->Play("ClickButton");
     if (ObjectPools* pools = ObjectPools::Instance())
-        pools->GetPooledObject(ObjectPools::SlotEffClickSkill, transform().position(), 0);
+        pools->GetPooledObject(ObjectPools::SlotEffClickSkill, WorldPosition(), 0);
     SkillItem* bar = SkillItem::Instance();
     if (bar) {
         bar->indexArrSupportItem = indexArr;
@@ -94,6 +96,15 @@ void ButtonSkill::ClickButton() {
     }
     if (AuraButtonSkill) AuraButtonSkill->SetActive(true);
     ArmSkill();
+}
+
+engine::Vector3 ButtonSkill::WorldPosition() const {
+    // The bar lives on a screen canvas, where positions are pixels; the press effect lives in the world.
+    const engine::Vector3 screen = transform().position();
+    const engine::Camera* camera = engine::Camera::main();
+    if (!camera) return screen;
+    const engine::Vector3 world = camera->ScreenToWorldPoint({screen.x, screen.y, 10});
+    return {world.x, world.y, 0};
 }
 
 void ButtonSkill::ArmSkill() {
@@ -126,6 +137,11 @@ void ButtonSkill::ArmSkill() {
 }
 
 void ButtonSkill::Hide_And_Rehibilitate_ButtonSkill() {
+    if (Player* player = Player::Instance()) {
+        if (indexSkill == 1 || indexSkill == 2) player->HideSkillBoomb_Hammer();
+        if (indexSkill == 4) player->HideSkillBoomb52();
+        if (indexSkill == 6) player->HideSkillPower();
+    }
     HideAuraButtonSKill();
 }
 

@@ -2,8 +2,10 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "core/EventCallback.h"
+#include "platform/math/Vector3.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
@@ -48,6 +50,8 @@ protected:
 
 private:
     void ShowNumber();
+    // Where the button stands in the world, for the press effect.
+    engine::Vector3 WorldPosition() const;
     // Posts the skill's event; glasses and percent are used up at once.
     void ArmSkill();
 };

@@ -1,0 +1,183 @@
+#include "scenes/SkillBarScreen.h"
+
+#include <string>
+
+#include "board/DeactivateParticle.h"
+#include "core/SpriteLibrary.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/resources/Resources.h"
+#include "platform/scene/World.h"
+#include "platform/ui/Button.h"
+#include "scenes/Art.h"
+#include "scenes/PlayScene.h"
+#include "scenes/SkillArt.h"
+#include "scenes/Widgets.h"
+#include "skills/ButtonSkill.h"
+#include "skills/PanelShopSkillSupport.h"
+
+namespace tarrow {
+namespace {
+
+using engine::Color;
+using engine::Vector2;
+using namespace Widgets;
+
+// The strip under the floor: the bar rests at its middle, a hidden panel just below the screen.
+constexpr Vector2 kPanelShown{0, -840};
+constexpr Vector2 kPanelHidden{0, -1110};
+constexpr Vector2 kPanelSize{1080, 240};
+constexpr float kButton = 200;
+constexpr float kBarButtonX[3] = {-280, 0, 280};
+// The level at which each bar position opens.
+constexpr int kOpenLevel[3] = {5, 10, 15};
+constexpr Color kButtonFace = Color::Hex(0x3A4560);
+
+std::shared_ptr<engine::Sprite> SkillIcon(int index) {
+    return SpriteLibrary::Find("Skill" + std::to_string(index));
+}
+
+engine::Transform& AddPanelStrip(engine::Transform& canvas, const std::string& name, Vector2 position) {
+    engine::Transform& strip = AddRect(canvas, name, {0.5f, 0.5f}, position, kPanelSize)->transform();
+    AddImage(strip, "Back", {0, 0}, {960, 220}, Art::RoundedRect(960, 220, 40), Color::Hex(0x161B27, 0.85f));
+    return strip;
+}
+
+// A square button for a picture.
+engine::Button* AddIconButton(engine::Transform& parent, const std::string& name, Vector2 position) {
+    engine::Image* face = AddImage(parent, name, position, {kButton, kButton},
+                                   Art::RoundedRect(static_cast<int>(kButton), static_cast<int>(kButton), 36),
+                                   kButtonFace, true);
+    return face->gameObject().AddComponent<engine::Button>();
+}
+
+// A picture button with a caption under the picture, for the panel that comes in during a volley.
+void AddCaptionedButton(engine::Transform& panel, const std::string& name, Vector2 position,
+                        std::shared_ptr<engine::Sprite> icon, const std::string& caption,
+                        std::function<void()> onClick) {
+    engine::Button* button = AddIconButton(panel, name, position);
+    button->onClick.AddListener(std::move(onClick));
+    AddImage(button->transform(), "Image", {0, 12}, {SkillArt::kIconSize, SkillArt::kIconSize},
+             std::move(icon), Color::White());
+    AddText(button->transform(), "Label", {0, -76}, {190, 44}, 34, caption);
+}
+
+// Children in the order ButtonSkill reads them: picture, stock badge, lock overlay, then the highlight.
+ButtonSkill* AddSkillButton(engine::Transform& bar, SkillItem& controller, int position) {
+    engine::Button* face =
+        AddIconButton(bar, "ButtonSkill" + std::to_string(position), {kBarButtonX[position], 0});
+    engine::Transform& t = face->transform();
+    AddImage(t, "Image", {0, 0}, {SkillArt::kIconSize, SkillArt::kIconSize}, SkillIcon(0), Color::White());
+    engine::Image* badge = AddImage(t, "Number", {70, -70}, {76, 76}, Art::Disc(76), kGold);
+    engine::Text* number = AddText(badge->transform(), "textNumber", {0, 0}, {76, 76}, 44, "0");
+    number->color = kOutline;
+    number->outlineColor = Color::Clear();
+    // The lock takes the touches itself, so a locked button is never pressed.
+    engine::Image* lock = AddImage(t, "imageBlock", {0, 0}, {kButton, kButton},
+                                   Art::RoundedRect(static_cast<int>(kButton), static_cast<int>(kButton), 36),
+                                   Color::Hex(0x0D1018, 0.85f), true);
+    lock->gameObject().AddComponent<engine::Button>();
+    AddImage(lock->transform(), "Padlock", {0, 22}, {96, 96}, SkillArt::Padlock(), Color::White());
+    AddText(lock->transform(), "LevelOpen", {0, -62}, {190, 50}, 34,
+            "Lv " + std::to_string(kOpenLevel[position]))
+        ->color = kMuted;
+    engine::Image* aura = AddImage(t, "AuraButtonSkill", {0, 0}, {kButton + 40, kButton + 40},
+                                   SkillArt::Highlight(static_cast<int>(kButton) + 40), kGold);
+    aura->gameObject().SetActive(false);
+    // Added last, so it finds its children when it wakes.
+    auto* button = face->gameObject().AddComponent<ButtonSkill>();
+    button->textNumber = number;
+    button->AuraButtonSkill = &aura->gameObject();
+    face->onClick.AddListener([&controller, button] { controller.ClickButtonSkill(*button); });
+    return button;
+}
+
+engine::GameObject* AddSkillPanel(engine::Transform& canvas, SkillItem& controller) {
+    engine::Transform& bar = AddPanelStrip(canvas, "PanelSkill", kPanelShown);
+    for (int i = 0; i < 3; ++i)
+        controller.arrButtonSkillSupport.push_back(AddSkillButton(bar, controller, i));
+    return &bar.gameObject();
+}
+
+// Fast-forward and the magnet: both are for balls already in flight, so they share the panel that comes in
+// while a volley flies.
+engine::GameObject* AddFastForwardPanel(engine::Transform& canvas, SkillItem& controller) {
+    engine::Transform& panel = AddPanelStrip(canvas, "PanelFastForward", kPanelHidden);
+    SkillItem* c = &controller;
+    AddCaptionedButton(panel, "ButtonFastForward", {-150, 0}, SkillArt::FastForward(), "x5",
+                       [c] { c->Fast_Forward(); });
+    AddCaptionedButton(panel, "ButtonMagnet", {150, 0}, SkillArt::Magnet(), "Recall",
+                       [c] { c->ClickBttnMagnet(); });
+    return &panel.gameObject();
+}
+
+// One offer: the skill's picture, the uses it gives and its price; the whole card is the buy button.
+void AddOffer(engine::Transform& card, PanelShopSkillSupport& shop, int offer) {
+    PanelShopSkillSupport* s = &shop;
+    engine::GameObject* button =
+        AddButton(card, "ButtonBuySkill" + std::to_string(offer), {-260.f + 260 * offer, -230}, "", kBlue,
+                  [s, offer] { s->BuyItemSupport(offer); }, {240, 400});
+    engine::Transform& t = button->transform();
+    engine::Image* picture =
+        AddImage(t, "Image", {0, 95}, {SkillArt::kIconSize, SkillArt::kIconSize}, nullptr, Color::White());
+    picture->preserveAspect = true;
+    shop.arrImageItemSupportX[offer] = picture;
+    AddText(t, "Count", {0, -30}, {220, 70}, 56,
+            "x" + std::to_string(PanelShopSkillSupport::kNumberItemBuy[offer]));
+    engine::Image* price =
+        AddImage(t, "Price", {0, -135}, {210, 80}, Art::RoundedRect(210, 80, 40), Color::Hex(0x0D1018, 0.5f));
+    AddImage(price->transform(), "Coin", {-62, 0}, {50, 50}, Art::Disc(50), kGold);
+    shop.arrTextCoinX[offer] = AddText(price->transform(), "textCoin", {24, 0}, {130, 70}, 44, "0");
+}
+
+void AddShop(engine::Transform& canvas, GameLevel& level) {
+    engine::Transform& card = AddPanel(canvas, "panelShopItemSupport", level.panelShopItemSupport, 1180);
+    auto* shop = level.panelShopItemSupport->AddComponent<PanelShopSkillSupport>();
+    engine::Image* top = AddImage(card, "imageItemSupportTop", {0, 380},
+                                  {SkillArt::kIconSize, SkillArt::kIconSize}, nullptr, Color::White());
+    top->transform().SetLocalScale({1.4f, 1.4f, 1});
+    shop->imageItemSupportTop = top;
+    engine::Text* description = AddText(card, "textDescriptionTop", {0, 170}, {760, 170}, 40);
+    description->bestFit = true;
+    shop->textDescriptionTop = description;
+    for (int offer = 0; offer < 3; ++offer) AddOffer(card, *shop, offer);
+    GameLevel* c = &level;
+    AddButton(card, "ButtonCloseShopSkill", {350, 510}, "X", kGrey, [c] { c->CancelShopItemSupport(); },
+              {100, 100});
+}
+
+// White sparks flying out past the button's edge, where the bar's face does not hide them.
+engine::GameObject* BuildEffClickSkill(engine::Transform* parent) {
+    engine::GameObject* effect = engine::NewGameObject("EffClickSkill", parent);
+    auto* sparks = effect->AddComponent<engine::ParticleSystem>();
+    sparks->sprite = Art::Disc(40);
+    sparks->startColor = Color::Hex(0xFFF59D);
+    sparks->burstCount = 14;
+    sparks->duration = 0.2f;
+    sparks->sortingOrder = 30;
+    effect->AddComponent<DeactivateParticle>()->ps = sparks;
+    sparks->startLifetime = {0.3f, 0.45f};
+    sparks->startSpeed = {4, 6};
+    sparks->startSize = {0.15f, 0.25f};
+    sparks->endSizeMultiplier = 0.3f;
+    return &sparks->gameObject();
+}
+
+}  // namespace
+
+void RegisterSkillBarTemplates() {
+    static const auto icons = SkillArt::SkillIcons();
+    for (std::size_t i = 0; i < icons.size(); ++i)
+        SpriteLibrary::Register("Skill" + std::to_string(i), icons[i]);
+    engine::Resources::RegisterTemplate(kTemplateEffClickSkill, BuildEffClickSkill);
+}
+
+SkillItem& AddSkillBarScreen(engine::Transform& canvas, GameLevel& level) {
+    auto* controller = engine::NewGameObject("SkillItem", &canvas)->AddComponent<SkillItem>();
+    for (int i = 0; i < 7; ++i) controller->arrSpriteSkillSupport.push_back(SkillIcon(i));
+    controller->skill = AddSkillPanel(canvas, *controller);
+    controller->ButtonSupport = AddFastForwardPanel(canvas, *controller);
+    AddShop(canvas, level);
+    return *controller;
+}
+
+}  // namespace tarrow
