@@ -16,20 +16,6 @@ using engine::ParticleSystem;
 // Above the tiles and items, below the gun's preview.
 constexpr int kEffectOrder = 20;
 
-// One burst of `count` particles, no emission after it.
-ParticleSystem* AddBurst(engine::GameObject& object, int count, engine::MinMax lifetime, engine::MinMax speed,
-                         engine::MinMax size) {
-    auto* ps = object.AddComponent<ParticleSystem>();
-    ps->duration = 0.1f;
-    ps->burstCount = count;
-    ps->startLifetime = lifetime;
-    ps->startSpeed = speed;
-    ps->startSize = size;
-    ps->endColorMultiplier = Color(1, 1, 1, 0);
-    ps->sortingOrder = kEffectOrder;
-    return ps;
-}
-
 engine::GameObject* BuildEffBreakGem(engine::Transform* parent) {
     engine::GameObject* root = engine::NewGameObject("EffBreakGem", parent);
     // A white flash where the tile stood; its children carry the rest.
@@ -61,6 +47,19 @@ engine::GameObject* BuildEffBreakGem(engine::Transform* parent) {
 }
 
 }  // namespace
+
+ParticleSystem* AddBurst(engine::GameObject& object, int count, engine::MinMax lifetime, engine::MinMax speed,
+                         engine::MinMax size) {
+    auto* ps = object.AddComponent<ParticleSystem>();
+    ps->duration = 0.1f;
+    ps->burstCount = count;
+    ps->startLifetime = lifetime;
+    ps->startSpeed = speed;
+    ps->startSize = size;
+    ps->endColorMultiplier = Color(1, 1, 1, 0);
+    ps->sortingOrder = kEffectOrder;
+    return ps;
+}
 
 void RegisterBoardTemplates() {
     engine::Resources::RegisterTemplate(kTemplateEffBreakGem, BuildEffBreakGem);

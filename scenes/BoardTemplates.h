@@ -1,6 +1,9 @@
 // Pool templates of the board's effects: the tile break burst, drawn in code.
 #pragma once
 
+#include "platform/render/ParticleSystem.h"
+#include "platform/scene/GameObject.h"
+
 namespace tarrow {
 
 // Template path of the tile break effect (pool slot 15).
@@ -8,5 +11,9 @@ inline constexpr const char* kTemplateEffBreakGem = "Prefabs/EffBreakGem";
 
 // Registers the board's effect templates with Resources; calling it again is harmless.
 void RegisterBoardTemplates();
+
+// One burst of `count` particles on `object` that fade out, drawn above the board; no emission after it.
+engine::ParticleSystem* AddBurst(engine::GameObject& object, int count, engine::MinMax lifetime,
+                                 engine::MinMax speed, engine::MinMax size);
 
 }  // namespace tarrow

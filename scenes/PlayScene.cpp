@@ -28,6 +28,7 @@
 #include "scenes/Art.h"
 #include "scenes/BoardTemplates.h"
 #include "scenes/PlayerTemplates.h"
+#include "scenes/SkillTemplates.h"
 #include "scenes/TileTemplates.h"
 #include "scenes/Widgets.h"
 
@@ -323,7 +324,9 @@ std::vector<PoolSlot> PlaySlotTable() {
     for (int i = 0; i < 4; ++i) slots[ObjectPools::SlotTileHalf0 + i] = {kTemplateTileHalf[i], 2};
     slots[ObjectPools::SlotLaser] = {PlayerTemplates::kLaser, 2};
     slots[ObjectPools::SlotEffBreakGem] = {kTemplateEffBreakGem, 6};
+    slots[ObjectPools::SlotEffBoomb52] = {SkillTemplates::kEffBoomb52, 1};
     slots[ObjectPools::SlotEffCoin] = {kTemplateEffCoin, 1};
+    slots[ObjectPools::SlotEffHammer] = {SkillTemplates::kEffBoomb, 1};
     slots[ObjectPools::SlotEffPower] = {kTemplateEffPower, 2};
     return slots;
 }

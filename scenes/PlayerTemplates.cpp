@@ -18,6 +18,7 @@
 #include "platform/resources/Resources.h"
 #include "platform/scene/World.h"
 #include "scenes/Art.h"
+#include "scenes/SkillTemplates.h"
 #include "shooting/LightningBolt.h"
 #include "shooting/Player.h"
 #include "shooting/Weapon.h"
@@ -113,6 +114,7 @@ engine::GameObject* BuildPlayer(engine::Transform* parent, engine::Color body) {
         AddPicture(*d, dot, engine::Color(1, 1, 1, 0.85f), 1);
         d->SetActive(false);
     }
+    player->hove = SkillTemplates::AddHove(root->transform());
     return root;
 }
 

@@ -3,6 +3,7 @@
 #include "scenes/BoardTemplates.h"
 #include "scenes/PlayScene.h"
 #include "scenes/PlayerTemplates.h"
+#include "scenes/SkillTemplates.h"
 #include "scenes/StartScene.h"
 #include "scenes/TileTemplates.h"
 
@@ -12,6 +13,7 @@ void RegisterScenes(engine::World& world) {
     // Templates first: the tile table names its pictures, and it is read when the start scene is built.
     RegisterTileTemplates();
     PlayerTemplates::Register();
+    SkillTemplates::Register();
     RegisterBoardTemplates();
     RegisterPlayTemplates();
     world.RegisterScene(kStartScene, BuildStartScene);

@@ -4,18 +4,24 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
+#include "board/MapLevel.h"
+#include "board/Tile.h"
 #include "core/EventDispatcherExtension.h"
 #include "core/LevelController.h"
 #include "core/ObjectPools.h"
 #include "level_play/GameLevel.h"
 #include "platform/input/Input.h"
+#include "platform/log/Log.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/resources/Resources.h"
 #include "platform/time/Time.h"
 #include "platform/ui/EventSystem.h"
 #include "skills/Hove.h"
+#include "skills/ItemSupport_Boomb52.h"
 #include "skills/SkillItem.h"
 
 namespace tarrow {
@@ -37,6 +43,9 @@ constexpr float kWidestAim = 85;
 constexpr float kShortestAim = 1.3f;
 constexpr int kPercentBonus = 50;
 constexpr engine::Vector3 kResetPosition{0, -6.088f, 0};
+constexpr engine::Vector3 kMarkerOffset{0, 0, 10};       // from the camera's depth onto the board's
+constexpr engine::Vector3 kHammerOffset{0.6f, -0.2f, 10};  // the hammer's head comes down on the point
+constexpr float kSkillLeft = -4.7f, kSkillRight = 4.7f, kSkillBottom = -5.4f, kSkillTop = 4.1f;
 
 // The unsigned angle between the aim and straight up, in degrees; aims to the right are negative.
 float AimAngle(engine::Vector2 aim) {
@@ -72,6 +81,10 @@ void Player::Start() {
     Ac_SkillGlasses = {this, &Player::ClickSkillGlasses};
     Ac_SkillPercent = {this, &Player::ClickSkill_Percent};
     Ac_SkillPower = {this, &Player::ClickSkill_Power};
+    Ac_SkillBoomb = {this, &Player::OnSkillBoomb};
+    Ac_SkillHammer = {this, &Player::OnSkillHammer};
+    Ac_SkillStop = {this, &Player::ClickSkillStop};
+    Ac_SkillBoomb52 = {this, &Player::ClickSkillBoomb52};
     EventDispatcherExtension::RegisterListeners(this, Listeners());
 }
 
@@ -79,14 +92,18 @@ void Player::OnDestroy() {
     EventDispatcherExtension::RemoveListeners(this, Listeners());
 }
 
-std::array<std::pair<EventID, EventFramework::EventCallback*>, 7> Player::Listeners() {
+std::array<std::pair<EventID, EventFramework::EventCallback*>, 11> Player::Listeners() {
     return {{{EventID::OnCollisionPlatform, &Ac_CollisionPlatform},
              {EventID::OnAddNumberEndTurn, &Ac_AddNumberEndTurn},
              {EventID::OnEndMovingMap, &Ac_EndMovingMap},
              {EventID::OnClickMagnet, &Ac_ClickMagnet},
              {EventID::OnSkillGlasses, &Ac_SkillGlasses},
              {EventID::OnSkillPercent, &Ac_SkillPercent},
-             {EventID::OnSkillPower, &Ac_SkillPower}}};
+             {EventID::OnSkillPower, &Ac_SkillPower},
+             {EventID::OnSkillBoomb, &Ac_SkillBoomb},
+             {EventID::OnSkillHammer, &Ac_SkillHammer},
+             {EventID::OnSkillStop, &Ac_SkillStop},
+             {EventID::OnSkillBoomb52, &Ac_SkillBoomb52}}};
 }
 
 void Player::Init() {
@@ -134,8 +151,10 @@ void Player::Update() {
         case PlayerState::Shooter:
             PlayShooter();
             break;
-        case PlayerState::Idle:
         case PlayerState::ItemSupport:
+            Play_ItemSupport();
+            break;
+        case PlayerState::Idle:
             break;
     }
 }
@@ -162,9 +181,17 @@ bool Player::isTouchOverUI() const {
            !engine::EventSystem::RaycastAll(engine::Input::GetTouch(0).position).empty();
 }
 
-void Player::PlayStandard() {
+bool Player::IsInputOverUI() const {
     engine::EventSystem* ui = engine::EventSystem::current();
-    if (isTouchOverUI() || (ui && ui->IsPointerOverGameObject())) return;
+    return isTouchOverUI() || (ui && ui->IsPointerOverGameObject());
+}
+
+void Player::PlayStandard() {
+    AimInput(&Player::HandleTouchUp);
+}
+
+void Player::AimInput(void (Player::*release)()) {
+    if (IsInputOverUI()) return;
     if (engine::Input::touchCount() > 0) {
         const engine::Touch touch = engine::Input::GetTouch(0);
         switch (touch.phase) {
@@ -177,7 +204,7 @@ void Player::PlayStandard() {
                 break;
             case engine::TouchPhase::Ended:
             case engine::TouchPhase::Canceled:
-                HandleTouchUp();
+                (this->*release)();
                 break;
         }
     } else if (engine::Input::GetMouseButtonDown(0)) {
@@ -186,7 +213,7 @@ void Player::PlayStandard() {
     }
     if (engine::Input::GetMouseButtonUp(0)) {
         isMouse = false;
-        HandleTouchUp();
+        (this->*release)();
     }
     if (isMouse) HandleTouchMove(engine::Input::mousePosition());
 }
@@ -369,6 +396,7 @@ void Player::GeneratorWeapontEndTurn(engine::Vector3 vtTarget) {
         // The power skill lasts one volley.
         if (!listWeapon.empty() && listWeapon.front()) listWeapon.front()->SetSprite(spriteWeapon);
         isPower = false;
+        if (SkillItem* s = SkillItem::Instance()) s->HideAura_SubtractNumber();
     }
 }
 
@@ -413,6 +441,123 @@ void Player::ClickSkill_Power() {
     if (listWeapon.empty() || !listWeapon.front()) return;
     listWeapon.front()->SetSprite(spritePower);
     listWeapon.front()->isPower = true;
+}
+
+void Player::OnSkillBoomb(const EventFramework::EventParam& param) {
+    ClickSkillBoomb(param.IsObject() ? param.AsShared<engine::Sprite>() : nullptr);
+}
+
+void Player::OnSkillHammer(const EventFramework::EventParam& param) {
+    ClickSkillHammer(param.IsObject() ? param.AsShared<engine::Sprite>() : nullptr);
+}
+
+void Player::ClickSkillBoomb(std::shared_ptr<engine::Sprite> theSprite) {
+    if (playerState != PlayerState::Standard || isBoomb || !hove) return;
+    isBoomb = true;
+    hove->Init(std::move(theSprite));
+    StatePlay(PlayerState::ItemSupport);
+}
+
+void Player::ClickSkillHammer(std::shared_ptr<engine::Sprite> theSprite) {
+    if (playerState != PlayerState::Standard || !hove || hove->gameObject().activeSelf()) return;
+    isHammer = true;
+    hove->Init(std::move(theSprite));
+    StatePlay(PlayerState::ItemSupport);
+}
+
+void Player::ClickSkillBoomb52() {
+    MapLevel* board = MapLevel::Instance();
+    if (playerState != PlayerState::Standard || (board && board->checkMovingUp) || isBoomb52) return;
+    if (!ojBoomb52) ojBoomb52 = engine::Resources::Instantiate(kTemplateBoomb52);
+    if (!ojBoomb52) {
+        engine::Log::Error("The bomb projectile cannot be loaded from " + kTemplateBoomb52 +
+                           "; its stock is kept.");
+        if (SkillItem* s = SkillItem::Instance()) s->HideAuraButtonSkill();
+        return;
+    }
+    // It waits at the gun, where its first segment starts.
+    ojBoomb52->transform().SetPosition(GunPosition());
+    ojBoomb52->transform().SetAngle(0);
+    ojBoomb52->SetActive(true);
+    isBoomb52 = true;
+    StatePlay(PlayerState::ItemSupport);
+}
+
+void Player::Play_ItemSupport() {
+    if (isBoomb52) {
+        Hove_Boomb52();
+        return;
+    }
+    // Only a fresh press counts: the first touch as it begins, else the mouse button going down.
+    if (engine::Input::touchCount() > 0) {
+        const engine::Touch touch = engine::Input::GetTouch(0);
+        if (touch.phase == engine::TouchPhase::Began) Handle_ItemSupport_Down(touch.position);
+    } else if (engine::Input::GetMouseButtonDown(0)) {
+        Handle_ItemSupport_Down(engine::Input::mousePosition());
+    }
+}
+
+void Player::Handle_ItemSupport_Down(engine::Vector2 vtPoint) {
+    if (isBoomb) Hove_Boomb(vtPoint);
+    if (isHammer) Hove_Hammer(vtPoint);
+}
+
+bool Player::InBound_ItemSupport(engine::Vector3 world) {
+    return world.x > kSkillLeft && world.x < kSkillRight && world.y > kSkillBottom && world.y < kSkillTop;
+}
+
+bool Player::WithdrawSkill(engine::Vector2 point) {
+    if (!IsInputOverUI() && InBound_ItemSupport(Hove::ScreenToWorld(point))) return false;
+    AbandonSkill();
+    StatePlay(PlayerState::Standard);
+    return true;
+}
+
+void Player::AbandonSkill() {
+    if (hove) hove->Deactivate();
+    if (SkillItem* s = SkillItem::Instance()) s->HideAuraButtonSkill();
+}
+
+void Player::Hove_Boomb(engine::Vector2 VtPoint) {
+    isBoomb = false;
+    if (WithdrawSkill(VtPoint) || !hove) return;
+    hove->positionTarget = Hove::ScreenToWorld(VtPoint) + kMarkerOffset;
+}
+
+void Player::Hove_Hammer(engine::Vector2 VtPoint) {
+    isHammer = false;
+    if (WithdrawSkill(VtPoint)) return;
+    StatePlay(PlayerState::Standard);
+    const engine::Vector3 world = Hove::ScreenToWorld(VtPoint);
+    // A point test on every layer: the tile under the finger, whatever the balls' mask holds.
+    const engine::RaycastHit2D hit = engine::Physics2D::Raycast(world, {0, 0});
+    Tile* tile =
+        hit && hit.collider->CompareTag(strLayer_Tile) ? hit.collider->GetComponent<Tile>() : nullptr;
+    if (!tile || !hove) {
+        AbandonSkill();
+        return;
+    }
+    hove->transform().SetPosition(world + kHammerOffset);
+    hove->SetAnimation(tile);
+}
+
+void Player::Hove_Boomb52() {
+    AimInput(&Player::HandleTouchUp_Boomb52);
+}
+
+void Player::HandleTouchUp_Boomb52() {
+    ItemSupport_Boomb52* projectile = ojBoomb52 ? ojBoomb52->GetComponent<ItemSupport_Boomb52>() : nullptr;
+    if (listVtDot.size() < 2 || !projectile) return;
+    playerState = PlayerState::Shooter;
+    DeactivateListDotPrefabs();
+    isBoomb52 = false;
+    timeStartShooter = engine::Time::time() + 1000;  // a projectile is never offered fast-forward
+    projectile->direction = direction;
+    projectile->isMoving = true;
+    projectile->vtStart = listVtDot[0];
+    projectile->vtEnd = listVtDot[1];
+    projectile->hitTarget = targetHitMoving;
+    projectile->distanceMoving = engine::Vector2::Distance(listVtDot[0], listVtDot[1]);
 }
 
 void Player::HideSkillBoomb_Hammer() {

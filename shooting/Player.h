@@ -33,6 +33,8 @@ public:
     static inline std::shared_ptr<engine::Sprite> spriteWeapon;
     static inline int damageWeapon = 1;
     static inline int percentWeapon = 0;
+    // The template of the bomb projectile.
+    static inline const std::string kTemplateBoomb52 = "Prefabs/Boomb52";
 
     PlayerState playerState = PlayerState::Idle;
     engine::Ref<engine::GameObject> Gun;          // where balls start and gather
@@ -69,7 +71,8 @@ public:
     int maxNumberDot = 40;
 
     EventFramework::EventCallback Ac_CollisionPlatform, Ac_AddNumberEndTurn, Ac_EndMovingMap, Ac_ClickMagnet,
-        Ac_SkillGlasses, Ac_SkillPercent, Ac_SkillPower;
+        Ac_SkillGlasses, Ac_SkillPercent, Ac_SkillPower, Ac_SkillBoomb, Ac_SkillHammer, Ac_SkillStop,
+        Ac_SkillBoomb52;
 
     // Copies the selected gun's statistics into the statics.
     void Init();
@@ -118,6 +121,28 @@ public:
     void ClickSkill_Percent();
     void ClickSkill_Power();
 
+    // The targeted skills, each taken only while aiming: the marker shows `theSprite` at the finger.
+    void ClickSkillBoomb(std::shared_ptr<engine::Sprite> theSprite);
+    void ClickSkillHammer(std::shared_ptr<engine::Sprite> theSprite);
+    void ClickSkillStop() {}
+    // The projectile, made at the gun the first time; refused once the board has moved up this turn.
+    void ClickSkillBoomb52();
+
+    // The per-frame input of state ItemSupport.
+    void Play_ItemSupport();
+    // A press at screen point `vtPoint` while the bomb or the hammer waits for its target.
+    void Handle_ItemSupport_Down(engine::Vector2 vtPoint);
+    void Hove_Boomb(engine::Vector2 VtPoint);
+    void Hove_Hammer(engine::Vector2 VtPoint);
+    // The projectile's aim: the gun's aiming input, whose release throws the projectile.
+    void Hove_Boomb52();
+    // Throws the projectile along the previewed first segment; nothing without a valid preview.
+    void HandleTouchUp_Boomb52();
+    // True inside the area the bomb and the hammer may target, its bounds excluded.
+    static bool InBound_ItemSupport(engine::Vector3 world);
+    // Hides the projectile and lets it go; the next use makes a new one.
+    void ForgetBoomb52();
+
     // Cancels of a chosen skill, called by the skill bar when the player withdraws it.
     void HideSkillBoomb_Hammer();
     void HideSkillBoomb52();
@@ -139,7 +164,7 @@ protected:
 
 private:
     // The stored bus callbacks with their events, registered and removed as one.
-    std::array<std::pair<EventFramework::EventID, EventFramework::EventCallback*>, 7> Listeners();
+    std::array<std::pair<EventFramework::EventID, EventFramework::EventCallback*>, 11> Listeners();
     engine::Routine MovingWeapons();
     engine::Routine PlayGameAfterEndShooter(bool isCheckMagnet);
     engine::Routine MovingWeapon1st(engine::Ref<Weapon> weapon, engine::Vector3 vtTarget);
@@ -148,11 +173,19 @@ private:
     // A state change still waiting out its delay is dropped: a cancel must not be overtaken by it.
     void StopDelayedState();
     void PlayShooter();
+    // The aiming input shared by the volley and the projectile; `release` is called when the finger lifts.
+    void AimInput(void (Player::*release)());
+    // A UI element lies under the touch or the pointer.
+    bool IsInputOverUI() const;
+    // A press on a control or outside the area: the skill is abandoned and aiming returns.
+    bool WithdrawSkill(engine::Vector2 point);
+    // The marker goes and the button's glow with it; the stock is unchanged.
+    void AbandonSkill();
+    void OnSkillBoomb(const EventFramework::EventParam& param);
+    void OnSkillHammer(const EventFramework::EventParam& param);
     void Aim(engine::Vector2 screen);
     void OnCollisionPlatform(const EventFramework::EventParam& param);
     Weapon* TakeWeapon(engine::Vector3 position);
-    // Hides the projectile and lets it go; the next use makes a new one.
-    void ForgetBoomb52();
 
     engine::RoutineHandle delayedState_;
 };

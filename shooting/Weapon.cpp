@@ -59,6 +59,16 @@ engine::Vector2 Weapon::Reflection(engine::Vector2 d, engine::Vector2 n) {
     return {-std::cos(t), -std::sin(t)};
 }
 
+engine::Vector2 Weapon::Rebound(engine::Vector2 d, const engine::RaycastHit2D& hit) {
+    const engine::Vector2 out = Reflection(d, hit.normal);
+    const engine::GameObject* wall = hit.collider ? &hit.collider->gameObject() : nullptr;
+    // A ball leaving a side wall almost flat would take ages to come down: tilt it 2 degrees.
+    if (wall && std::fabs(out.y) <= kFlatY &&
+        (wall->CompareTag(kTagSideWall1) || wall->CompareTag(kTagSideWall2)))
+        return {out.x, out.x * kFlatSlope};
+    return out;
+}
+
 void Weapon::Awake() {
     audio = GetComponent<engine::AudioSource>();
     theSpriteRenderer = GetComponent<engine::SpriteRenderer>();
@@ -181,11 +191,7 @@ void Weapon::GetPath() {
     if (object.CompareTag(kTagItem)) {
         if (Item* item = object.GetComponent<Item>()) ColliderItem(*item, direction);
     } else if (!(isPower && tile)) {
-        direction = Reflection(direction, hitTarget.normal);
-        // A ball leaving a side wall almost flat would take ages to come down: tilt it 2 degrees.
-        if (std::fabs(direction.y) <= kFlatY &&
-            (object.CompareTag(kTagSideWall1) || object.CompareTag(kTagSideWall2)))
-            direction = {direction.x, direction.x * kFlatSlope};
+        direction = Rebound(direction, hitTarget);
     }
     NextSegment(0);
 }

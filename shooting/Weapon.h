@@ -61,6 +61,9 @@ public:
 
     // The mirror reflection of `d` about a surface of normal `n`, of unit length.
     static engine::Vector2 Reflection(engine::Vector2 d, engine::Vector2 n);
+    // `d` bounced off what `hit` found: reflected, and tilted 2 degrees when it leaves a side wall almost
+    // flat. Shared with the bomb projectile.
+    static engine::Vector2 Rebound(engine::Vector2 d, const engine::RaycastHit2D& hit);
 
 protected:
     void Awake() override;

@@ -15,7 +15,7 @@ namespace tarrow {
 namespace {
 
 constexpr engine::Vector3 kPointerOffset{0, 0, 10};  // from the camera's depth onto the board's
-constexpr float kGlideStep = 0.2f;                    // per frame
+constexpr float kGlideStep = 0.2f;                   // per frame
 constexpr float kArrival = 0.1f;
 
 // The skill was used: one unit leaves the stock and its button's glow goes out.
@@ -27,7 +27,8 @@ void TakeFromStock() {
 
 engine::Vector3 Hove::ScreenToWorld(engine::Vector2 screen) {
     engine::Camera* camera = engine::Camera::main();
-    return camera ? camera->ScreenToWorldPoint({screen.x, screen.y, 0}) : engine::Vector3{screen.x, screen.y, 0};
+    return camera ? camera->ScreenToWorldPoint({screen.x, screen.y, 0})
+                  : engine::Vector3{screen.x, screen.y, 0};
 }
 
 engine::Vector3 Hove::PointerWorld() {
