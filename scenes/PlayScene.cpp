@@ -28,6 +28,7 @@
 #include "scenes/Art.h"
 #include "scenes/BoardTemplates.h"
 #include "scenes/PlayerTemplates.h"
+#include "scenes/SkillBarScreen.h"
 #include "scenes/SkillTemplates.h"
 #include "scenes/TileTemplates.h"
 #include "scenes/Widgets.h"
@@ -254,6 +255,7 @@ void AddScreens(GameLevel& level) {
     AddHeader(canvas->transform(), level, stars);
     level.textLevelError = AddText(canvas->transform(), "textLevelError", {0, -880}, {1040, 120}, 34);
     level.textLevelError->color = Color::Hex(0xEF9A9A);
+    AddSkillBarScreen(canvas->transform(), level);
     AddStartPanel(canvas->transform(), level, stars);
     AddEndPanels(canvas->transform(), level);
 }
@@ -327,6 +329,7 @@ std::vector<PoolSlot> PlaySlotTable() {
     slots[ObjectPools::SlotEffBoomb52] = {SkillTemplates::kEffBoomb52, 1};
     slots[ObjectPools::SlotEffCoin] = {kTemplateEffCoin, 1};
     slots[ObjectPools::SlotEffHammer] = {SkillTemplates::kEffBoomb, 1};
+    slots[ObjectPools::SlotEffClickSkill] = {kTemplateEffClickSkill, 1};
     slots[ObjectPools::SlotEffPower] = {kTemplateEffPower, 2};
     return slots;
 }

@@ -3,6 +3,7 @@
 #include "scenes/BoardTemplates.h"
 #include "scenes/PlayScene.h"
 #include "scenes/PlayerTemplates.h"
+#include "scenes/SkillBarScreen.h"
 #include "scenes/SkillTemplates.h"
 #include "scenes/StartScene.h"
 #include "scenes/TileTemplates.h"
@@ -16,6 +17,7 @@ void RegisterScenes(engine::World& world) {
     SkillTemplates::Register();
     RegisterBoardTemplates();
     RegisterPlayTemplates();
+    RegisterSkillBarTemplates();
     world.RegisterScene(kStartScene, BuildStartScene);
     world.RegisterScene(kPlayScene, BuildPlayScene);
 }

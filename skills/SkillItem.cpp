@@ -95,10 +95,14 @@ void SkillItem::Fast_Forward() {
 }
 
 void SkillItem::ClickBttnMagnet() {
+    // A recall outside a volley, or a second one, would end a turn that was never shot.
+    if (!isVolleyInFlight) return;
+    isVolleyInFlight = false;
     EventDispatcherExtension::PostEvent(this, EventID::OnClickMagnet);
 }
 
 void SkillItem::ResetGame() {
+    isVolleyInFlight = false;
     HideAllAuraButtonSkill();
     StopAllCoroutines();
     if (engine::RectTransform* rect = RectOf(skill)) rect->SetAnchoredPosition(positionShow);
@@ -126,6 +130,7 @@ std::array<std::pair<EventID, EventFramework::EventCallback*>, 3> SkillItem::Lis
 }
 
 void SkillItem::HideObjectSkill() {
+    isVolleyInFlight = true;
     Slide(skill, positionHide);
 }
 
@@ -134,6 +139,7 @@ void SkillItem::ShowButtonFast() {
 }
 
 void SkillItem::EndTurn() {
+    isVolleyInFlight = false;
     engine::Time::timeScale = 1;
     StartCoroutine(HideButtonFast_ShowObjectSkill());
 }

@@ -32,6 +32,8 @@ public:
     std::vector<std::shared_ptr<engine::Sprite>> arrSpriteSkillSupport;  // by skill index
 
     EventFramework::EventCallback Ac_ShooterFor5Minutes, Ac_StartShooter, Ac_EndTurn;
+    // From the release of a volley to its turn end, while the magnet has not been used.
+    bool isVolleyInFlight = false;
 
     // Sets the bar up for the level beginning, from the selected gun/ball set's skill list.
     void InitSkill(const std::vector<int>& arrIndexSupport);
