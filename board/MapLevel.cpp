@@ -13,6 +13,7 @@
 #include "core/LevelController.h"
 #include "core/ObjectPools.h"
 #include "level_play/GameLevel.h"
+#include "level_play/GuideController.h"
 #include "platform/log/Log.h"
 #include "platform/random/Random.h"
 #include "platform/resources/Resources.h"
@@ -89,8 +90,10 @@ void MapLevel::BeginMap() {
     if (player) player->InitWhenPlayGame();
     numberMoving = numberMovingStart;
     StartCoroutine(InitArrData(numberMovingStart));
-    // No level shows a guide yet, so play begins at once, as for any level without one.
-    GameLevel::gameState = GameState::GamePlay;
+    if (GuideController* guides = GuideController::Instance())
+        guides->Init();
+    else
+        GameLevel::gameState = GameState::GamePlay;  // a scene without guides plays every level at once
 }
 
 engine::Routine MapLevel::InitArrData(int number) {

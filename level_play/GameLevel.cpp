@@ -1,6 +1,8 @@
 #include "level_play/GameLevel.h"
 
 #include <algorithm>
+#include <initializer_list>
+#include <optional>
 #include <utility>
 
 #include "board/MapLevel.h"
@@ -10,6 +12,9 @@
 #include "core/GameHelper.h"
 #include "core/LevelController.h"
 #include "core/ObjectPools.h"
+#include "level_play/ImagePause.h"
+#include "platform/input/Input.h"
+#include "platform/math/Rect.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/time/Time.h"
 #include "platform/ui/RectTransform.h"
@@ -35,6 +40,13 @@ void Click() {
     if (AudioManager* audio = AudioManager::Instance()) audio->Play("ClickButton");
 }
 
+// Shows the on [0] or off [1] picture of a switch on each image there is.
+void ShowSwitch(bool on, const std::array<std::shared_ptr<engine::Sprite>, 2>& sprites,
+                std::initializer_list<const engine::Ref<engine::Image>*> images) {
+    for (const engine::Ref<engine::Image>* image : images)
+        if (*image) (*image)->sprite = sprites[on ? 0 : 1];
+}
+
 std::string LevelKey(int level) {
     return "Level" + std::to_string(level);
 }
@@ -46,7 +58,7 @@ void GameLevel::Awake() {
     coin = engine::PlayerPrefs::GetInt("Coin", 0);
     SetText(textCoinAll, std::to_string(coin));
     audioSource = GetComponent<engine::AudioSource>();
-    isShowVibrate = engine::PlayerPrefs::GetInt("Vibrate", 1) == 1;
+    SetSpritePause();
 }
 
 void GameLevel::Start() {
@@ -267,6 +279,7 @@ void GameLevel::InitScenePlay() {
     BeginBoard();
     Show(objectMap, false);
     Show(imageCoinAll, false);
+    SetSpritePause();
 }
 
 void GameLevel::CancelPanelLoadScenePlay() {
@@ -349,6 +362,8 @@ void GameLevel::ResetPlay() {
     numberRescue = 0;
     numberTileBreak = 0;
     numberStar = 0;
+    // A menu left open by the level before slides out, so it never stands open while closed in the books.
+    if (isShowPause) EventDispatcherExtension::PostEvent(this, EventID::OnHideImagePause);
     isShowPause = false;
 }
 
@@ -416,6 +431,76 @@ void GameLevel::CancelShopItemSupport() {
 void GameLevel::SetSizeImage(engine::Image& image, const engine::Sprite& sprite) {
     const engine::Vector2 size = sprite.worldSize();
     engine::RectTransform::Of(image.gameObject())->SetSizeDelta({size.x * 100, size.y * 100});
+}
+
+void GameLevel::PauseGame() {
+    Click();
+    EventDispatcherExtension::PostEvent(this, isShowPause ? EventID::OnHideImagePause : EventID::OnShowImagePause);
+    isShowPause = !isShowPause;
+}
+
+void GameLevel::SetSpritePause() {
+    const AudioManager* audio = AudioManager::Instance();
+    isShowMusic = audio && audio->GetMusicVolume() > 0;
+    isShowSound = audio && audio->GetEffectVolume() > 0;
+    isShowVibrate = engine::PlayerPrefs::GetInt("Vibrate", 0) == 1;
+    ShowSwitch(isShowMusic, spriteButtonMusic, {&buttonMusic, &buttonMusicMap});
+    ShowSwitch(isShowSound, spriteButtonSound, {&buttonSound, &buttonSoundMap});
+    ShowSwitch(isShowVibrate, spriteButtonVibrate, {&buttonVibrate, &buttonVibrateMap});
+}
+
+void GameLevel::ClickButtonMusic() {
+    Click();
+    isShowMusic = !isShowMusic;
+    ShowSwitch(isShowMusic, spriteButtonMusic, {&buttonMusic});
+    if (AudioManager* audio = AudioManager::Instance()) audio->SetMusicVolume(isShowMusic ? 1 : 0);
+}
+
+void GameLevel::ClickButtonSound() {
+    Click();
+    isShowSound = !isShowSound;
+    ShowSwitch(isShowSound, spriteButtonSound, {&buttonSound});
+    if (AudioManager* audio = AudioManager::Instance()) audio->SetEffectVolume(isShowSound ? 1 : 0);
+}
+
+void GameLevel::ClickButtonVibrate() {
+    Click();
+    isShowVibrate = !isShowVibrate;
+    ShowSwitch(isShowVibrate, spriteButtonVibrate, {&buttonVibrate});
+    engine::PlayerPrefs::SetInt("Vibrate", isShowVibrate ? 1 : 0);
+}
+
+void GameLevel::ClickButtonBackMap_Pause() {
+    Click();
+    isShowPause = false;
+    if (ImagePause* menu = ImagePause::Instance()) menu->DeactivateObject();
+    BackMap();
+}
+
+std::optional<engine::Vector2> GameLevel::PointerDown() {
+    if (engine::Input::touchCount() > 0) {
+        const engine::Touch touch = engine::Input::GetTouch(0);
+        if (touch.phase == engine::TouchPhase::Began) return touch.position;
+        return std::nullopt;
+    }
+    if (engine::Input::GetMouseButtonDown(0)) return engine::Input::mousePosition();
+    return std::nullopt;
+}
+
+bool GameLevel::InsidePauseArea(engine::Vector2 screen) const {
+    if (!pointStartClickPause || !pointEndClickPause) return false;
+    // Under a screen canvas a point's world position is its screen position.
+    const engine::Vector3 start = pointStartClickPause->position(), end = pointEndClickPause->position();
+    const engine::Rect area{start.x, start.y, end.x - start.x, end.y - start.y};
+    return area.Contains(screen);
+}
+
+void GameLevel::Update() {
+    if (!isShowPause) return;
+    const std::optional<engine::Vector2> down = PointerDown();
+    if (!down || InsidePauseArea(*down)) return;
+    isShowPause = false;
+    EventDispatcherExtension::PostEvent(this, EventID::OnHideImagePause);
 }
 
 }  // namespace tarrow

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -13,6 +14,7 @@
 #include "core/Singleton.h"
 #include "level_play/GameState.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/math/Vector2.h"
 #include "platform/render/Sprite.h"
 #include "platform/routine/Routine.h"
 #include "platform/scene/GameObject.h"
@@ -62,8 +64,15 @@ public:
     engine::Ref<engine::GameObject> panelGameOver;
     engine::Ref<engine::GameObject> panelToBeContinueGame;
     engine::Ref<engine::GameObject> panelShopItemSupport;
-    bool isShowVibrate = true;
     bool isShowPause = false;
+
+    // The pause menu: its area between two corner points (lower-left, upper-right), the three switches
+    // and their pictures ([0] on, [1] off). The map's settings show the same pictures when there is a map.
+    engine::Ref<engine::Transform> pointStartClickPause, pointEndClickPause;
+    bool isShowMusic = true, isShowSound = true, isShowVibrate = false;
+    std::array<std::shared_ptr<engine::Sprite>, 2> spriteButtonMusic, spriteButtonSound, spriteButtonVibrate;
+    engine::Ref<engine::Image> buttonMusic, buttonSound, buttonVibrate;
+    engine::Ref<engine::Image> buttonMusicMap, buttonSoundMap, buttonVibrateMap;
     engine::Ref<engine::AudioSource> audioSource;
 
     EventFramework::EventCallback Ac_AddScore, Ac_AddRescue, Ac_AddWeapon, Ac_AddRescueMax, Ac_BreakTile,
@@ -125,6 +134,17 @@ public:
     void OnBreakTile();
     void OnEndTurn();
 
+    // The pause button opens or closes the menu; the game goes on behind it.
+    void PauseGame();
+    // The menu's switches: music and effects on or off, vibration stored under "Vibrate".
+    void ClickButtonMusic();
+    void ClickButtonSound();
+    void ClickButtonVibrate();
+    // The menu's map button: the level is abandoned.
+    void ClickButtonBackMap_Pause();
+    // The switches show the present volumes and the stored vibration flag.
+    void SetSpritePause();
+
     // Set when the last level asked for could not be read: the board's message, shown in textLevelError.
     std::string levelError;
     engine::Ref<engine::Text> textLevelError;
@@ -137,6 +157,8 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    // A tap outside the open pause menu closes it.
+    void Update() override;
     void OnDestroy() override;
 
 private:
@@ -150,6 +172,9 @@ private:
     bool ReadLevel();
     void BeginBoard();
     void ShowRescueText();
+    // The screen position of a pointer that went down this frame, if one did.
+    static std::optional<engine::Vector2> PointerDown();
+    bool InsidePauseArea(engine::Vector2 screen) const;
 
     std::array<bool, 3> starLit_{};  // each star lights once per level
 };

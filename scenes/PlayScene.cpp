@@ -27,6 +27,8 @@
 #include "platform/ui/Text.h"
 #include "scenes/Art.h"
 #include "scenes/BoardTemplates.h"
+#include "scenes/GuideTemplates.h"
+#include "scenes/PauseMenu.h"
 #include "scenes/PlayerTemplates.h"
 #include "scenes/SkillBarScreen.h"
 #include "scenes/SkillTemplates.h"
@@ -253,11 +255,13 @@ void AddScreens(GameLevel& level) {
     auto white = Star(96);
     const StarSprites stars{Tinted(*white, "StarLit", 0xFFD54F), Tinted(*white, "StarUnlit", 0x546E7A)};
     AddHeader(canvas->transform(), level, stars);
+    AddPauseMenu(canvas->transform(), level);
     level.textLevelError = AddText(canvas->transform(), "textLevelError", {0, -880}, {1040, 120}, 34);
     level.textLevelError->color = Color::Hex(0xEF9A9A);
     AddSkillBarScreen(canvas->transform(), level);
     AddStartPanel(canvas->transform(), level, stars);
     AddEndPanels(canvas->transform(), level);
+    AddGuideController(canvas->transform());
 }
 
 engine::GameObject* BuildTextAdd(engine::Transform* parent) {

@@ -1,6 +1,7 @@
 #include "scenes/Scenes.h"
 
 #include "scenes/BoardTemplates.h"
+#include "scenes/GuideTemplates.h"
 #include "scenes/PlayScene.h"
 #include "scenes/PlayerTemplates.h"
 #include "scenes/SkillBarScreen.h"
@@ -18,6 +19,7 @@ void RegisterScenes(engine::World& world) {
     RegisterBoardTemplates();
     RegisterPlayTemplates();
     RegisterSkillBarTemplates();
+    RegisterGuideTemplates();
     world.RegisterScene(kStartScene, BuildStartScene);
     world.RegisterScene(kPlayScene, BuildPlayScene);
 }

@@ -21,6 +21,7 @@
 #include "platform/render/TextRenderer.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/World.h"
+#include "scenes/Drawing.h"
 
 namespace tarrow {
 namespace {
@@ -28,121 +29,13 @@ namespace {
 using engine::Color;
 using engine::NewGameObject;
 using engine::Vector2;
+using namespace Drawing;
 
 constexpr float kPixelsPerUnit = 100;
 constexpr int kTilePixels = 130;  // the 1.3 tile
 constexpr int kItemPixels = 100;
 constexpr float kPi = 3.14159265f;
 constexpr int kLayerTile = 13;
-
-// Signed distance in pixels from a point (centre-based, y up) to a shape's outline; negative inside.
-using Shape = std::function<float(Vector2)>;
-// The colour to paint at a point.
-using Paint = std::function<Color(Vector2)>;
-
-Shape RoundBox(Vector2 centre, Vector2 half, float radius) {
-    return [=](Vector2 p) {
-        const float qx = std::fabs(p.x - centre.x) - (half.x - radius);
-        const float qy = std::fabs(p.y - centre.y) - (half.y - radius);
-        return Vector2(std::max(qx, 0.f), std::max(qy, 0.f)).Magnitude() + std::min(std::max(qx, qy), 0.f) -
-               radius;
-    };
-}
-
-Shape Circle(Vector2 centre, float radius) {
-    return [=](Vector2 p) { return Vector2::Distance(p, centre) - radius; };
-}
-
-Shape Ring(Vector2 centre, float radius, float thickness) {
-    return [=](Vector2 p) { return std::fabs(Vector2::Distance(p, centre) - radius) - thickness / 2; };
-}
-
-// A stroke from `a` to `b` with round ends.
-Shape Segment(Vector2 a, Vector2 b, float halfWidth) {
-    return [=](Vector2 p) {
-        const Vector2 ab = b - a;
-        const float t = std::clamp(Vector2::Dot(p - a, ab) / Vector2::Dot(ab, ab), 0.f, 1.f);
-        return Vector2::Distance(p, a + ab * t) - halfWidth;
-    };
-}
-
-// Any simple polygon, convex or not.
-Shape Polygon(std::vector<Vector2> points) {
-    return [points = std::move(points)](Vector2 p) {
-        float distance = Vector2::Distance(p, points[0]);
-        bool inside = false;
-        for (std::size_t i = 0, j = points.size() - 1; i < points.size(); j = i++) {
-            const Vector2 a = points[j], b = points[i], ab = b - a;
-            const float t = std::clamp(Vector2::Dot(p - a, ab) / Vector2::Dot(ab, ab), 0.f, 1.f);
-            distance = std::min(distance, Vector2::Distance(p, a + ab * t));
-            if ((a.y > p.y) != (b.y > p.y) && p.x < a.x + (p.y - a.y) / (b.y - a.y) * ab.x) inside = !inside;
-        }
-        return inside ? -distance : distance;
-    };
-}
-
-Shape Union(std::vector<Shape> shapes) {
-    return [shapes = std::move(shapes)](Vector2 p) {
-        float distance = 1e9f;
-        for (const Shape& shape : shapes) distance = std::min(distance, shape(p));
-        return distance;
-    };
-}
-
-// Grows (positive) or shrinks a shape by `amount` pixels.
-Shape Grow(Shape shape, float amount) {
-    return [shape = std::move(shape), amount](Vector2 p) { return shape(p) - amount; };
-}
-
-Color Mix(Color a, Color b, float t) {
-    return Color::Lerp(a, b, t);
-}
-Color WithAlpha(Color c, float alpha) {
-    return {c.r, c.g, c.b, alpha};
-}
-float Luminance(Color c) {
-    return 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
-}
-
-// A picture painted shape over shape, with straight alpha and a one-pixel soft edge.
-class Canvas {
-public:
-    Canvas(int width, int height)
-        : width_(width), height_(height), pixels_(std::size_t(width) * height, Color::Clear()) {}
-
-    void Fill(const Shape& shape, const Paint& paint) {
-        for (int y = 0; y < height_; ++y) {
-            for (int x = 0; x < width_; ++x) {
-                const Vector2 p{x + 0.5f - width_ / 2.f, height_ / 2.f - (y + 0.5f)};
-                const float coverage = std::clamp(0.5f - shape(p), 0.f, 1.f);
-                if (coverage > 0) Over(pixels_[std::size_t(y) * width_ + x], paint(p), coverage);
-            }
-        }
-    }
-    void Fill(const Shape& shape, Color color) {
-        Fill(shape, [color](Vector2) { return color; });
-    }
-
-    std::shared_ptr<engine::Sprite> ToSprite(const std::string& name) const {
-        std::vector<uint32_t> rgba;
-        rgba.reserve(pixels_.size());
-        for (const Color& c : pixels_)
-            rgba.push_back(uint32_t(Color::Byte(c.r)) << 24 | uint32_t(Color::Byte(c.g)) << 16 |
-                           uint32_t(Color::Byte(c.b)) << 8 | Color::Byte(c.a));
-        return engine::Sprite::FromPixels(name, width_, height_, std::move(rgba), kPixelsPerUnit);
-    }
-
-private:
-    static void Over(Color& dst, Color src, float coverage) {
-        const float a = src.a * coverage, out = a + dst.a * (1 - a);
-        if (out <= 0) return;
-        auto channel = [&](float s, float d) { return (s * a + d * dst.a * (1 - a)) / out; };
-        dst = {channel(src.r, dst.r), channel(src.g, dst.g), channel(src.b, dst.b), out};
-    }
-
-    int width_, height_;
-    std::vector<Color> pixels_;
-};
 
 // A small sign on a special tile saying what it does, in the band above or below the number.
 Shape KindMark(int kind) {

@@ -42,7 +42,7 @@ protected:
         engine::Resources::SetAssetsRoot(TARROW_SOURCE_ASSETS);
         engine::Random::Seed(11);
         OpenPlayView(engine);
-        ASSERT_TRUE(driver.StartLevel(1)) << driver.error();
+        ASSERT_TRUE(driver.StartLevel(2)) << driver.error();  // a level that opens without a guide
     }
     Picture Screenshot(const std::string& name) {
         auto file = std::filesystem::temp_directory_path() /

@@ -1,0 +1,50 @@
+#include "level_play/ImagePause.h"
+
+#include "core/EventDispatcherExtension.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/RectTransform.h"
+
+namespace tarrow {
+
+using EventFramework::EventDispatcherExtension;
+using EventFramework::EventID;
+
+void ImagePause::Awake() {
+    theAnimator = GetComponent<engine::Animator>();
+}
+
+void ImagePause::Start() {
+    Ac_ShowImagePause = {this, &ImagePause::OnShowImagePause};
+    Ac_HideImagePause = {this, &ImagePause::OnHideImagePause};
+    EventDispatcherExtension::RegisterListeners(this, Listeners());
+}
+
+void ImagePause::OnDestroy() {
+    EventDispatcherExtension::RemoveListeners(this, Listeners());
+}
+
+std::array<std::pair<EventID, EventFramework::EventCallback*>, 2> ImagePause::Listeners() {
+    return {{{EventID::OnShowImagePause, &Ac_ShowImagePause}, {EventID::OnHideImagePause, &Ac_HideImagePause}}};
+}
+
+void ImagePause::Trigger(const char* trigger, const char* other) {
+    if (!theAnimator) return;
+    theAnimator->ResetTrigger(other);
+    theAnimator->SetTrigger(trigger);
+}
+
+void ImagePause::OnShowImagePause() {
+    Trigger("TriggerShow", "TriggerHide");
+}
+
+void ImagePause::OnHideImagePause() {
+    Trigger("TriggerHide", "TriggerShow");
+}
+
+void ImagePause::DeactivateObject() {
+    OnHideImagePause();
+    if (engine::RectTransform* rect = engine::RectTransform::Of(gameObject()))
+        rect->SetAnchoredPosition(kRestPosition);
+}
+
+}  // namespace tarrow

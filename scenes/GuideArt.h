@@ -1,0 +1,22 @@
+// The tutorial guides' pictures, drawn in code: little scenes of the board showing what a skill or a
+// special block does, and the finger of the touch-to-start picture.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/render/Sprite.h"
+
+namespace tarrow::GuideArt {
+
+// Size in pixels of every guide picture.
+inline constexpr int kWidth = 600, kHeight = 360;
+
+// The pictures under the names the data tables give them ("GuideSkill0", "GuideTile7", ...), drawn once.
+const std::vector<std::pair<std::string, std::shared_ptr<engine::Sprite>>>& Pictures();
+// A hand pointing down with its index finger.
+std::shared_ptr<engine::Sprite> Finger();
+
+}  // namespace tarrow::GuideArt

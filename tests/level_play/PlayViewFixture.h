@@ -1,0 +1,94 @@
+// The play view as the program opens it, on a fresh install, with a finger to press its controls.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "level_play/GameLevel.h"
+#include "level_play/GuideController.h"
+#include "platform/input/Input.h"
+#include "platform/loop/Engine.h"
+#include "platform/random/Random.h"
+#include "platform/resources/Resources.h"
+#include "platform/scene/World.h"
+#include "platform/storage/PlayerPrefs.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/RectTransform.h"
+#include "scenes/Scenes.h"
+
+class PlayViewFixture : public ::testing::Test {
+protected:
+    static constexpr int kFinger = 0;
+
+    static engine::EngineOptions Options() {
+        engine::EngineOptions options;
+        options.openDisplay = true;  // the screen the controls are laid out on
+        return options;
+    }
+    void SetUp() override {
+        engine::PlayerPrefs::Use(nullptr);
+        engine::Resources::SetAssetsRoot(TARROW_SOURCE_ASSETS);
+        engine::Random::Seed(7);
+        tarrow::OpenPlayView(engine);
+        level = tarrow::GameLevel::Instance();
+        guides = tarrow::GuideController::Instance();
+        ASSERT_NE(level, nullptr);
+        ASSERT_NE(guides, nullptr);
+    }
+    void TearDown() override { engine::Resources::ClearOverrides(); }
+
+    // Only some levels ship yet: level `number` is played on the layout of shipped level `shipped`.
+    static void PlayOnLayoutOf(int number, int shipped) {
+        engine::Resources::OverrideText("Level/Level" + std::to_string(number),
+                                        engine::Resources::assetsRoot() / "Level" /
+                                            ("Level" + std::to_string(shipped) + ".txt"));
+    }
+
+    // As the map's level button and then the start panel's play button do it.
+    void StartLevel(int number) {
+        if (level->panelLoadScenePlay && level->panelLoadScenePlay->activeSelf()) level->CancelPanelLoadScenePlay();
+        ASSERT_TRUE(level->LoadPanelScenePlay(number)) << level->levelError;
+        level->LoadScenePlay();
+    }
+    void Seconds(float seconds) { engine.RunFrames(static_cast<int>(std::ceil(seconds * 60))); }
+
+    // The shown picture or control called `name`, or null.
+    static engine::GameObject* Shown(const std::string& name) {
+        for (engine::Graphic* graphic : engine::FindObjectsOfType<engine::Graphic>())
+            if (graphic->gameObject().name == name) return &graphic->gameObject();
+        return nullptr;
+    }
+    static engine::Vector2 CentreOf(const engine::GameObject& object) {
+        engine::Vector2 corners[4];
+        engine::RectTransform::Of(object)->GetWorldCorners(corners);
+        return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+    }
+    // A finger down and up at a screen point.
+    void Tap(engine::Vector2 screen) {
+        engine::Input::InjectTouchDown(kFinger, screen);
+        engine::Input::InjectTouchUp(kFinger, screen);
+        engine.RunFrames(3);
+    }
+    // Taps the middle of the control called `name`, which must be shown and on top there.
+    void Press(const std::string& name) {
+        engine::GameObject* control = Shown(name);
+        ASSERT_NE(control, nullptr) << name << " is not shown";
+        const std::vector<engine::RaycastResult> hits = engine::EventSystem::RaycastAll(CentreOf(*control));
+        ASSERT_FALSE(hits.empty()) << name << " takes no touch";
+        ASSERT_TRUE(hits.front().gameObject == control || hits.front().gameObject->transform().IsChildOf(control->transform()))
+            << name << " is covered by " << hits.front().gameObject->name;
+        Tap(CentreOf(*control));
+    }
+    std::string GuideShown() const {
+        const engine::GameObject* guide = guides->GuideShown();
+        return guide ? guide->name : "";
+    }
+
+    engine::Engine engine{Options()};
+    tarrow::GameLevel* level = nullptr;
+    tarrow::GuideController* guides = nullptr;
+};
