@@ -521,7 +521,7 @@ void Player::AbandonSkill() {
 void Player::Hove_Boomb(engine::Vector2 VtPoint) {
     isBoomb = false;
     if (WithdrawSkill(VtPoint) || !hove) return;
-    hove->positionTarget = Hove::ScreenToWorld(VtPoint) + kMarkerOffset;
+    hove->GlideTo(Hove::ScreenToWorld(VtPoint) + kMarkerOffset);
 }
 
 void Player::Hove_Hammer(engine::Vector2 VtPoint) {

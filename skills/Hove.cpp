@@ -51,14 +51,20 @@ void Hove::Init(std::shared_ptr<engine::Sprite> TheSprite) {
     transform().SetPosition(PointerWorld() + kPointerOffset);
 }
 
+void Hove::GlideTo(engine::Vector3 target) {
+    positionTarget = target;
+    isGliding = true;
+}
+
 void Hove::Update() {
-    if (positionTarget == engine::Vector3{}) return;
+    if (!isGliding) return;
     const engine::Vector3 position =
         engine::Vector3::MoveTowards(transform().position(), positionTarget, kGlideStep);
     transform().SetPosition(position);
     if (engine::Vector3::Distance(position, positionTarget) >= kArrival) return;
     transform().SetPosition(positionTarget);
     positionTarget = {};
+    isGliding = false;
     Blast();
 }
 
@@ -99,6 +105,7 @@ void Hove::ResetHove() {
     }
     tileSelect = nullptr;
     positionTarget = {};
+    isGliding = false;
 }
 
 }  // namespace tarrow

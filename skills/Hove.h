@@ -24,10 +24,15 @@ public:
     engine::Ref<engine::SpriteRenderer> theSpriteRenderer;  // the chosen skill's picture
     engine::Ref<engine::Animator> theAnimator;              // the hammer strike; disabled between strikes
     engine::Ref<Tile> tileSelect;                           // the tile the hammer will destroy
-    engine::Vector3 positionTarget;                         // the bomb's glide goal; (0, 0, 0) is none
+    engine::Vector3 positionTarget;                         // the bomb's glide goal
+    // A glide is under way. Not read from positionTarget being (0, 0, 0): a press on the very centre of
+    // the view aims there, and would leave the bomb waiting for ever.
+    bool isGliding = false;
 
     // Shows the marker with `TheSprite` at the pointer.
     void Init(std::shared_ptr<engine::Sprite> TheSprite);
+    // The bomb glides to `target` and blasts there.
+    void GlideTo(engine::Vector3 target);
     // Starts the hammer strike on `TileSelect`.
     void SetAnimation(Tile* TileSelect);
     // The strike lands: the tile breaks.
