@@ -61,14 +61,20 @@ void AddCaptionedButton(engine::Transform& panel, const std::string& name, Vecto
     AddText(button->transform(), "Label", {0, -76}, {190, 44}, 34, caption);
 }
 
-// Children in the order ButtonSkill reads them: picture, stock badge, lock overlay, then the highlight.
+// Children in the order ButtonSkill reads them: picture, stock badge, lock overlay. The highlight stands
+// behind the button, so its glow frames the button without covering the badge.
 ButtonSkill* AddSkillButton(engine::Transform& bar, SkillItem& controller, int position) {
-    engine::Button* face =
-        AddIconButton(bar, "ButtonSkill" + std::to_string(position), {kBarButtonX[position], 0});
+    const Vector2 at{kBarButtonX[position], 0};
+    engine::Image* aura =
+        AddImage(bar, "AuraButtonSkill" + std::to_string(position), at, {kButton + 40, kButton + 40},
+                 SkillArt::Highlight(static_cast<int>(kButton) + 40), kGold);
+    aura->gameObject().SetActive(false);
+    engine::Button* face = AddIconButton(bar, "ButtonSkill" + std::to_string(position), at);
     engine::Transform& t = face->transform();
     AddImage(t, "Image", {0, 0}, {SkillArt::kIconSize, SkillArt::kIconSize}, SkillIcon(0), Color::White());
-    engine::Image* badge = AddImage(t, "Number", {70, -70}, {76, 76}, Art::Disc(76), kGold);
-    engine::Text* number = AddText(badge->transform(), "textNumber", {0, 0}, {76, 76}, 44, "0");
+    // Inside the button's square, so the lock overlay covers it too.
+    engine::Image* badge = AddImage(t, "Number", {62, -62}, {72, 72}, Art::Disc(72), kGold);
+    engine::Text* number = AddText(badge->transform(), "textNumber", {0, 0}, {72, 72}, 42);
     number->color = kOutline;
     number->outlineColor = Color::Clear();
     // The lock takes the touches itself, so a locked button is never pressed.
@@ -80,9 +86,6 @@ ButtonSkill* AddSkillButton(engine::Transform& bar, SkillItem& controller, int p
     AddText(lock->transform(), "LevelOpen", {0, -62}, {190, 50}, 34,
             "Lv " + std::to_string(kOpenLevel[position]))
         ->color = kMuted;
-    engine::Image* aura = AddImage(t, "AuraButtonSkill", {0, 0}, {kButton + 40, kButton + 40},
-                                   SkillArt::Highlight(static_cast<int>(kButton) + 40), kGold);
-    aura->gameObject().SetActive(false);
     // Added last, so it finds its children when it wakes.
     auto* button = face->gameObject().AddComponent<ButtonSkill>();
     button->textNumber = number;
@@ -114,7 +117,7 @@ engine::GameObject* AddFastForwardPanel(engine::Transform& canvas, SkillItem& co
 void AddOffer(engine::Transform& card, PanelShopSkillSupport& shop, int offer) {
     PanelShopSkillSupport* s = &shop;
     engine::GameObject* button =
-        AddButton(card, "ButtonBuySkill" + std::to_string(offer), {-260.f + 260 * offer, -230}, "", kBlue,
+        AddButton(card, "ButtonBuySkill" + std::to_string(offer), {-260.f + 260 * offer, -260}, "", kBlue,
                   [s, offer] { s->BuyItemSupport(offer); }, {240, 400});
     engine::Transform& t = button->transform();
     engine::Image* picture =
@@ -130,19 +133,30 @@ void AddOffer(engine::Transform& card, PanelShopSkillSupport& shop, int offer) {
 }
 
 void AddShop(engine::Transform& canvas, GameLevel& level) {
-    engine::Transform& card = AddPanel(canvas, "panelShopItemSupport", level.panelShopItemSupport, 1180);
+    engine::Transform& card = AddPanel(canvas, "panelShopItemSupport", level.panelShopItemSupport, 1080);
     auto* shop = level.panelShopItemSupport->AddComponent<PanelShopSkillSupport>();
-    engine::Image* top = AddImage(card, "imageItemSupportTop", {0, 380},
+    engine::Image* top = AddImage(card, "imageItemSupportTop", {0, 330},
                                   {SkillArt::kIconSize, SkillArt::kIconSize}, nullptr, Color::White());
     top->transform().SetLocalScale({1.4f, 1.4f, 1});
     shop->imageItemSupportTop = top;
-    engine::Text* description = AddText(card, "textDescriptionTop", {0, 170}, {760, 170}, 40);
-    description->bestFit = true;
-    shop->textDescriptionTop = description;
+    // Three lines of 40 hold the longest description.
+    shop->textDescriptionTop = AddText(card, "textDescriptionTop", {0, 135}, {760, 190}, 40);
     for (int offer = 0; offer < 3; ++offer) AddOffer(card, *shop, offer);
     GameLevel* c = &level;
-    AddButton(card, "ButtonCloseShopSkill", {350, 510}, "X", kGrey, [c] { c->CancelShopItemSupport(); },
+    AddButton(card, "ButtonCloseShopSkill", {350, 460}, "X", kGrey, [c] { c->CancelShopItemSupport(); },
               {100, 100});
+}
+
+// The balance as the shop shows it: over the header's coins, above the shop's backdrop, and kept up to date
+// by every change of the balance.
+void AddCoinCounter(engine::Transform& canvas, GameLevel& level) {
+    engine::Image* counter =
+        AddImage(canvas, "imageCoinAll", {380, 890}, {260, 90}, Art::RoundedRect(260, 90, 45), kPanel, true);
+    AddImage(counter->transform(), "Coin", {-80, 0}, {60, 60}, Art::Disc(60), kGold);
+    level.textCoinAll =
+        AddText(counter->transform(), "textCoinAll", {30, 0}, {160, 70}, 44, std::to_string(GameLevel::coin));
+    level.imageCoinAll = &counter->gameObject();
+    counter->gameObject().SetActive(false);
 }
 
 // White sparks flying out past the button's edge, where the bar's face does not hide them.
@@ -177,6 +191,7 @@ SkillItem& AddSkillBarScreen(engine::Transform& canvas, GameLevel& level) {
     controller->skill = AddSkillPanel(canvas, *controller);
     controller->ButtonSupport = AddFastForwardPanel(canvas, *controller);
     AddShop(canvas, level);
+    AddCoinCounter(canvas, level);
     return *controller;
 }
 

@@ -19,6 +19,7 @@
 #include "platform/resources/Resources.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/time/Time.h"
+#include "platform/ui/RectTransform.h"
 #include "scenes/Scenes.h"
 #include "shooting/Player.h"
 #include "skills/ButtonSkill.h"
@@ -49,10 +50,8 @@ protected:
                                             std::string(TARROW_SOURCE_ASSETS) + "/Level/Level10.txt");
         engine::Random::Seed(3);
         tarrow::OpenPlayView(engine);
-        EventFramework::EventDispatcher::Instance()->postObserver = [this](EventID id,
-                                                                           const EventFramework::EventParam&) {
-            posts.push_back(id);
-        };
+        EventFramework::EventDispatcher::Instance()->postObserver =
+            [this](EventID id, const EventFramework::EventParam&) { posts.push_back(id); };
     }
 
     void TearDown() override {
@@ -76,6 +75,16 @@ protected:
         ASSERT_EQ(driver.Run(script.commands, "test"), 0) << driver.error();
     }
 
+    // A finger on the middle of `control`, whatever lies over it there.
+    void Tap(const engine::GameObject& control) {
+        engine::Vector2 corners[4];
+        engine::RectTransform::Of(control)->GetWorldCorners(corners);
+        const engine::Vector2 centre = (corners[0] + corners[2]) * 0.5f;
+        engine::Input::InjectTouchDown(0, centre);
+        engine::Input::InjectTouchUp(0, centre);
+        driver.Frames(3);
+    }
+
     ButtonSkill& Button(int position) { return *SkillItem::Instance()->arrButtonSkillSupport.at(position); }
     bool Locked(int position) { return Button(position).imageBlock->activeSelf(); }
     GameLevel& Level() { return *GameLevel::Instance(); }
@@ -84,12 +93,15 @@ protected:
         return *Level().panelShopItemSupport->GetComponent<tarrow::PanelShopSkillSupport>();
     }
     int Posted(EventID id) const { return static_cast<int>(std::count(posts.begin(), posts.end(), id)); }
-    static int Stock(int skill) { return engine::PlayerPrefs::GetInt(ButtonSkill::KeyNumberSkill(skill), -1); }
+    static int Stock(int skill) {
+        return engine::PlayerPrefs::GetInt(ButtonSkill::KeyNumberSkill(skill), -1);
+    }
     static void SetStock(int skill, int number) {
         engine::PlayerPrefs::SetInt(ButtonSkill::KeyNumberSkill(skill), number);
     }
     static int Price(int skill, int offer) {
-        return tarrow::LevelController::Instance()->dataItemSupport.listItemSupport.at(skill).arrCoinBuyX.at(offer);
+        return tarrow::LevelController::Instance()->dataItemSupport.listItemSupport.at(skill).arrCoinBuyX.at(
+            offer);
     }
     static void SetCoins(int coins) {
         GameLevel::coin = coins;

@@ -5,6 +5,10 @@
 #include <string>
 
 #include "SkillBarFixture.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Screen.h"
+#include "platform/scene/World.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 
 namespace skillstest {
@@ -44,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(Levels, SkillBarOpenTest,
 
 TEST_F(SkillBarTest, ALockedButtonTakesThePressWithoutArmingOrSelling) {
     StartLevel(4, kSetGlassesBombHammer);
-    Click("ButtonSkill1");
+    Tap(Button(1).gameObject());
     EXPECT_FALSE(Button(1).IsLit());
     EXPECT_FALSE(ShopShown());
     EXPECT_EQ(Posted(EventID::OnSkillBoomb), 0);
@@ -57,6 +61,27 @@ TEST_F(SkillBarTest, TheStoredStockIsShownNotReplacedByTheFreeUses) {
     EXPECT_EQ(Button(0).number, 7);
     EXPECT_EQ(Button(0).textNumber->text, "7");
     EXPECT_EQ(Stock(0), 7);
+}
+
+// The bar and the panel that replaces it stand under the floor, clear of the board, and on the screen.
+TEST_F(SkillBarTest, TheButtonsStandBelowTheFloorAndOnTheScreen) {
+    StartLevel(16, kSetGlassesBombHammer);
+    SkillItem& bar = *SkillItem::Instance();
+    engine::RectTransform::Of(*bar.ButtonSupport)->SetAnchoredPosition(bar.positionShow);
+    const float floorBottom = engine::Camera::main()->WorldToScreenPoint({0, -7.2f, 0}).y;
+    for (const char* name :
+         {"ButtonSkill0", "ButtonSkill1", "ButtonSkill2", "ButtonFastForward", "ButtonMagnet"}) {
+        SCOPED_TRACE(name);
+        const engine::GameObject* button = nullptr;
+        for (engine::Button* b : engine::FindObjectsOfType<engine::Button>())
+            if (b->gameObject().name == name) button = &b->gameObject();
+        ASSERT_NE(button, nullptr);
+        const engine::Rect shown = engine::RectTransform::Of(*button)->screenRect();
+        EXPECT_LE(shown.y + shown.height, floorBottom);
+        EXPECT_GE(shown.y, 0);
+        EXPECT_GE(shown.x, 0);
+        EXPECT_LE(shown.x + shown.width, engine::Screen::width());
+    }
 }
 
 struct LastingCase {
@@ -171,7 +196,8 @@ TEST_P(SkillBarOutsidePlayTest, PressesAreIgnored) {
 }
 
 INSTANTIATE_TEST_SUITE_P(States, SkillBarOutsidePlayTest,
-                         ::testing::Values(GameState::GameStart, GameState::GameComplete, GameState::GameOver));
+                         ::testing::Values(GameState::GameStart, GameState::GameComplete,
+                                           GameState::GameOver));
 
 // --- the panels during a volley ------------------------------------------------------------------------
 

@@ -48,13 +48,16 @@ TEST_P(SkillShopBuyTest, TheOfferSellsAtItsPriceAndNotACoinLess) {
     EXPECT_EQ(engine::PlayerPrefs::GetInt("Coin"), c.coinsOverPrice);
     EXPECT_EQ(Stock(kHammer), c.count);
     EXPECT_EQ(Button(kHammerPosition).textNumber->text, std::to_string(c.count));
+    // The balance stays on screen after the shop closes, showing what is left.
+    EXPECT_TRUE(Level().imageCoinAll->activeSelf());
+    EXPECT_EQ(Level().textCoinAll->text, std::to_string(c.coinsOverPrice));
     // Bought, not armed: the next press arms it.
     EXPECT_FALSE(Button(kHammerPosition).IsLit());
 }
 
 INSTANTIATE_TEST_SUITE_P(Offers, SkillShopBuyTest,
-                         ::testing::Values(BuyCase{0, 1, 0}, BuyCase{1, 3, 0}, BuyCase{2, 5, 0}, BuyCase{2, 5, 7},
-                                           BuyCase{0, 1, -1}, BuyCase{2, 5, -1}));
+                         ::testing::Values(BuyCase{0, 1, 0}, BuyCase{1, 3, 0}, BuyCase{2, 5, 0},
+                                           BuyCase{2, 5, 7}, BuyCase{0, 1, -1}, BuyCase{2, 5, -1}));
 
 TEST_F(SkillShopTest, FiveHammersBoughtAreOnTheButtonWhenTheBarIsBuiltAgain) {
     SetCoins(Price(kHammer, 2));
@@ -73,6 +76,7 @@ TEST_F(SkillShopTest, ClosingLeavesTheStockEmptyAndTheSkillUnarmed) {
     OpenHammerShop();
     Click("ButtonCloseShopSkill");
     EXPECT_FALSE(ShopShown());
+    EXPECT_FALSE(Level().imageCoinAll->activeSelf());
     EXPECT_EQ(Stock(kHammer), 0);
     EXPECT_FALSE(Button(kHammerPosition).IsLit());
     EXPECT_FALSE(tarrow::Player::Instance()->isHammer);
