@@ -46,14 +46,14 @@ std::shared_ptr<engine::Sprite> BombPicture() {
     const float d = kBombPixels;
     const engine::Vector2 centre{d * 0.45f, d * 0.58f};  // rows run down: the body sits low
     const float r = d * 0.36f;
-    const engine::Vector2 fuseFrom{centre.x + r * 0.6f, centre.y - r * 0.7f}, spark{d * 0.82f, d * 0.16f};
-    const float sparkR = d * 0.13f;
+    const engine::Vector2 fuseFrom{centre.x + r * 0.6f, centre.y - r * 0.7f}, spark{d * 0.86f, d * 0.1f};
+    const float sparkR = d * 0.1f;
     std::vector<uint32_t> pixels(kBombPixels * kBombPixels);
     for (int y = 0; y < kBombPixels; ++y) {
         for (int x = 0; x < kBombPixels; ++x) {
             const engine::Vector2 p{x + 0.5f, y + 0.5f};
             Color c(0, 0, 0, 0);
-            if (SegmentDistance(p, fuseFrom, spark) < 2.2f) c = Color::Hex(0xC8A064);
+            if (SegmentDistance(p, fuseFrom, spark) < 2.5f) c = Color::Hex(0xC8A064);
             const float body = engine::Vector2::Distance(p, centre);
             if (body < r + 1) {
                 const engine::Vector2 highlight{centre.x - r * 0.4f, centre.y - r * 0.4f};
