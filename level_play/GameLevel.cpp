@@ -12,9 +12,13 @@
 #include "core/GameHelper.h"
 #include "core/LevelController.h"
 #include "core/ObjectPools.h"
+#include "level_play/ImageCoin.h"
 #include "level_play/ImagePause.h"
+#include "level_play/PanelGameComplete.h"
+#include "level_play/PanelGameOver.h"
 #include "platform/input/Input.h"
 #include "platform/math/Rect.h"
+#include "platform/render/Camera.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/time/Time.h"
 #include "platform/ui/RectTransform.h"
@@ -49,6 +53,12 @@ void ShowSwitch(bool on, const std::array<std::shared_ptr<engine::Sprite>, 2>& s
 
 std::string LevelKey(int level) {
     return "Level" + std::to_string(level);
+}
+
+// The panel's component, or null: small scenes may show bare panels.
+template <class T>
+T* PanelComponent(const engine::Ref<engine::GameObject>& panel) {
+    return panel ? panel->GetComponent<T>() : nullptr;
 }
 
 }  // namespace
@@ -190,9 +200,17 @@ engine::Routine GameLevel::GameComplete() {
     engine::PlayerPrefs::SetInt(strStarsAchieved, total);
     GameHelper::SumitScore(total, Config::LEADER_ID_STAR);
     SetPrefabStars();
-    // The complete panel has no animation and there is no map button to refresh yet, so the panel shows
-    // its result at once.
-    RunText_Button_Complete();
+    // No star still plays the one-star animation; its events show the result. There is no map button to
+    // refresh yet.
+    if (auto* panel = PanelComponent<PanelGameComplete>(panelGameComplete))
+        panel->SetAnimation(std::max(numberStar - 1, 0));
+}
+
+engine::Routine GameLevel::ShowRate() {
+    co_await engine::WaitForSeconds(0.8f);
+    if (LevelController* controller = LevelController::Instance()) ++controller->numberShowRate;
+    // The interstitial on every second completion and the rate prompt come here with the ad manager and the
+    // rate panel.
 }
 
 void GameLevel::SetPrefabStars() {
@@ -206,6 +224,7 @@ void GameLevel::GameOver() {
     if (AudioManager* audio = AudioManager::Instance()) audio->Play(audioSource.get(), "GameOver");
     EventDispatcherExtension::PostEvent(this, EventID::OnGameOver);
     Show(panelGameOver, true);
+    if (auto* panel = PanelComponent<PanelGameOver>(panelGameOver)) panel->SetAnimation();
 }
 
 void GameLevel::RunText_Button_Complete() {
@@ -307,18 +326,18 @@ void GameLevel::ContinueLevel() {
         Show(panelToBeContinueGame, true);
         return;
     }
-    Show(panelGameComplete, false);
     ++indexLevel;
     SetText(textLevelPlay, std::to_string(indexLevel));
     ResetGame();
     if (ReadLevel()) {
+        Show(panelGameComplete, false);
         BeginBoard();
         return;
     }
-    // The next level cannot be read: back to the finished one's panel, with the message beside it.
+    // The next level cannot be read: the finished one's panel stays as it is, buttons and all, with the
+    // message beside it.
     --indexLevel;
     SetText(textLevelPlay, std::to_string(indexLevel));
-    Show(panelGameComplete, true);
 }
 
 void GameLevel::ResetLevel_LoadGame() {
@@ -388,6 +407,12 @@ void GameLevel::GeneratorEffectCoinReward(int addNumber) {
         pools->GetPooledObject(ObjectPools::SlotEffCoin, {0, 1, 0}, 0);
     StartCoroutine(TextCoinRunning(addNumber));
     if (AudioManager* audio = AudioManager::Instance()) audio->Play("Coin");
+    if (const engine::Camera* camera = engine::Camera::main(); camera && canvasImageCoin) {
+        // From the burst, on the screen canvas where world positions are screen pixels.
+        const engine::Vector3 burst = camera->WorldToScreenPoint({0, 1, 0});
+        ImageCoin::FlyTo(canvasImageCoin->gameObject(), {burst.x, burst.y, 0}, 5);
+        canvasImageCoin->SetAnimatorScale();
+    }
 }
 
 engine::Routine GameLevel::TextCoinRunning(int addNumber) {

@@ -12,6 +12,7 @@
 #include "core/EventID.h"
 #include "core/EventParam.h"
 #include "core/Singleton.h"
+#include "level_play/CanvasImageCoin.h"
 #include "level_play/GameState.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/math/Vector2.h"
@@ -62,6 +63,8 @@ public:
     engine::Ref<engine::GameObject> panelGameComplete;
     engine::Ref<engine::Text> textScoreComplete;
     engine::Ref<engine::GameObject> panelGameOver;
+    // The coin icon a coin reward's coins fly to, bouncing as they are paid.
+    engine::Ref<CanvasImageCoin> canvasImageCoin;
     engine::Ref<engine::GameObject> panelToBeContinueGame;
     engine::Ref<engine::GameObject> panelShopItemSupport;
     bool isShowPause = false;
@@ -87,6 +90,9 @@ public:
     int GetNumberRescue() const { return numberRescueMax; }
     // The complete panel's show event: the level text, then the score counting up.
     void RunText_Button_Complete();
+    // The complete panel's end event runs it: after 0.8 s the completion counts for the advert and the
+    // rate prompt.
+    engine::Routine ShowRate();
 
     // A level is open once its key "Level" + number exists; level 1 always is.
     static bool IsLevelOpen(int level);

@@ -27,11 +27,14 @@
 #include "platform/ui/Text.h"
 #include "scenes/Art.h"
 #include "scenes/BoardTemplates.h"
+#include "scenes/CharacterArt.h"
+#include "scenes/CoinFeedback.h"
+#include "scenes/EndPanels.h"
 #include "scenes/GuideTemplates.h"
 #include "scenes/PauseMenu.h"
 #include "scenes/PlayerTemplates.h"
-#include "scenes/SkillBarScreen.h"
 #include "scenes/SkillTemplates.h"
+#include "scenes/SkillBarScreen.h"
 #include "scenes/TileTemplates.h"
 #include "scenes/Widgets.h"
 
@@ -199,7 +202,8 @@ void AddHeader(engine::Transform& canvas, GameLevel& level, const StarSprites& s
     level.textNumberRescue = AddText(bar, "textNumberRescue", {-60, -85}, {160, 60}, 44, "0/0");
     level.imageWeapon = AddImage(bar, "imageWeapon", {100, -85}, {50, 50}, Art::Disc(50), Color::White());
     level.textNumberWeapon = AddText(bar, "textNumberWeapon", {190, -85}, {140, 60}, 44, "0");
-    AddImage(bar, "imageCoin", {370, 60}, {56, 56}, Art::Disc(56), kGold);
+    engine::Image* coinIcon = AddImage(bar, "imageCoin", {370, 60}, {56, 56}, Art::Disc(56), kGold);
+    level.canvasImageCoin = AddCoinBounce(coinIcon->gameObject());
     level.textCoin = AddText(bar, "textCoin", {440, 60}, {120, 60}, 40, "0");
 }
 
@@ -226,28 +230,6 @@ void AddStartPanel(engine::Transform& canvas, GameLevel& level, const StarSprite
     close->SetActive(static_cast<bool>(level.sceneMap));
 }
 
-void AddEndPanels(engine::Transform& canvas, GameLevel& level) {
-    GameLevel* c = &level;
-    engine::Transform& complete = AddPanel(canvas, "panelGameComplete", level.panelGameComplete, 720);
-    AddText(complete, "Title", {0, 240}, {800, 100}, 68, "Level complete!")->color = kGold;
-    level.textScoreComplete = AddText(complete, "textScoreComplete", {0, 90}, {700, 120}, 96, "0");
-    AddButton(complete, "ButtonNext", {0, -90}, "NEXT", kGreen, [c] { c->ContinueLevel(); });
-    AddButton(complete, "ButtonReplay", {-170, -240}, "REPLAY", kBlue,
-              [c] { c->ResetLevel_LoadGame(); });
-    AddButton(complete, "ButtonBackMap", {170, -240}, "MAP", kGrey, [c] { c->BackMap(); });
-
-    engine::Transform& over = AddPanel(canvas, "panelGameOver", level.panelGameOver, 560);
-    AddText(over, "Title", {0, 160}, {700, 100}, 80, "Level failed")->color = Color::Hex(0xEF5350);
-    AddButton(over, "ButtonReplayGameOver", {-170, -100}, "REPLAY", kBlue,
-              [c] { c->ResetLevel_LoadGame(); });
-    AddButton(over, "ButtonBackMapGameOver", {170, -100}, "MAP", kGrey, [c] { c->BackMap(); });
-
-    engine::Transform& last = AddPanel(canvas, "panelToBeContinueGame", level.panelToBeContinueGame, 480);
-    AddText(last, "Title", {0, 100}, {760, 200}, 60, "More levels are coming soon!");
-    AddButton(last, "ButtonCloseToBeContinue", {0, -130}, "OK", kGreen,
-              [c] { c->CancelPanelToBeContinue(); });
-}
-
 void AddScreens(GameLevel& level) {
     engine::GameObject* canvas = NewGameObject<engine::RectTransform>("Canvas");
     canvas->AddComponent<engine::Canvas>();
@@ -260,7 +242,7 @@ void AddScreens(GameLevel& level) {
     level.textLevelError->color = Color::Hex(0xEF9A9A);
     AddSkillBarScreen(canvas->transform(), level);
     AddStartPanel(canvas->transform(), level, stars);
-    AddEndPanels(canvas->transform(), level);
+    AddEndPanels(canvas->transform(), level, stars.lit, stars.unlit);
     AddGuideController(canvas->transform());
 }
 
@@ -316,6 +298,7 @@ void RegisterPlayTemplates() {
     engine::Resources::RegisterTemplate(kTemplateTextAdd, BuildTextAdd);
     engine::Resources::RegisterTemplate(kTemplateEffCoin, BuildEffCoin);
     engine::Resources::RegisterTemplate(kTemplateEffPower, BuildEffPower);
+    RegisterCoinTemplates();
 }
 
 std::vector<PoolSlot> PlaySlotTable() {
@@ -358,6 +341,7 @@ void BuildPlayScene(engine::Scene&) {
     AddWalls(view->transform());
     engine::GameObject* play = NewGameObject("Play", &view->transform());
     AddBoard(view->transform(), play->transform());
+    AddCharacter(view->transform());
     AddScreens(*level);
 }
 

@@ -144,7 +144,6 @@ engine::GameObject* BuildLaser(engine::Transform* parent) {
 }  // namespace
 
 void PlayerTemplates::Register() {
-    constexpr std::array<uint32_t, 3> kGunColours{0x2EC4B6, 0xE94F9A, 0xF4B43A};
     for (std::size_t i = 0; i < kGunColours.size(); ++i) {
         const engine::Color body = engine::Color::Hex(kGunColours[i]);
         engine::Resources::RegisterTemplate(

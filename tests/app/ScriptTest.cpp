@@ -167,26 +167,30 @@ TEST_F(ScriptRunTest, ThePanelsButtonsAreClickedThroughTheUiHitTest) {
     for (int i = 0; i < 10; ++i) shots += "shoot 30\n";
     RunResult run = Script(
         "expect panels.0 == \"panelLoadScenePlay\"\nclick ButtonPlay\nwait-aim\n"
+        "expect panels.0 == \"PanelGuideStart\"\nclick PanelGuideStart\nwait-aim\n"
         "expect panels.length == 0\nexpect player.state == \"Standard\"\n"
         "level-text 2 " +
         level + "\nlevel 2\n" + shots +
-        "expect panels.0 == \"panelGameOver\"\nclick ButtonReplayGameOver\nwait-aim\n"
+        "expect panels.0 == \"panelGameOver\"\n# the panel's animation reveals its buttons\nwait 1\n"
+        "click ButtonReplayGameOver\nwait-aim\n"
         "expect panels.length == 0\nexpect score == 0\nexpect board.length == 7\n");
     EXPECT_EQ(run.status, 0) << run.out;
-    EXPECT_EQ(Count(run.out, "\"ok\":true"), 7) << run.out;
+    EXPECT_EQ(Count(run.out, "\"ok\":true"), 8) << run.out;
 }
 
 TEST_F(ScriptRunTest, EventsStoredKeysAndScreenshotsAreReported) {
     const std::string shot = (folder / "shot.png").string();
     RunResult run = Script(
         "pref int Coin 30\npref float Volume 0.5\npref string Name Ann Lee\npref get Coin\n"
-        "pref get Volume\npref get Name\npref get Missing\nlevel 1\nevents on\nshoot 15\n"
+        "pref get Volume\npref get Name\npref get Missing\nlevel 1\nclick PanelGuideStart\nwait-aim\n"
+        "events on\nshoot 15\n"
         "events off\nshoot -15\nscreenshot " +
         shot + "\n");
     EXPECT_EQ(run.status, 0) << run.out;
     for (const char* line :
          {"{\"pref\":\"Coin\",\"value\":30}", "{\"pref\":\"Volume\",\"value\":0.5}",
           "{\"pref\":\"Name\",\"value\":\"Ann Lee\"}", "{\"pref\":\"Missing\",\"value\":null}",
+          "{\"guide\":\"PanelGuideStart\"}",
           "{\"event\":\"OnStartShooter\",\"payload\":null,\"t\":"})
         EXPECT_NE(run.out.find(line), std::string::npos) << line << "\n" << run.out;
     EXPECT_EQ(Count(run.out, "\"event\":\"OnEndTurn\""), 1) << "events off stops the log";

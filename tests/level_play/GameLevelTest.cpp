@@ -18,6 +18,9 @@
 #include "platform/resources/Resources.h"
 #include "platform/scene/World.h"
 #include "platform/storage/PlayerPrefs.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "scenes/EndPanels.h"
 
 using engine::PlayerPrefs;
 using EventFramework::EventDispatcher;
@@ -245,11 +248,14 @@ TEST_F(GameLevelTest, ALostLevelStoresNothingAndKeepsTheState) {
 }
 
 TEST_F(GameLevelTest, TheCompletePanelCountsASmallScoreUpToItsExactValue) {
-    level->textScoreComplete = engine::NewGameObject("Score")->AddComponent<engine::Text>();
+    // The panel as the play view builds it: its animation starts the count at its show event.
+    engine::GameObject* canvas = engine::NewGameObject<engine::RectTransform>("Canvas");
+    canvas->AddComponent<engine::Canvas>();
+    tarrow::AddEndPanels(canvas->transform(), *level, nullptr, nullptr);
     Targets(0, 100);
     Turn(7);
     WaitForCompletion();
-    engine.RunFrames(90);
+    engine.RunFrames(150);
     EXPECT_EQ(level->textScoreComplete->text, "7");
 }
 

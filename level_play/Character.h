@@ -1,0 +1,38 @@
+// The little creature of the play view: idle during play, cheering when a level is complete, sad when it
+// is lost, following the level's bus events.
+#pragma once
+
+#include <array>
+#include <string>
+#include <utility>
+
+#include "core/EventCallback.h"
+#include "core/EventID.h"
+#include "platform/animation/SkeletonAnimation.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Object.h"
+
+namespace tarrow {
+
+class Character : public engine::Component {
+public:
+    engine::Ref<engine::SkeletonAnimation> skeAnm;
+    std::string Anim_Idle, Anim_Complete, Anim_Over;
+    EventFramework::EventCallback _OnAnm_Idle, _OnAnm_Complete, _OnAnm_Over;
+
+    // Each one plays its animation on track 0, looping, from the setup pose.
+    void OnAnm_Idle();
+    void OnAnm_Complete();
+    void OnAnm_Over();
+
+protected:
+    // Listens to the level's events and starts idling.
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    std::array<std::pair<EventFramework::EventID, EventFramework::EventCallback*>, 3> Listeners();
+    void Play(const std::string& animation);
+};
+
+}  // namespace tarrow

@@ -1,0 +1,277 @@
+// The end-of-level panels, the character and the coin reward in the play view as the program builds it: the
+// star animations and their events, the advert step that leaving the panel stops, the set picture of the
+// failed panel, the character following the level, and the reward's flying coins.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/EventDispatcher.h"
+#include "core/LevelController.h"
+#include "level_play/Character.h"
+#include "level_play/GameLevel.h"
+#include "level_play/ImageCoin.h"
+#include "level_play/PanelGameComplete.h"
+#include "level_play/PanelGameOver.h"
+#include "platform/animation/Animator.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/input/Input.h"
+#include "platform/loop/Engine.h"
+#include "platform/random/Random.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/resources/Resources.h"
+#include "platform/scene/World.h"
+#include "platform/storage/PlayerPrefs.h"
+#include "platform/time/Time.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/RectTransform.h"
+#include "scenes/Scenes.h"
+
+using EventFramework::EventID;
+using tarrow::GameLevel;
+
+namespace {
+
+// Owns the test's listeners on the panels' animations.
+class Listener : public engine::Component {};
+
+class EndPanelsTest : public ::testing::Test {
+protected:
+    static engine::EngineOptions Options() {
+        engine::EngineOptions options;
+        options.openDisplay = true;  // the screen the buttons are laid out on
+        return options;
+    }
+    void SetUp() override {
+        engine::PlayerPrefs::Use(nullptr);
+        engine::Resources::SetAssetsRoot(TARROW_SOURCE_ASSETS);
+        engine::Random::Seed(7);
+        tarrow::OpenPlayView(engine);
+        level = GameLevel::Instance();
+        ASSERT_NE(level, nullptr);
+        complete = level->panelGameComplete->GetComponent<tarrow::PanelGameComplete>();
+        over = level->panelGameOver->GetComponent<tarrow::PanelGameOver>();
+        character = engine::FindObjectOfType<tarrow::Character>();
+        ASSERT_NE(complete, nullptr);
+        ASSERT_NE(over, nullptr);
+        ASSERT_NE(character, nullptr);
+        // Level 2 opens with no guide over the play view.
+        level->CancelPanelLoadScenePlay();
+        ASSERT_TRUE(level->LoadPanelScenePlay(2)) << level->levelError;
+        level->LoadScenePlay();
+        Seconds(0.1f);
+        ASSERT_GT(level->scoreMax, 20) << "the star cases need room between the first two stars";
+        // Every event the complete panel's animation fires, as the scene's listeners hear it.
+        engine::Component* listener = engine::NewGameObject("Listener")->AddComponent<Listener>();
+        completeSkeleton = level->panelGameComplete->GetComponent<engine::SkeletonAnimation>();
+        overSkeleton = level->panelGameOver->GetComponent<engine::SkeletonAnimation>();
+        ASSERT_NE(completeSkeleton, nullptr);
+        ASSERT_NE(overSkeleton, nullptr);
+        completeSkeleton->state().Event.Add(
+            *listener,
+            [this](engine::TrackEntry&, const engine::EventData& event) { fired.push_back(event.name); });
+        bus = EventFramework::EventDispatcher::Instance();
+        bus->postObserver = [this](EventID id, const EventFramework::EventParam&) { posted.push_back(id); };
+    }
+    void TearDown() override { tarrow::LevelController::indexPlay = 0; }
+
+    void Seconds(float seconds) { engine.RunFrames(static_cast<int>(std::ceil(seconds * 60))); }
+    // Steps frames until `done` holds; false when it never did within `seconds`.
+    bool SecondsUntil(const std::function<bool()>& done, float seconds) {
+        for (int i = 0; i < seconds * 60 && !done(); ++i) engine.RunFrames(1);
+        return done();
+    }
+
+    // The turn that ends the level with every rescue in and a score worth `stars` stars; then the
+    // half second the completion waits.
+    void Complete(int stars) {
+        const int scores[4] = {0, 10, (level->scoreMax + 1) / 2, level->scoreMax};
+        level->score = scores[stars];
+        level->numberRescue = level->numberRescueMax;
+        level->OnEndTurn();
+        Seconds(0.6f);
+    }
+    int Fired(const std::string& event) const {
+        return static_cast<int>(std::count(fired.begin(), fired.end(), event));
+    }
+    int Posted(EventID id) const { return static_cast<int>(std::count(posted.begin(), posted.end(), id)); }
+    int ShowRate() const { return tarrow::LevelController::Instance()->numberShowRate; }
+    std::string Playing(engine::SkeletonAnimation& skeleton) const {
+        const engine::TrackEntry* entry = skeleton.state().GetCurrent(0);
+        return entry ? entry->animation().name : "";
+    }
+    // Set numbers of the failed panel's pictures shown.
+    std::vector<int> SetPicturesShown() const {
+        std::vector<int> shown;
+        engine::Transform* pictures = over->bttnGameOver->transform().GetChild(0);
+        for (int i = 0; i < pictures->childCount(); ++i)
+            if (pictures->GetChild(i)->gameObject().activeInHierarchy()) shown.push_back(i);
+        return shown;
+    }
+    // Taps the button called `name` in its middle, which must be shown and on top there.
+    void Press(const std::string& name) {
+        engine::Button* button = nullptr;
+        for (engine::Button* b : engine::FindObjectsOfType<engine::Button>())
+            if (b->gameObject().name == name) button = b;
+        ASSERT_NE(button, nullptr) << name << " is not shown";
+        engine::Vector2 corners[4];
+        engine::RectTransform::Of(button->gameObject())->GetWorldCorners(corners);
+        const engine::Vector2 centre{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+        const std::vector<engine::RaycastResult> hits = engine::EventSystem::RaycastAll(centre);
+        ASSERT_FALSE(hits.empty()) << name << " takes no touch";
+        ASSERT_TRUE(hits.front().gameObject->GetComponentInParent<engine::Button>() == button)
+            << name << " is covered by " << hits.front().gameObject->name;
+        engine::Input::InjectTouchDown(0, centre);
+        engine::Input::InjectTouchUp(0, centre);
+        engine.RunFrames(3);
+    }
+
+    engine::Engine engine{Options()};
+    GameLevel* level = nullptr;
+    tarrow::PanelGameComplete* complete = nullptr;
+    tarrow::PanelGameOver* over = nullptr;
+    tarrow::Character* character = nullptr;
+    engine::SkeletonAnimation* completeSkeleton = nullptr;
+    engine::SkeletonAnimation* overSkeleton = nullptr;
+    EventFramework::EventDispatcher* bus = nullptr;
+    std::vector<std::string> fired;
+    std::vector<EventID> posted;
+};
+
+}  // namespace
+
+TEST_F(EndPanelsTest, TheStarsEarnedPickTheAnimationAndNoStarPlaysTheFirst) {
+    const struct {
+        int stars;
+        const char* animation;
+        int numberStar;
+    } cases[] = {{0, "Complete1", 1}, {1, "Complete1", 1}, {2, "Complete2", 2}, {3, "Complete3", 3}};
+    for (const auto& c : cases) {
+        Complete(c.stars);
+        EXPECT_EQ(level->numberStar, c.stars);
+        EXPECT_EQ(Playing(*completeSkeleton), c.animation) << c.stars << " stars";
+        EXPECT_EQ(complete->numberStar, c.numberStar) << c.stars << " stars";
+        ASSERT_NE(completeSkeleton->state().GetCurrent(0), nullptr);
+        EXPECT_FALSE(completeSkeleton->state().GetCurrent(0)->loop) << "played once";
+        level->ResetLevel_LoadGame();
+        EXPECT_EQ(Playing(*completeSkeleton), "") << "hiding the panel clears its tracks";
+    }
+}
+
+// The panel's listeners belong to one showing: however often it was shown, each event acts once.
+TEST_F(EndPanelsTest, OnTheFifthCompletionTheShowAndEndEventsAreHandledOnceEach) {
+    const int before = ShowRate();
+    for (int completion = 1; completion <= 5; ++completion) {
+        fired.clear();
+        Complete(1);
+        EXPECT_FALSE(complete->bttnComplete->activeSelf()) << "the buttons wait for the show event";
+        ASSERT_TRUE(SecondsUntil([this] { return Fired("ShowButtonComplete") > 0; }, 2));
+        EXPECT_TRUE(complete->bttnComplete->activeSelf());
+        const std::string target = std::to_string(level->numberRescueMax);
+        EXPECT_EQ(complete->textRescue->text, target + "/" + target);
+        EXPECT_EQ(complete->imageRescue->sprite, level->GetSpriteRescue());
+        EXPECT_EQ(complete->textLevel->text, "LEVEL " + std::to_string(level->indexLevel));
+        Seconds(3);
+        EXPECT_EQ(Fired("ShowButtonComplete"), 1) << "completion " << completion;
+        EXPECT_EQ(Fired("EndButtonComplete"), 1) << "completion " << completion;
+        EXPECT_EQ(ShowRate() - before, completion) << "each end event counts its completion once";
+        EXPECT_EQ(level->textScoreComplete->text, std::to_string(level->score));
+        Press("ButtonReplay");
+    }
+}
+
+TEST_F(EndPanelsTest, LeavingTheCompletePanelWithinItsWaitDoesNotCountTheCompletion) {
+    const struct {
+        const char* button;  // pressed 0.3 s after the end event; none: the player stays
+        int counted;
+    } cases[] = {{"ButtonNext", 0}, {"ButtonReplay", 0}, {"ButtonBackMap", 0}, {nullptr, 1}};
+    for (const auto& c : cases) {
+        const char* label = c.button ? c.button : "staying";
+        if (!level->scenePlay->activeSelf() || level->panelLoadScenePlay->activeSelf())
+            level->LoadScenePlay();
+        fired.clear();
+        const int before = ShowRate();
+        Complete(2);
+        ASSERT_TRUE(SecondsUntil([this] { return Fired("EndButtonComplete") > 0; }, 4)) << label;
+        Seconds(0.3f);
+        if (c.button) Press(c.button);
+        Seconds(2);
+        EXPECT_EQ(ShowRate() - before, c.counted) << label;
+        if (!c.button) {
+            Press("ButtonReplay");
+            continue;
+        }
+        EXPECT_FALSE(level->panelGameComplete->activeSelf()) << label;
+        EXPECT_FALSE(complete->bttnComplete->activeSelf()) << label << ": hidden with the panel";
+    }
+}
+
+TEST_F(EndPanelsTest, TheFailedPanelShowsOnlyTheSelectedSetsPictureAndNoneOnceHidden) {
+    for (int set = 0; set < 3; ++set) {
+        tarrow::LevelController::indexPlay = set;
+        level->GameOver();
+        EXPECT_TRUE(level->panelGameOver->activeSelf());
+        EXPECT_EQ(Playing(*overSkeleton), "Over");
+        EXPECT_FALSE(over->bttnGameOver->activeSelf()) << "the buttons wait for the show event";
+        Seconds(0.8f);
+        ASSERT_TRUE(over->bttnGameOver->activeSelf()) << "set " << set;
+        EXPECT_EQ(SetPicturesShown(), std::vector<int>{set});
+        Press(set == 1 ? "ButtonBackMapGameOver" : "ButtonReplayGameOver");
+        EXPECT_FALSE(level->panelGameOver->activeSelf());
+        EXPECT_TRUE(SetPicturesShown().empty()) << "set " << set;
+        for (int i = 0; i < 3; ++i)
+            EXPECT_FALSE(over->bttnGameOver->transform().GetChild(0)->GetChild(i)->gameObject().activeSelf())
+                << "picture " << i << " after set " << set;
+        if (level->panelLoadScenePlay->activeSelf()) level->LoadScenePlay();  // back from the map's stand-in
+    }
+}
+
+TEST_F(EndPanelsTest, TheCharacterCheersOrDroopsWithTheLevelAndIdlesAgainWhenTheNextBegins) {
+    auto& skeleton = *character->skeAnm;
+    const auto* frown =
+        skeleton.transform().Find("Body/Frown")->gameObject().GetComponent<engine::SpriteRenderer>();
+    EXPECT_EQ(Playing(skeleton), "Idle");
+    const struct {
+        bool win;
+        const char* animation;
+        float frownAlpha;
+        const char* leave;
+    } cases[] = {{false, "Over", 1, "ButtonReplayGameOver"}, {true, "Complete", 0, "ButtonNext"}};
+    for (const auto& c : cases) {
+        if (c.win)
+            Complete(3);
+        else
+            level->GameOver();
+        Seconds(1.8f);
+        EXPECT_EQ(Playing(skeleton), c.animation);
+        EXPECT_TRUE(skeleton.state().GetCurrent(0)->loop) << c.animation;
+        EXPECT_NEAR(frown->color.a, c.frownAlpha, 1e-4f) << c.animation;
+        Press(c.leave);
+        EXPECT_EQ(Playing(skeleton), "Idle") << "after " << c.leave;
+        EXPECT_NEAR(frown->color.a, 0, 1e-4f) << "back to the setup pose after " << c.leave;
+    }
+}
+
+// The reward's coins fly from the burst to the header's coin, which bounces; they change no balance.
+TEST_F(EndPanelsTest, ACoinRewardSendsCoinsToTheCounterThatLandWithTheirSound) {
+    const int balance = GameLevel::coin;
+    engine::AudioSystem::ClearPlayed();
+    level->GeneratorEffectCoinReward(60);
+    EXPECT_EQ(GameLevel::coin, balance + 60);
+    const auto flying = engine::FindObjectsOfType<tarrow::ImageCoin>();
+    EXPECT_GE(flying.size(), 3u);
+    engine.RunFrames(1);
+    EXPECT_EQ(level->canvasImageCoin->GetComponent<engine::Animator>()->currentStateName(), "Scale");
+    Seconds(4);
+    EXPECT_TRUE(engine::FindObjectsOfType<tarrow::ImageCoin>().empty());
+    const auto& played = engine::AudioSystem::played();
+    EXPECT_EQ(std::count_if(played.begin(), played.end(), [](const auto& s) { return s.clip == "EatItem"; }),
+              static_cast<long>(flying.size()));
+    EXPECT_EQ(Posted(EventID::OnAddCoin), static_cast<int>(flying.size()));
+    EXPECT_EQ(GameLevel::coin, balance + 60) << "the coins landing pay nothing more";
+    EXPECT_EQ(level->canvasImageCoin->GetComponent<engine::Animator>()->currentStateName(), "Idle");
+}
