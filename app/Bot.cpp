@@ -59,6 +59,11 @@ bool Bot::PlayOnce(int level, LevelSummary& sums) {
     }
     int turns = 0;
     while (!driver_.LevelEnded() && turns < kMaxTurns) {
+        // A guide is read and put away before the shot, as a player does.
+        if (driver_.DismissGuide()) {
+            if (!driver_.WaitAim()) break;
+            continue;
+        }
         driver_.Aim(ChooseAngle(ScriptDriver::State()));
         driver_.Release();
         ++turns;

@@ -25,7 +25,12 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
+#include "level_play/GuideController.h"
+#include "level_play/GuideStart.h"
+#include "scenes/GuideTemplates.h"
 #include "shooting/Player.h"
+#include "skills/ButtonSkill.h"
+#include "skills/SkillItem.h"
 
 namespace tarrow {
 namespace {
@@ -214,7 +219,23 @@ Json Panels(const GameLevel& level) {
     for (const auto* panel : {&level.panelLoadScenePlay, &level.panelGameComplete, &level.panelGameOver,
                               &level.panelToBeContinueGame, &level.panelShopItemSupport})
         if (*panel && (*panel)->activeInHierarchy()) panels.push_back((*panel)->name);
+    if (level.isShowPause) panels.push_back("ImagePause");
+    if (engine::GameObject* guide = ScriptDriver::GuideWaiting()) panels.push_back(guide->name);
     return panels;
+}
+
+// The bar's buttons in bar order: the skill each offers, its lock, its stock and its highlight.
+Json Skills() {
+    Json skills = Json::array();
+    if (SkillItem* bar = SkillItem::Instance())
+        for (const auto& button : bar->arrButtonSkillSupport) {
+            if (!button) continue;
+            skills.push_back({{"index", button->indexSkill},
+                              {"locked", button->imageBlock && button->imageBlock->activeSelf()},
+                              {"number", button->number},
+                              {"lit", button->IsLit()}});
+        }
+    return skills;
 }
 
 // Walks a dotted path ("player.state", "board.0.kind", "board.length") into the state.
@@ -384,7 +405,8 @@ bool ScriptDriver::WaitAim(float timeout) {
     };
     return engine_.RunUntil(
                [&] {
-                   return ended() || (!LevelEnded() && aiming()) || engine::Time::timeAsDouble() >= until;
+                   return ended() || GuideWaiting() || (!LevelEnded() && aiming()) ||
+                          engine::Time::timeAsDouble() >= until;
                },
                100000000) &&
            engine::Time::timeAsDouble() < until;
@@ -431,26 +453,56 @@ void ScriptDriver::Release() {
 
 bool ScriptDriver::Click(const ScriptCommand& command) {
     const std::string& name = command.args[0];
-    engine::Button* button = nullptr;
-    for (engine::Button* b : engine::FindObjectsOfType<engine::Button>())
-        if (b->gameObject().name == name) button = b;
-    if (!button) return Fail(command, "no button named \"" + name + "\" is shown");
+    // Buttons and the other controls that take a click, such as the touch-to-start picture.
+    engine::GameObject* control = nullptr;
+    for (engine::Component* c : engine::FindObjectsOfType<engine::Component>())
+        if (c->gameObject().name == name && dynamic_cast<engine::IPointerClickHandler*>(c))
+            control = &c->gameObject();
+    if (!control) return Fail(command, "no button named \"" + name + "\" is shown");
+    return Press(command, *control);
+}
+
+bool ScriptDriver::Press(const ScriptCommand& command, engine::GameObject& control) {
+    const std::string error = PressControl(control);
+    return error.empty() || Fail(command, error);
+}
+
+std::string ScriptDriver::PressControl(engine::GameObject& control) {
     engine::Vector2 corners[4];
-    engine::RectTransform::Of(button->gameObject())->GetWorldCorners(corners);
+    engine::RectTransform::Of(control)->GetWorldCorners(corners);
     const engine::Vector2 centre{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
     std::vector<engine::RaycastResult> hits = engine::EventSystem::RaycastAll(centre);
-    const bool reachable = !hits.empty() && hits.front().gameObject &&
-                           (hits.front().gameObject == &button->gameObject() ||
-                            hits.front().gameObject->GetComponentInParent<engine::Button>() == button);
-    if (!reachable)
-        return Fail(command,
-                    "\"" + name + "\" is covered by \"" +
-                        (hits.empty() || !hits.front().gameObject ? "" : hits.front().gameObject->name) +
-                        "\"");
+    engine::GameObject* top = hits.empty() ? nullptr : hits.front().gameObject;
+    if (!top || (top != &control && !top->transform().IsChildOf(control.transform())))
+        return "\"" + control.name + "\" is covered by \"" + (top ? top->name : "") + "\"";
     engine::Input::InjectTouchDown(kFinger, centre);
     engine::Input::InjectTouchUp(kFinger, centre);
     Frames(3);
-    return true;
+    return {};
+}
+
+engine::GameObject* ScriptDriver::GuideWaiting() {
+    GuideController* guides = GuideController::Instance();
+    return guides ? guides->GuideShown() : nullptr;
+}
+
+bool ScriptDriver::DismissGuide() {
+    engine::GameObject* guide = GuideWaiting();
+    if (!guide) return false;
+    engine::GameObject* control = guide->GetComponent<GuideStart>() ? guide : nullptr;
+    for (engine::Button* button : guide->GetComponentsInChildren<engine::Button>())
+        if (!control && button->gameObject().name == kButtonOkGuide) control = &button->gameObject();
+    return control && PressControl(*control).empty();
+}
+
+bool ScriptDriver::PressSkill(const ScriptCommand& command) {
+    SkillItem* bar = SkillItem::Instance();
+    if (!bar) return Fail(command, "this scene has no skill bar");
+    const auto position = static_cast<std::size_t>(*WholeNumber(command.args[0]));
+    if (position >= bar->arrButtonSkillSupport.size() || !bar->arrButtonSkillSupport[position])
+        return Fail(command, "the skill bar has " + std::to_string(bar->arrButtonSkillSupport.size()) +
+                                 " buttons, none at position " + command.args[0]);
+    return Press(command, bar->arrButtonSkillSupport[position]->gameObject());
 }
 
 bool ScriptDriver::Pref(const ScriptCommand& command) {
@@ -497,13 +549,14 @@ bool ScriptDriver::Execute(const ScriptCommand& c) {
         engine::Resources::OverrideText("Level/Level" + a[0], a[1]);
     } else if (n == "level") {
         if (!StartLevel(static_cast<int>(*WholeNumber(a[0])))) return Fail(c, error_);
+        if (engine::GameObject* guide = GuideWaiting()) Print(Json{{"guide", guide->name}});
     } else if (n == "frames") {
         Frames(static_cast<int>(*WholeNumber(a[0])));
     } else if (n == "wait") {
         WaitSeconds(*Number(a[0]));
     } else if (n == "wait-aim") {
         const bool ready = WaitAim(a.empty() ? 120 : *Number(a[0]));
-        Print(Json{{"wait-aim", ready ? (LevelEnded() ? "ended" : "aim") : "timeout"},
+        Print(Json{{"wait-aim", !ready ? "timeout" : LevelEnded() ? "ended" : GuideWaiting() ? "guide" : "aim"},
                    {"t", Round(engine::Time::time())}});
     } else if (n == "aim") {
         Aim(*Number(a[0]), a.size() > 1 ? *Number(a[1]) : 5);
@@ -530,7 +583,7 @@ bool ScriptDriver::Execute(const ScriptCommand& c) {
     } else if (n == "click") {
         return Click(c);
     } else if (n == "skill") {
-        return Fail(c, "this scene has no skill bar");
+        return PressSkill(c);
     } else if (n == "events") {
         printEvents_ = a[0] == "on";
     } else if (n == "state") {
@@ -566,7 +619,7 @@ Json ScriptDriver::State() {
     state["player"] = PlayerJson();
     state["board"] = Board();
     state["panels"] = level ? Panels(*level) : Json::array();
-    state["skills"] = Json::array();
+    state["skills"] = Skills();
     if (level && !level->levelError.empty()) state["levelError"] = level->levelError;
     return Json{{"state", state}};
 }

@@ -11,6 +11,7 @@
 
 namespace engine {
 class Engine;
+class GameObject;
 }
 
 namespace tarrow {
@@ -53,9 +54,15 @@ public:
     // Presses and holds at `length` world units from the gun, `degrees` from straight up (positive left).
     void Aim(float degrees, float length = 5);
     void Release();
-    // Runs frames until the gun takes aim or the level has ended; false when `timeout` game seconds pass.
+    // Runs frames until the gun takes aim, a guide waits to be dismissed or the level has ended; false
+    // when `timeout` game seconds pass.
     bool WaitAim(float timeout = 120);
     void Frames(int count);
+    // The tutorial guide on show, waiting to be dismissed; null when none is.
+    static engine::GameObject* GuideWaiting();
+    // Dismisses the guide on show as a player does, by its OK button or its touch-to-start picture;
+    // false when no guide is shown or it cannot be reached.
+    bool DismissGuide();
     // The level has been won or lost since it began.
     bool LevelEnded() const { return completed_ || lost_; }
     bool LevelWon() const { return completed_; }
@@ -68,6 +75,13 @@ private:
     void Expect(const ScriptCommand& command);
     bool Pref(const ScriptCommand& command);
     bool Click(const ScriptCommand& command);
+    // Presses the middle of `control` through the UI hit test, as a finger would; fails when something
+    // else lies over it there.
+    bool Press(const ScriptCommand& command, engine::GameObject& control);
+    // Presses the skill button at the bar position the command names.
+    bool PressSkill(const ScriptCommand& command);
+    // Presses `control` through the UI hit test; what is wrong, or empty when the press landed.
+    std::string PressControl(engine::GameObject& control);
     void WaitSeconds(float seconds);
     void Print(const nlohmann::ordered_json& line);
     void Observe(int eventId, const nlohmann::ordered_json& payload);
