@@ -51,11 +51,15 @@ void Click() {
 }  // namespace
 
 void GuideController::Init() {
-    StopAllCoroutines();
-    for (engine::Transform* child : transform().children()) engine::Destroy(&child->gameObject());
+    ResetGame();
     GameLevel* level = GameLevel::Instance();
     IndexLevel = level ? level->indexLevel : 0;
     Guide();
+}
+
+void GuideController::ResetGame() {
+    StopAllCoroutines();
+    for (engine::Transform* child : transform().children()) engine::Destroy(&child->gameObject());
 }
 
 void GuideController::Guide() {

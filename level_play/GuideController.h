@@ -23,6 +23,8 @@ public:
     // A level begins: its guide, or play at once. A guide still pending or shown from an earlier start
     // goes first, so a level never shows two.
     void Init();
+    // The level is abandoned: a guide pending or shown goes, so none appears over what comes next.
+    void ResetGame();
     void Guide();
     // Waits a second, then shows the template "Guide/" + NameGuide as this object's child; a template
     // that cannot be loaded starts play instead.

@@ -242,4 +242,14 @@ TEST_F(GuideTest, StartingALevelAgainBeforeItsGuideShowsLeavesOneGuide) {
     EXPECT_EQ(guides->GuideShown()->GetComponent<PanelGuide>()->indexObject, 7) << "the later level's guide";
 }
 
+// Leaving the level during the second before its guide: nothing comes up over the start panel.
+TEST_F(GuideTest, LeavingBeforeTheGuideShowsCancelsIt) {
+    StartLevel(5);
+    Seconds(0.5f);
+    level->BackMap();
+    Seconds(1);
+    EXPECT_EQ(GuideShown(), "");
+    EXPECT_EQ(guides->transform().childCount(), 0);
+}
+
 }  // namespace
