@@ -12,6 +12,7 @@
 #include "core/GameHelper.h"
 #include "core/LevelController.h"
 #include "core/ObjectPools.h"
+#include "level_play/GuideController.h"
 #include "level_play/ImageCoin.h"
 #include "level_play/ImagePause.h"
 #include "level_play/PanelGameComplete.h"
@@ -369,6 +370,7 @@ void GameLevel::ResetGame() {
     if (MapLevel* board = MapLevel::Instance()) board->ResetMap();
     if (Player* player = Player::Instance()) player->ResetGame();
     if (SkillItem* bar = SkillItem::Instance()) bar->ResetGame();
+    if (GuideController* guides = GuideController::Instance()) guides->ResetGame();
     ResetPlay();
 }
 
