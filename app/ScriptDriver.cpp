@@ -180,13 +180,20 @@ Json PlayerJson() {
         if (ball && ball->isMoving) ++flying;
     for (const auto& dot : player->listDotPrefabs)
         if (dot && dot->activeSelf()) ++dots;
+    // The skills the gun holds armed or in force.
+    Json armed = Json::array();
+    for (const auto& [on, name] : {std::pair{player->isGlasses, "glasses"}, {player->isBoomb, "bomb"},
+                                   {player->isHammer, "hammer"}, {player->isBoomb52, "projectile"},
+                                   {player->isPercent, "percent"}, {player->isPower, "power"}})
+        if (on) armed.push_back(name);
     return Json{{"state", names[static_cast<int>(player->playerState)]},
                 {"x", Round(player->transform().position().x)},
                 {"gunX", Round(gun.x)},
                 {"gunY", Round(gun.y)},
                 {"ballsInFlight", flying},
                 {"preview", player->listVtDot.size()},
-                {"dots", dots}};
+                {"dots", dots},
+                {"armed", armed}};
 }
 
 Json Board() {
