@@ -554,6 +554,7 @@ void Player::HandleTouchUp_Boomb52() {
     timeStartShooter = engine::Time::time() + 1000;  // a projectile is never offered fast-forward
     projectile->direction = direction;
     projectile->isMoving = true;
+    projectile->floorRebounds = 0;
     projectile->vtStart = listVtDot[0];
     projectile->vtEnd = listVtDot[1];
     projectile->hitTarget = targetHitMoving;

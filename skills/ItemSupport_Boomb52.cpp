@@ -21,9 +21,11 @@ using EventFramework::EventID;
 constexpr float kSegmentTolerance = 0.1f;
 constexpr float kProbeLength = 0.1f;
 constexpr float kSqrt2 = 1.4142135f;
+constexpr int kMostFloorRebounds = 2;
 
 const std::string kTagTile = "Tile";
 const std::string kTagItem = "Item";
+const std::string kTagFloor = "Platform";
 
 const Tile* TileOf(const engine::GameObject& object) {
     return object.CompareTag(kTagTile) ? object.GetComponent<Tile>() : nullptr;
@@ -64,10 +66,8 @@ void ItemSupport_Boomb52::ProbeMovingTile() {
 void ItemSupport_Boomb52::GetPath() {
     engine::Collider2D* collider = hitTarget.collider.get();
     if (!collider) {
-        // The playfield is closed, so this should not happen; a lost projectile is withdrawn, stock kept.
-        isMoving = false;
-        if (Player* player = Player::Instance()) player->HideSkillBoomb52();
-        if (SkillItem* s = SkillItem::Instance()) s->HideAuraButtonSkill();
+        // The playfield is closed, so this should not happen.
+        Withdraw();
         return;
     }
     const engine::GameObject& object = collider->gameObject();
@@ -90,8 +90,20 @@ void ItemSupport_Boomb52::GetPath() {
         Explode();
         return;
     }
+    // A throw that comes back down twice without meeting anything may repeat for ever (straight up an
+    // empty column does): it is given back.
+    if (object.CompareTag(kTagFloor) && ++floorRebounds >= kMostFloorRebounds) {
+        Withdraw();
+        return;
+    }
     direction = Weapon::Rebound(direction, hitTarget);
     NextSegment(0);
+}
+
+void ItemSupport_Boomb52::Withdraw() {
+    isMoving = false;
+    if (Player* player = Player::Instance()) player->HideSkillBoomb52();
+    if (SkillItem* s = SkillItem::Instance()) s->HideAuraButtonSkill();
 }
 
 void ItemSupport_Boomb52::Explode() {

@@ -17,6 +17,7 @@ public:
     engine::Vector2 vtEnd;
     bool isMoving = false;
     engine::RaycastHit2D hitTarget;  // what the current segment ends on
+    int floorRebounds = 0;           // times it came back down to the floor in this flight
 
     // Resolves the hit at vtEnd: passes on, explodes, or bounces, then casts the next segment.
     void GetPath();
@@ -29,6 +30,8 @@ protected:
 private:
     void ProbeMovingTile();
     void Explode();
+    // The throw ends without a blast: the gun aims again and the stock is kept.
+    void Withdraw();
     void NextSegment(int flag);
 };
 

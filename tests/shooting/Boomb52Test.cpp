@@ -112,6 +112,22 @@ TEST_F(Boomb52Test, AMovingTileThatSlidesIntoItsWayIsWhereItExplodes) {
     EXPECT_EQ(Count(EventID::OnAddScore), 0);
 }
 
+// Straight up an empty board it would bounce between the top wall and the floor for ever; one floor
+// rebound is allowed, the second gives it back.
+TEST_F(Boomb52Test, AThrowThatMeetsNothingButWallsIsGivenBackWithTheStockKept) {
+    Arm(kSkillProjectile);
+    Throw(0);
+    ASSERT_EQ(player->playerState, PlayerState::Shooter);
+    engine::Ref<GameObject> thrown = player->ojBoomb52;
+    ASSERT_TRUE(RunUntil([&] { return player->playerState == PlayerState::Standard; }, 600));
+    EXPECT_FALSE(Exploded());
+    EXPECT_FALSE(player->ojBoomb52);
+    engine.RunFrames(1);
+    EXPECT_FALSE(thrown);
+    EXPECT_EQ(button->number, 2);
+    EXPECT_FALSE(Lit());
+}
+
 TEST_F(Boomb52Test, AThrowWithoutAPreviewKeepsItWaitingAndCancellingPutsItAwayWithTheStockKept) {
     Arm(kSkillProjectile);
     Throw(89);  // too flat: no preview
