@@ -14,6 +14,8 @@
 #include "board/Tile.h"
 #include "core/EventDispatcher.h"
 #include "level_play/GameLevel.h"
+#include "level_play/GuideController.h"
+#include "level_play/GuideStart.h"
 #include "platform/input/Input.h"
 #include "platform/loop/Engine.h"
 #include "platform/random/Random.h"
@@ -25,8 +27,6 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
-#include "level_play/GuideController.h"
-#include "level_play/GuideStart.h"
 #include "scenes/GuideTemplates.h"
 #include "shooting/Player.h"
 #include "skills/ButtonSkill.h"
@@ -182,9 +182,12 @@ Json PlayerJson() {
         if (dot && dot->activeSelf()) ++dots;
     // The skills the gun holds armed or in force.
     Json armed = Json::array();
-    for (const auto& [on, name] : {std::pair{player->isGlasses, "glasses"}, {player->isBoomb, "bomb"},
-                                   {player->isHammer, "hammer"}, {player->isBoomb52, "projectile"},
-                                   {player->isPercent, "percent"}, {player->isPower, "power"}})
+    for (const auto& [on, name] : {std::pair{player->isGlasses, "glasses"},
+                                   {player->isBoomb, "bomb"},
+                                   {player->isHammer, "hammer"},
+                                   {player->isBoomb52, "projectile"},
+                                   {player->isPercent, "percent"},
+                                   {player->isPower, "power"}})
         if (on) armed.push_back(name);
     return Json{{"state", names[static_cast<int>(player->playerState)]},
                 {"x", Round(player->transform().position().x)},
@@ -563,7 +566,10 @@ bool ScriptDriver::Execute(const ScriptCommand& c) {
         WaitSeconds(*Number(a[0]));
     } else if (n == "wait-aim") {
         const bool ready = WaitAim(a.empty() ? 120 : *Number(a[0]));
-        Print(Json{{"wait-aim", !ready ? "timeout" : LevelEnded() ? "ended" : GuideWaiting() ? "guide" : "aim"},
+        Print(Json{{"wait-aim", !ready           ? "timeout"
+                                : LevelEnded()   ? "ended"
+                                : GuideWaiting() ? "guide"
+                                                 : "aim"},
                    {"t", Round(engine::Time::time())}});
     } else if (n == "aim") {
         Aim(*Number(a[0]), a.size() > 1 ? *Number(a[1]) : 5);

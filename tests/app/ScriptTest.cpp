@@ -190,9 +190,60 @@ TEST_F(ScriptRunTest, EventsStoredKeysAndScreenshotsAreReported) {
     for (const char* line :
          {"{\"pref\":\"Coin\",\"value\":30}", "{\"pref\":\"Volume\",\"value\":0.5}",
           "{\"pref\":\"Name\",\"value\":\"Ann Lee\"}", "{\"pref\":\"Missing\",\"value\":null}",
-          "{\"guide\":\"PanelGuideStart\"}",
-          "{\"event\":\"OnStartShooter\",\"payload\":null,\"t\":"})
+          "{\"guide\":\"PanelGuideStart\"}", "{\"event\":\"OnStartShooter\",\"payload\":null,\"t\":"})
         EXPECT_NE(run.out.find(line), std::string::npos) << line << "\n" << run.out;
     EXPECT_EQ(Count(run.out, "\"event\":\"OnEndTurn\""), 1) << "events off stops the log";
     EXPECT_GT(std::filesystem::file_size(shot), 100u);
+}
+
+// Each gun/ball set brings three skills; between them the three sets use all seven once, at level 15 where
+// the whole bar is open, against two rows of tiles no ball can break. Cells are 1.34 apart; the rows stand
+// at y 3.38 and 2.04, which the tap positions (screen pixels, 50 a world unit, from the bottom left) hit.
+TEST_F(ScriptRunTest, EachSkillIsUsedOnceWithItsStockAndItsEffectChecked) {
+    const std::string wall = Write("wall.txt", "0 21 3 5 999 2 0 1\n0\n1\n");
+    const std::string start = "seed 3\nlevel-text 15 " + wall + "\nlevel 15\nclick ButtonOkGuide\nwait-aim\n";
+    const struct {
+        int set;
+        const char* script;
+        int expects;
+    } cases[] = {
+        {0,  // glasses, percent, power
+         "expect skills.0.number == 2\nskill 0\nexpect skills.0.number == 1\nexpect player.armed.0 == "
+         "\"glasses\"\n"
+         "aim -10\nexpect player.preview == 4\nrelease\nwait-aim\n"
+         "skill 1\nexpect skills.1.number == 1\nexpect player.armed.1 == \"percent\"\n"
+         "skill 2\nexpect skills.2.lit == true\nexpect player.armed.2 == \"power\"\nexpect skills.2.number "
+         "== 2\n"
+         "shoot 10\nexpect skills.2.number == 1\nexpect skills.2.lit == false\nexpect player.armed.length == "
+         "2\n"
+         "expect skills.0.lit == true\nexpect skills.1.lit == true\n",
+         14},
+        {1,  // the hammer on the tile at (1.34, 2.04)
+         "skill 2\nframes 10\nexpect player.state == \"ItemSupport\"\ntap 337 582\nwait 1\n"
+         "expect board.length == 13\nexpect skills.2.number == 1\nexpect player.state == \"Standard\"\n",
+         4},
+        {2,  // stop; the bomb on (0, 2.04) takes it and its three neighbours; the projectile moves the board
+             // up
+         "skill 0\nexpect skills.0.lit == true\nskill 0\nexpect skills.0.lit == false\nexpect "
+         "skills.0.number == 2\n"
+         "skill 2\nframes 10\nexpect player.state == \"ItemSupport\"\ntap 270 582\nwait 1\n"
+         "expect board.length == 10\nexpect skills.2.number == 1\n"
+         "skill 1\nframes 10\nexpect player.state == \"ItemSupport\"\nshoot -18\n"
+         "expect skills.1.number == 1\nexpect board.0.wy == 4.72\nexpect board.length == 8\n",
+         10},
+        {7,  // no such set: the first one's skills
+         "expect skills.0.index == 0\nexpect skills.1.index == 5\nexpect skills.2.index == 6\n", 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("set " + std::to_string(c.set));
+        const std::string data = (folder / ("data" + std::to_string(c.set))).string();
+        ASSERT_EQ(Program("--headless --data-dir " + data + " --script " +
+                          Write("select.txt", "pref int PlaySelect " + std::to_string(c.set) + "\n"))
+                      .status,
+                  0);
+        RunResult run =
+            Program("--headless --data-dir " + data + " --script " + Write("play.txt", start + c.script));
+        EXPECT_EQ(run.status, 0) << run.out;
+        EXPECT_EQ(Count(run.out, "\"ok\":true"), c.expects) << run.out;
+    }
 }
