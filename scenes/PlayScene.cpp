@@ -238,11 +238,13 @@ void AddScreens(GameLevel& level) {
     const StarSprites stars{Tinted(*white, "StarLit", 0xFFD54F), Tinted(*white, "StarUnlit", 0x546E7A)};
     AddHeader(canvas->transform(), level, stars);
     AddPauseMenu(canvas->transform(), level);
-    level.textLevelError = AddText(canvas->transform(), "textLevelError", {0, -880}, {1040, 120}, 34);
-    level.textLevelError->color = Color::Hex(0xEF9A9A);
     AddSkillBarScreen(canvas->transform(), level);
     AddStartPanel(canvas->transform(), level, stars);
     AddEndPanels(canvas->transform(), level, stars.lit, stars.unlit);
+    // Over the panels, between the complete panel's card and the skill bar: a next level that cannot be
+    // read leaves the player on that panel, and the message says why.
+    level.textLevelError = AddText(canvas->transform(), "textLevelError", {0, -630}, {1040, 120}, 34);
+    level.textLevelError->color = Color::Hex(0xEF9A9A);
     AddGuideController(canvas->transform());
 }
 
