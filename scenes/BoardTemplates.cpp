@@ -61,6 +61,18 @@ ParticleSystem* AddBurst(engine::GameObject& object, int count, engine::MinMax l
     return ps;
 }
 
+ParticleSystem* NewPooledBurst(engine::Transform* parent, const std::string& name, Color color, int count) {
+    engine::GameObject* effect = engine::NewGameObject(name, parent);
+    auto* burst = effect->AddComponent<ParticleSystem>();
+    burst->sprite = Art::Disc(40);
+    burst->startColor = color;
+    burst->burstCount = count;
+    burst->duration = 0.2f;
+    burst->sortingOrder = 30;
+    effect->AddComponent<DeactivateParticle>()->ps = burst;
+    return burst;
+}
+
 void RegisterBoardTemplates() {
     engine::Resources::RegisterTemplate(kTemplateEffBreakGem, BuildEffBreakGem);
 }

@@ -1,6 +1,9 @@
 // Pool templates of the board's effects: the tile break burst, drawn in code.
 #pragma once
 
+#include <string>
+
+#include "platform/math/Color.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/scene/GameObject.h"
 
@@ -15,5 +18,10 @@ void RegisterBoardTemplates();
 // One burst of `count` particles on `object` that fade out, drawn above the board; no emission after it.
 engine::ParticleSystem* AddBurst(engine::GameObject& object, int count, engine::MinMax lifetime,
                                  engine::MinMax speed, engine::MinMax size);
+
+// A one-shot burst of `count` round `color` particles over everything, on an object of its own under
+// `parent`, that hands itself back to its pool once its last particle is gone.
+engine::ParticleSystem* NewPooledBurst(engine::Transform* parent, const std::string& name, engine::Color color,
+                                       int count);
 
 }  // namespace tarrow

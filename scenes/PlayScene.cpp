@@ -4,7 +4,6 @@
 #include <functional>
 #include <string>
 
-#include "board/DeactivateParticle.h"
 #include "board/MapLevel.h"
 #include "core/ObjectPools.h"
 #include "level_play/BackGround.h"
@@ -260,22 +259,9 @@ engine::GameObject* BuildTextAdd(engine::Transform* parent) {
     return popup;
 }
 
-// A one-shot burst that hands itself back to the pool once its last particle is gone.
-engine::ParticleSystem* AddBurst(engine::Transform* parent, const std::string& name, Color color, int count) {
-    engine::GameObject* effect = NewGameObject(name, parent);
-    auto* burst = effect->AddComponent<engine::ParticleSystem>();
-    burst->sprite = Art::Disc(40);
-    burst->startColor = color;
-    burst->burstCount = count;
-    burst->duration = 0.2f;
-    burst->sortingOrder = 30;
-    effect->AddComponent<DeactivateParticle>()->ps = burst;
-    return burst;
-}
-
 // Gold coins thrown up and falling back.
 engine::GameObject* BuildEffCoin(engine::Transform* parent) {
-    engine::ParticleSystem* coins = AddBurst(parent, "EffCoin", kGold, 24);
+    engine::ParticleSystem* coins = NewPooledBurst(parent, "EffCoin", kGold, 24);
     coins->startLifetime = {1.0f, 1.6f};
     coins->startSpeed = {3, 6};
     coins->startSize = {0.25f, 0.4f};
@@ -286,7 +272,7 @@ engine::GameObject* BuildEffCoin(engine::Transform* parent) {
 
 // A quick white-violet flash: the ball now hits harder.
 engine::GameObject* BuildEffPower(engine::Transform* parent) {
-    engine::ParticleSystem* sparks = AddBurst(parent, "EffPower", Color::Hex(0xE1BEE7), 10);
+    engine::ParticleSystem* sparks = NewPooledBurst(parent, "EffPower", Color::Hex(0xE1BEE7), 10);
     sparks->startLifetime = {0.2f, 0.35f};
     sparks->startSpeed = {1.5f, 3};
     sparks->startSize = {0.12f, 0.2f};

@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "board/DeactivateParticle.h"
 #include "core/SpriteLibrary.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Button.h"
 #include "scenes/Art.h"
+#include "scenes/BoardTemplates.h"
 #include "scenes/PlayScene.h"
 #include "scenes/SkillArt.h"
 #include "scenes/Widgets.h"
@@ -161,14 +161,7 @@ void AddCoinCounter(engine::Transform& canvas, GameLevel& level) {
 
 // White sparks flying out past the button's edge, where the bar's face does not hide them.
 engine::GameObject* BuildEffClickSkill(engine::Transform* parent) {
-    engine::GameObject* effect = engine::NewGameObject("EffClickSkill", parent);
-    auto* sparks = effect->AddComponent<engine::ParticleSystem>();
-    sparks->sprite = Art::Disc(40);
-    sparks->startColor = Color::Hex(0xFFF59D);
-    sparks->burstCount = 14;
-    sparks->duration = 0.2f;
-    sparks->sortingOrder = 30;
-    effect->AddComponent<DeactivateParticle>()->ps = sparks;
+    engine::ParticleSystem* sparks = NewPooledBurst(parent, "EffClickSkill", Color::Hex(0xFFF59D), 14);
     sparks->startLifetime = {0.3f, 0.45f};
     sparks->startSpeed = {4, 6};
     sparks->startSize = {0.15f, 0.25f};

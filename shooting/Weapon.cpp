@@ -146,15 +146,6 @@ void Weapon::ProbeMovingTile() {
     NextSegment(1);
 }
 
-void Weapon::NextSegment(int flag) {
-    Player* player = Player::Instance();
-    if (!player) return;
-    const ParamMovingWeapon next = player->paramMovingTarget(vtStart, direction, hitTarget, flag);
-    vtEnd = next.vtTarget;
-    hitTarget = next.hitTarget;
-    distanceMoving = engine::Vector2::Distance(vtStart, vtEnd);
-}
-
 int Weapon::TileDamage() const {
     const bool bonus = engine::Random::Range(0, 100) < percent;
     if (isPower) return kPowerDamage;

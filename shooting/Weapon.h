@@ -14,20 +14,16 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Object.h"
+#include "shooting/BallFlight.h"
 
 namespace tarrow {
 
 class Item;
 
-class Weapon : public engine::Component {
+class Weapon : public engine::Component, public BallFlight {
 public:
-    float speed = 15;           // world units per second
-    engine::Vector2 direction;  // need not be of unit length; the motion normalises it
-    float distanceMoving = 0;   // length of the current segment
-    engine::Vector2 vtStart;
-    engine::Vector2 vtEnd;
-    bool isMoving = false;
-    engine::RaycastHit2D hitTarget;  // what the current segment ends on, as cast when it began
+    Weapon() : BallFlight(15) {}
+
     int damage = 1;
     int damageDefault = 1;
     int percent = 0;  // chance in percent that a tile hit deals one point more
@@ -75,7 +71,6 @@ private:
     bool EndOfSegment();
     void ProbeMovingTile();
     void Land(float x);
-    void NextSegment(int flag);
     int TileDamage() const;
 };
 

@@ -118,15 +118,6 @@ void ItemSupport_Boomb52::Explode() {
         player->ForgetBoomb52();
 }
 
-void ItemSupport_Boomb52::NextSegment(int flag) {
-    Player* player = Player::Instance();
-    if (!player) return;
-    const ParamMovingWeapon next = player->paramMovingTarget(vtStart, direction, hitTarget, flag);
-    vtEnd = next.vtTarget;
-    hitTarget = next.hitTarget;
-    distanceMoving = engine::Vector2::Distance(vtStart, vtEnd);
-}
-
 void ItemSupport_Boomb52::DeactivateObject() {
     gameObject().SetActive(false);
 }

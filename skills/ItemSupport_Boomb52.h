@@ -2,21 +2,15 @@
 // left its path, and explodes at the first tile or item it reaches, which moves the board one row up.
 #pragma once
 
-#include "platform/math/Vector2.h"
-#include "platform/physics/RaycastHit2D.h"
 #include "platform/scene/Component.h"
+#include "shooting/BallFlight.h"
 
 namespace tarrow {
 
-class ItemSupport_Boomb52 : public engine::Component {
+class ItemSupport_Boomb52 : public engine::Component, public BallFlight {
 public:
-    float speed = 13;           // world units per second
-    engine::Vector2 direction;  // need not be of unit length
-    float distanceMoving = 0;   // length of the current segment
-    engine::Vector2 vtStart;
-    engine::Vector2 vtEnd;
-    bool isMoving = false;
-    engine::RaycastHit2D hitTarget;  // what the current segment ends on
+    ItemSupport_Boomb52() : BallFlight(13) {}
+
     int floorRebounds = 0;           // times it came back down to the floor in this flight
 
     // Resolves the hit at vtEnd: passes on, explodes, or bounces, then casts the next segment.
@@ -32,7 +26,6 @@ private:
     void Explode();
     // The throw ends without a blast: the gun aims again and the stock is kept.
     void Withdraw();
-    void NextSegment(int flag);
 };
 
 }  // namespace tarrow
