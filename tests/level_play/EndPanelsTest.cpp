@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "PlayViewFixture.h"
 #include "core/EventDispatcher.h"
 #include "core/LevelController.h"
 #include "level_play/Character.h"
@@ -39,20 +40,10 @@ namespace {
 // Owns the test's listeners on the panels' animations.
 class Listener : public engine::Component {};
 
-class EndPanelsTest : public ::testing::Test {
+class EndPanelsTest : public PlayViewFixture {
 protected:
-    static engine::EngineOptions Options() {
-        engine::EngineOptions options;
-        options.openDisplay = true;  // the screen the buttons are laid out on
-        return options;
-    }
     void SetUp() override {
-        engine::PlayerPrefs::Use(nullptr);
-        engine::Resources::SetAssetsRoot(TARROW_SOURCE_ASSETS);
-        engine::Random::Seed(7);
-        tarrow::OpenPlayView(engine);
-        level = GameLevel::Instance();
-        ASSERT_NE(level, nullptr);
+        PlayViewFixture::SetUp();
         complete = level->panelGameComplete->GetComponent<tarrow::PanelGameComplete>();
         over = level->panelGameOver->GetComponent<tarrow::PanelGameOver>();
         character = engine::FindObjectOfType<tarrow::Character>();
@@ -60,9 +51,7 @@ protected:
         ASSERT_NE(over, nullptr);
         ASSERT_NE(character, nullptr);
         // Level 2 opens with no guide over the play view.
-        level->CancelPanelLoadScenePlay();
-        ASSERT_TRUE(level->LoadPanelScenePlay(2)) << level->levelError;
-        level->LoadScenePlay();
+        StartLevel(2);
         Seconds(0.1f);
         ASSERT_GT(level->scoreMax, 20) << "the star cases need room between the first two stars";
         // Every event the complete panel's animation fires, as the scene's listeners hear it.
@@ -77,9 +66,11 @@ protected:
         bus = EventFramework::EventDispatcher::Instance();
         bus->postObserver = [this](EventID id, const EventFramework::EventParam&) { posted.push_back(id); };
     }
-    void TearDown() override { tarrow::LevelController::indexPlay = 0; }
+    void TearDown() override {
+        tarrow::LevelController::indexPlay = 0;
+        PlayViewFixture::TearDown();
+    }
 
-    void Seconds(float seconds) { engine.RunFrames(static_cast<int>(std::ceil(seconds * 60))); }
     // Steps frames until `done` holds; false when it never did within `seconds`.
     bool SecondsUntil(const std::function<bool()>& done, float seconds) {
         for (int i = 0; i < seconds * 60 && !done(); ++i) engine.RunFrames(1);
@@ -112,26 +103,6 @@ protected:
             if (pictures->GetChild(i)->gameObject().activeInHierarchy()) shown.push_back(i);
         return shown;
     }
-    // Taps the button called `name` in its middle, which must be shown and on top there.
-    void Press(const std::string& name) {
-        engine::Button* button = nullptr;
-        for (engine::Button* b : engine::FindObjectsOfType<engine::Button>())
-            if (b->gameObject().name == name) button = b;
-        ASSERT_NE(button, nullptr) << name << " is not shown";
-        engine::Vector2 corners[4];
-        engine::RectTransform::Of(button->gameObject())->GetWorldCorners(corners);
-        const engine::Vector2 centre{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
-        const std::vector<engine::RaycastResult> hits = engine::EventSystem::RaycastAll(centre);
-        ASSERT_FALSE(hits.empty()) << name << " takes no touch";
-        ASSERT_TRUE(hits.front().gameObject->GetComponentInParent<engine::Button>() == button)
-            << name << " is covered by " << hits.front().gameObject->name;
-        engine::Input::InjectTouchDown(0, centre);
-        engine::Input::InjectTouchUp(0, centre);
-        engine.RunFrames(3);
-    }
-
-    engine::Engine engine{Options()};
-    GameLevel* level = nullptr;
     tarrow::PanelGameComplete* complete = nullptr;
     tarrow::PanelGameOver* over = nullptr;
     tarrow::Character* character = nullptr;

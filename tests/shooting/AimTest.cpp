@@ -98,15 +98,7 @@ TEST_F(AimTest, TheMouseAimsAndFiresLikeAFinger) {
 }
 
 TEST_F(AimTest, InputOverAControlNeitherAimsNorReleases) {
-    GameObject* canvas = NewGameObject<engine::RectTransform>("Canvas");
-    canvas->AddComponent<engine::Canvas>();
-    NewGameObject("EventSystem")->AddComponent<engine::EventSystem>();
-    GameObject* panel = NewGameObject<engine::RectTransform>("Panel", &canvas->transform());
-    auto* rect = engine::RectTransform::Of(*panel);
-    rect->SetAnchorMin({0, 0});
-    rect->SetAnchorMax({1, 1});
-    rect->SetSizeDelta({0, 0});
-    panel->AddComponent<engine::Image>();
+    CoverWithAControl();
     GiveBalls(1);
 
     engine::Input::InjectTouchDown(0, Screen(AimPoint(20)));

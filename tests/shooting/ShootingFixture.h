@@ -28,6 +28,10 @@
 #include "platform/scene/World.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/time/Time.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "scenes/Art.h"
 #include "scenes/PlayerTemplates.h"
 #include "shooting/Player.h"
@@ -213,12 +217,26 @@ protected:
         return out;
     }
     int Count(EventID id) const { return static_cast<int>(Of(id).size()); }
+    // A control over the whole screen.
+    void CoverWithAControl() {
+        GameObject* canvas = NewGameObject<engine::RectTransform>("Canvas");
+        canvas->AddComponent<engine::Canvas>();
+        NewGameObject("EventSystem")->AddComponent<engine::EventSystem>();
+        GameObject* panel = NewGameObject<engine::RectTransform>("Panel", &canvas->transform());
+        auto* rect = engine::RectTransform::Of(*panel);
+        rect->SetAnchorMin({0, 0});
+        rect->SetAnchorMax({1, 1});
+        rect->SetSizeDelta({0, 0});
+        panel->AddComponent<engine::Image>();
+        cover = canvas;
+    }
 
     engine::Engine engine;
     EventFramework::EventDispatcher* bus = nullptr;
     tarrow::ObjectPools* pools = nullptr;
     tarrow::MapLevel* board = nullptr;
     Player* player = nullptr;
+    GameObject* cover = nullptr;  // the control CoverWithAControl put up
     std::vector<Posted> posts;
 };
 

@@ -4,10 +4,6 @@
 
 #include <memory>
 
-#include "platform/ui/Canvas.h"
-#include "platform/ui/EventSystem.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
 #include "scenes/SkillTemplates.h"
 #include "shooting/ShootingFixture.h"
 #include "skills/ButtonSkill.h"
@@ -69,20 +65,6 @@ protected:
         engine::Input::InjectTouchUp(0, Screen(at));
         engine.RunFrames(1);
     }
-    // A control over the whole screen.
-    void CoverWithAControl() {
-        GameObject* canvas = NewGameObject<engine::RectTransform>("Canvas");
-        canvas->AddComponent<engine::Canvas>();
-        NewGameObject("EventSystem")->AddComponent<engine::EventSystem>();
-        GameObject* panel = NewGameObject<engine::RectTransform>("Panel", &canvas->transform());
-        auto* rect = engine::RectTransform::Of(*panel);
-        rect->SetAnchorMin({0, 0});
-        rect->SetAnchorMax({1, 1});
-        rect->SetSizeDelta({0, 0});
-        panel->AddComponent<engine::Image>();
-        cover = canvas;
-    }
-
     tarrow::Hove& Marker() const { return *player->hove; }
     tarrow::ItemSupport_Boomb52* Projectile() const {
         return player->ojBoomb52 ? player->ojBoomb52->GetComponent<tarrow::ItemSupport_Boomb52>() : nullptr;
@@ -92,7 +74,6 @@ protected:
 
     tarrow::SkillItem* bar = nullptr;
     tarrow::ButtonSkill* button = nullptr;
-    GameObject* cover = nullptr;
     std::shared_ptr<engine::Sprite> icon = tarrow::Art::Disc(40);
 };
 
