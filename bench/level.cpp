@@ -30,7 +30,7 @@ protected:
     int overflow(int c) override { return c; }
 };
 
-// The game as the program starts it, headless, with level 1 begun.
+// The game as the program starts it, headless.
 struct Game {
     NullBuffer sink;
     std::ostream quiet{&sink};
@@ -70,7 +70,8 @@ void Launch(Weapon& ball, int index) {
 
 void BM_FullBoardFrame(benchmark::State& state) {
     Game game;
-    if (!game.driver.StartLevel(1)) {
+    // Level 1 opens on its touch-to-start guide: put away as a player does, the board is at rest.
+    if (!game.driver.StartLevel(1) || !game.driver.DismissGuide() || !game.driver.WaitAim()) {
         state.SkipWithError("level 1 cannot be started");
         return;
     }
