@@ -504,16 +504,6 @@ void GameLevel::ClickButtonBackMap_Pause() {
     BackMap();
 }
 
-std::optional<engine::Vector2> GameLevel::PointerDown() {
-    if (engine::Input::touchCount() > 0) {
-        const engine::Touch touch = engine::Input::GetTouch(0);
-        if (touch.phase == engine::TouchPhase::Began) return touch.position;
-        return std::nullopt;
-    }
-    if (engine::Input::GetMouseButtonDown(0)) return engine::Input::mousePosition();
-    return std::nullopt;
-}
-
 bool GameLevel::InsidePauseArea(engine::Vector2 screen) const {
     if (!pointStartClickPause || !pointEndClickPause) return false;
     // Under a screen canvas a point's world position is its screen position.
@@ -524,7 +514,7 @@ bool GameLevel::InsidePauseArea(engine::Vector2 screen) const {
 
 void GameLevel::Update() {
     if (!isShowPause) return;
-    const std::optional<engine::Vector2> down = PointerDown();
+    const std::optional<engine::Vector2> down = engine::Input::PressedThisFrame();
     if (!down || InsidePauseArea(*down)) return;
     isShowPause = false;
     EventDispatcherExtension::PostEvent(this, EventID::OnHideImagePause);

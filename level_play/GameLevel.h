@@ -4,7 +4,6 @@
 
 #include <array>
 #include <memory>
-#include <optional>
 #include <string>
 #include <utility>
 
@@ -178,8 +177,6 @@ private:
     bool ReadLevel();
     void BeginBoard();
     void ShowRescueText();
-    // The screen position of a pointer that went down this frame, if one did.
-    static std::optional<engine::Vector2> PointerDown();
     bool InsidePauseArea(engine::Vector2 screen) const;
 
     std::array<bool, 3> starLit_{};  // each star lights once per level

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <utility>
 
 #include "board/MapLevel.h"
@@ -488,13 +489,8 @@ void Player::Play_ItemSupport() {
         Hove_Boomb52();
         return;
     }
-    // Only a fresh press counts: the first touch as it begins, else the mouse button going down.
-    if (engine::Input::touchCount() > 0) {
-        const engine::Touch touch = engine::Input::GetTouch(0);
-        if (touch.phase == engine::TouchPhase::Began) Handle_ItemSupport_Down(touch.position);
-    } else if (engine::Input::GetMouseButtonDown(0)) {
-        Handle_ItemSupport_Down(engine::Input::mousePosition());
-    }
+    if (const std::optional<engine::Vector2> pressed = engine::Input::PressedThisFrame())
+        Handle_ItemSupport_Down(*pressed);
 }
 
 void Player::Handle_ItemSupport_Down(engine::Vector2 vtPoint) {

@@ -101,6 +101,14 @@ Touch Input::GetTouch(int index) {
     return touches[index];
 }
 
+std::optional<Vector2> Input::PressedThisFrame() {
+    if (touchCount() > 0) {
+        const Touch touch = GetTouch(0);
+        return touch.phase == TouchPhase::Began ? std::optional(touch.position) : std::nullopt;
+    }
+    return GetMouseButtonDown(0) ? std::optional(mousePosition()) : std::nullopt;
+}
+
 bool Input::GetMouseButtonDown(int button) {
     return button == 0 && mouse.down;
 }

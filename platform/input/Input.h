@@ -1,6 +1,7 @@
 // Touches and the primary mouse button as game code reads them each frame, fed by the window or injected.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "platform/math/Vector2.h"
@@ -32,6 +33,9 @@ public:
     static Vector2 mousePosition();
     // A mouse event has arrived since the last Reset; until then the position means nothing.
     static bool mousePresent();
+    // Where a fresh press landed this frame: the first touch as it begins, else, with no touches, the
+    // primary button going down. Empty when there is none.
+    static std::optional<Vector2> PressedThisFrame();
 
     // Injection: what the window backend, tests, the script driver and the bot call. Events queue up and
     // take effect at the next BeginFrame, one phase change per finger (and for the mouse) per frame, as a
