@@ -162,3 +162,23 @@ TEST(InputMouseTest, ResetForgetsStateAndQueue) {
     EXPECT_FALSE(Input::GetMouseButton(0));
     EXPECT_FALSE(Input::mousePresent());
 }
+
+// A fresh press is the first touch as it begins; the mouse counts only while no finger is down.
+TEST(InputMouseTest, AFreshPressIsTheFirstTouchBeginningElseTheButtonGoingDown) {
+    Engine engine;
+    Input::InjectTouchDown(0, {10, 20});
+    engine.RunFrames(1);
+    ASSERT_TRUE(Input::PressedThisFrame());
+    EXPECT_FLOAT_EQ(Input::PressedThisFrame()->y, 20);
+    Input::InjectMouseDown({30, 40});
+    engine.RunFrames(1);
+    EXPECT_FALSE(Input::PressedThisFrame()) << "a held finger, and the mouse pressed beside it";
+    Input::InjectTouchUp(0, {10, 20});
+    engine.RunFrames(2);
+    EXPECT_FALSE(Input::PressedThisFrame()) << "the button is held, not going down";
+    Input::InjectMouseUp({30, 40});
+    Input::InjectMouseDown({50, 60});
+    engine.RunFrames(2);
+    ASSERT_TRUE(Input::PressedThisFrame());
+    EXPECT_FLOAT_EQ(Input::PressedThisFrame()->x, 50);
+}
