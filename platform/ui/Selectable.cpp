@@ -6,7 +6,9 @@
 namespace engine {
 
 Graphic* Selectable::target() const {
-    return targetGraphic ? targetGraphic.get() : GetComponent<Graphic>();
+    if (targetGraphic) return targetGraphic.get();
+    if (!ownGraphic_) ownGraphic_ = GetComponent<Graphic>();
+    return ownGraphic_.get();
 }
 
 void Selectable::OnPointerDown(PointerEventData&) {

@@ -39,6 +39,8 @@ protected:
 private:
     Graphic* target() const;
     bool pressed_ = false;
+    // The own object's graphic, found once: every frame looks at it.
+    mutable Ref<Graphic> ownGraphic_;
 };
 
 }  // namespace engine
