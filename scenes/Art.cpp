@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace tarrow {
@@ -16,6 +18,15 @@ uint32_t White(float coverage) {
 }  // namespace
 
 std::shared_ptr<engine::Sprite> Art::RoundedRect(int width, int height, int radius) {
+    // Panels, buttons and badges ask for the same few shapes again and again, every time a screen or a
+    // guide is built; pictures are never changed once made, so one copy of each serves them all.
+    static std::map<std::tuple<int, int, int>, std::shared_ptr<engine::Sprite>> made;
+    std::shared_ptr<engine::Sprite>& sprite = made[{width, height, radius}];
+    if (!sprite) sprite = PaintRoundedRect(width, height, radius);
+    return sprite;
+}
+
+std::shared_ptr<engine::Sprite> Art::PaintRoundedRect(int width, int height, int radius) {
     std::vector<uint32_t> pixels(static_cast<std::size_t>(width) * height);
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {

@@ -13,6 +13,9 @@ public:
     static std::shared_ptr<engine::Sprite> RoundedRect(int width, int height, int radius);
     // A white disc with a soft edge.
     static std::shared_ptr<engine::Sprite> Disc(int diameter);
+
+private:
+    static std::shared_ptr<engine::Sprite> PaintRoundedRect(int width, int height, int radius);
 };
 
 }  // namespace tarrow
