@@ -1,0 +1,41 @@
+// The remote game settings: the ad networks' order lists and the enabled version, read from the realtime
+// database at start and whenever they change.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "core/Singleton.h"
+
+
+namespace tarrow {
+
+class FirebaseManager : public Singleton<FirebaseManager> {
+public:
+    FirebaseManager();
+    ~FirebaseManager() override;
+
+    std::vector<int> arrStringFull{1, 0};    // network order for interstitials
+    std::vector<int> arrStringReward{2, 0};  // network order for rewarded videos
+    std::string string1 = "game_config";     // the record's path in the database
+    std::string string2 = "android";
+    std::string keyFull = "step_show_ads";
+    std::string keyReward = "step_show_gift";
+    std::string keyNm = "maxver";
+
+    // Starts the database work when an address is set; without one both lists keep their built-in values.
+    void CallAfterSecond();
+    // The one-time read of the record and the subscription to its changes.
+    void InitializeFirebaseDatabase();
+    // Applies one record (the same for the read and every change); true when it was applied.
+    bool ApplyValue(const nlohmann::json& record);
+
+protected:
+    void Awake() override;
+    void Start() override;
+};
+
+}  // namespace tarrow
