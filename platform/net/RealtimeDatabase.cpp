@@ -100,15 +100,15 @@ bool RealtimeDatabase::Apply(const ServerEvent& event) {
         return false;
     }
     if (event.name != "put" && event.name != "patch") return true;  // keep-alive and the unknown
-    std::optional<json> message = ParseJson(event.data, stream_->url());
-    bool usable = message && message->is_object() && message->contains("path") && (*message)["path"].is_string() &&
-                  message->contains("data") && (event.name == "put" || (*message)["data"].is_object());
+    json message = json::parse(event.data, nullptr, false);  // refused below with the one line
+    bool usable = message.is_object() && message.contains("path") && message["path"].is_string() &&
+                  message.contains("data") && (event.name == "put" || message["data"].is_object());
     if (!usable) {
         DropStream("sent a " + event.name + " without a path and its data");
         return false;
     }
-    const std::string path = (*message)["path"];
-    json& data = (*message)["data"];
+    const std::string path = message["path"];
+    json& data = message["data"];
     if (event.name == "put") {
         SetAt(cache_, path, std::move(data));
     } else {

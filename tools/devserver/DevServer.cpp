@@ -43,6 +43,8 @@ DevServer::DevServer(const std::filesystem::path& dataFolder) {
                                                      (dataFolder / "database.json").string());
     if (!contents) error_ = (dataFolder / "database.json").string() + " is missing or not JSON";
     database_ = contents.value_or(json{});
+    // One request per connection: a stop never waits for an idle client to say more.
+    server_.set_keep_alive_max_count(1);
     RouteDatabase();
     RouteServices(dataFolder);
 }
@@ -162,7 +164,11 @@ std::string DevServer::EventsSince(const std::string& path, std::uint64_t& seen)
             std::string below = change.path.substr(std::min(change.path.size(), path.size()));
             text += Event(change.patch ? "patch" : "put", Trimmed(below), change.data);
         } else if (Within(path, change.path)) {
-            text += Event("put", "", engine::ValueAt(database_, path));
+            // A write above the stream's path: what it put there, as the stream's new value.
+            std::string above = Trimmed(path.substr(change.path.size()));
+            std::string first = above.substr(0, above.find('/'));
+            if (!change.patch || (change.data.is_object() && change.data.contains(first)))
+                text += Event("put", "", engine::ValueAt(change.data, above));
         }
     }
     seen = nextChange_ - 1;

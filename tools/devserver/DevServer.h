@@ -27,6 +27,8 @@ public:
     int Bind(int port);
     // Serves until Stop; call after Bind.
     void Run();
+    // Run has begun to accept connections.
+    bool running() const { return server_.is_running(); }
     // Ends Run and every open stream.
     void Stop();
 
