@@ -9,6 +9,7 @@
 #include <optional>
 #include <ostream>
 
+#include "ads/FirebaseManager.h"
 #include "board/Item.h"
 #include "board/MapLevel.h"
 #include "board/Tile.h"
@@ -51,6 +52,14 @@ std::optional<float> Number(const std::string& text) {
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
     return value;
+}
+
+// The remote settings in force: the two network orders, the highest enabled version stored, and whether
+// the database's stream is open.
+Json RemoteJson(const FirebaseManager& remote) {
+    return {{"lists", {{"full", remote.arrStringFull}, {"reward", remote.arrStringReward}}},
+            {"maxver", engine::PlayerPrefs::GetInt("_key_maxver", 0)},
+            {"connected", remote.connected()}};
 }
 
 const std::vector<std::string> kOperators = {"==", "!=", "<", "<=", ">", ">="};
@@ -634,6 +643,7 @@ Json ScriptDriver::State() {
     state["panels"] = level ? Panels(*level) : Json::array();
     state["skills"] = Skills();
     if (level && !level->levelError.empty()) state["levelError"] = level->levelError;
+    if (const FirebaseManager* remote = FirebaseManager::Instance()) state["remote"] = RemoteJson(*remote);
     return Json{{"state", state}};
 }
 
