@@ -34,7 +34,8 @@ public:
     // The one-time read of the record and the subscription to its changes.
     void InitializeFirebaseDatabase();
     // Applies one record (the same for the read and every change), all or nothing: a record with any
-    // value out of form changes nothing and is one logged line. True when it was applied.
+    // value out of form changes nothing and is one logged line (not repeated while the same fault comes
+    // back, as it does on every reconnection). True when it was applied.
     bool ApplyValue(const nlohmann::json& record);
     // The subscription is open and has delivered the current record.
     bool connected() const;
@@ -46,6 +47,7 @@ protected:
 
 private:
     std::unique_ptr<engine::RealtimeDatabase> database_;
+    std::string lastRefusal_;
 };
 
 }  // namespace tarrow

@@ -17,6 +17,8 @@ constexpr std::size_t kMaxHeldBytes = 256 * 1024;
 // The server sends keep-alive every half minute or so: a stream silent for longer has hung.
 constexpr long kStreamIdleSeconds = 90;
 constexpr std::size_t kMaxReadBytes = 1024 * 1024;
+// The value the stream builds, so many small puts at new paths cannot grow it without end.
+constexpr std::size_t kMaxCacheBytes = 1024 * 1024;
 constexpr double kFirstRetryPause = 1;
 constexpr double kLongestRetryPause = 60;
 
@@ -58,9 +60,12 @@ void RealtimeDatabase::UpdateRead() {
 
 void RealtimeDatabase::UpdateStream() {
     if (stream_) {
+        // One call for all that came this frame: a flood of events cannot become a flood of calls.
+        bool changed = false;
         for (const ServerEvent& event : events_.Take()) {
-            if (!Apply(event)) return;
+            if (!Apply(event, changed)) break;
         }
+        if (changed) changed_(cache_);
         if (stream_ && stream_->done()) {
             DropStream(events_.overflowed() ? "sent more than " + std::to_string(kMaxHeldBytes) + " bytes without an end"
                                   : "ended");
@@ -73,6 +78,7 @@ void RealtimeDatabase::UpdateStream() {
 void RealtimeDatabase::OpenStream() {
     events_.Clear();
     cache_ = nullptr;
+    cacheBytes_ = 0;
     connected_ = false;
     HttpOptions options;
     options.totalTimeoutMs = 0;
@@ -91,7 +97,7 @@ void RealtimeDatabase::DropStream(const std::string& why) {
     retryPause_ = std::min(retryPause_ * 2, kLongestRetryPause);
 }
 
-bool RealtimeDatabase::Apply(const ServerEvent& event) {
+bool RealtimeDatabase::Apply(const ServerEvent& event, bool& changed) {
     if (event.name == "cancel" || event.name == "auth_revoked") {
         Log::Warning("event stream " + stream_->url() + " ended by the server (" + event.name + ")");
         stream_.reset();
@@ -114,9 +120,16 @@ bool RealtimeDatabase::Apply(const ServerEvent& event) {
     } else {
         for (auto& [key, value] : data.items()) SetAt(cache_, path + "/" + key, std::move(value));
     }
+    // Each event adds at most its own size; the real size is measured only when that bound runs out.
+    cacheBytes_ += event.data.size();
+    if (cacheBytes_ > kMaxCacheBytes && (cacheBytes_ = cache_.dump().size()) > kMaxCacheBytes) {
+        changed = false;
+        DropStream("built a value of more than " + std::to_string(kMaxCacheBytes) + " bytes");
+        return false;
+    }
     connected_ = true;
     retryPause_ = kFirstRetryPause;
-    changed_(cache_);
+    changed = true;
     return true;
 }
 

@@ -129,6 +129,8 @@ TEST_F(ApplyValueTest, RecordWithAnyValueOutOfFormChangesNothingAndIsOneLine) {
         EXPECT_EQ(engine::PlayerPrefs::GetInt("_key_maxver", -1), 100) << c.record << ": not even the version";
         ASSERT_EQ(log.lines.size(), 1u) << c.record;
         EXPECT_NE(log.lines[0].find(c.named), std::string::npos) << log.lines[0];
+        manager->ApplyValue(c.record);
+        EXPECT_EQ(log.lines.size(), 1u) << c.record << ": the same fault again is not told again";
     }
 }
 
