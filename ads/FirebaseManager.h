@@ -10,6 +10,9 @@
 
 #include "core/Singleton.h"
 
+namespace engine {
+class RealtimeDatabase;
+}
 
 namespace tarrow {
 
@@ -30,12 +33,19 @@ public:
     void CallAfterSecond();
     // The one-time read of the record and the subscription to its changes.
     void InitializeFirebaseDatabase();
-    // Applies one record (the same for the read and every change); true when it was applied.
+    // Applies one record (the same for the read and every change), all or nothing: a record with any
+    // value out of form changes nothing and is one logged line. True when it was applied.
     bool ApplyValue(const nlohmann::json& record);
+    // The subscription is open and has delivered the current record.
+    bool connected() const;
 
 protected:
     void Awake() override;
     void Start() override;
+    void Update() override;
+
+private:
+    std::unique_ptr<engine::RealtimeDatabase> database_;
 };
 
 }  // namespace tarrow

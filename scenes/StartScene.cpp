@@ -1,6 +1,7 @@
 #include "scenes/StartScene.h"
 
 #include "ads/AdsManager.h"
+#include "ads/FirebaseManager.h"
 #include "core/AudioManager.h"
 #include "core/EventDispatcher.h"
 #include "core/LevelController.h"
@@ -25,6 +26,7 @@ using engine::NewGameObject;
 void AddPersistentManagers() {
     NewGameObject("EventDispatcher")->AddComponent<EventFramework::EventDispatcher>();
     NewGameObject("LevelController")->AddComponent<LevelController>();
+    NewGameObject("FirebaseManager")->AddComponent<FirebaseManager>();
     engine::GameObject* audio = NewGameObject("AudioManager");
     audio->AddComponent<engine::AudioSource>();
     auto* manager = audio->AddComponent<AudioManager>();

@@ -8,6 +8,7 @@ packages=(
     libbox2d-dev libsqlite3-dev libcurl4-openssl-dev nlohmann-json3-dev
     fonts-dejavu-core default-jdk-headless
     libgtest-dev libgmock-dev libbenchmark-dev
+    libcpp-httplib-dev
 )
 
 missing=()

@@ -15,4 +15,48 @@ std::optional<nlohmann::json> ParseJson(std::string_view text, std::string_view 
     }
 }
 
+namespace {
+
+// Takes the next non-empty segment off the front of `path`; empty when none is left.
+std::string_view NextSegment(std::string_view& path) {
+    while (!path.empty()) {
+        std::size_t slash = path.find('/');
+        std::string_view segment = path.substr(0, slash);
+        path.remove_prefix(slash == std::string_view::npos ? path.size() : slash + 1);
+        if (!segment.empty()) return segment;
+    }
+    return {};
+}
+
+}  // namespace
+
+const nlohmann::json& ValueAt(const nlohmann::json& root, std::string_view path) {
+    static const nlohmann::json missing;
+    const nlohmann::json* node = &root;
+    for (std::string_view segment = NextSegment(path); !segment.empty(); segment = NextSegment(path)) {
+        if (!node->is_object()) return missing;
+        auto found = node->find(segment);
+        if (found == node->end()) return missing;
+        node = &*found;
+    }
+    return *node;
+}
+
+void SetAt(nlohmann::json& root, std::string_view path, nlohmann::json value) {
+    nlohmann::json* node = &root;
+    std::string_view key = NextSegment(path);
+    for (std::string_view next = NextSegment(path); !next.empty(); key = next, next = NextSegment(path)) {
+        if (!node->is_object()) *node = nlohmann::json::object();
+        node = &(*node)[std::string(key)];
+    }
+    if (key.empty()) {
+        *node = std::move(value);
+    } else if (value.is_null()) {
+        if (node->is_object()) node->erase(std::string(key));
+    } else {
+        if (!node->is_object()) *node = nlohmann::json::object();
+        (*node)[std::string(key)] = std::move(value);
+    }
+}
+
 }  // namespace engine

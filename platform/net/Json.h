@@ -11,4 +11,10 @@ namespace engine {
 // source in the logged warning.
 std::optional<nlohmann::json> ParseJson(std::string_view text, std::string_view origin);
 
+// The value at the slash-separated `path` ("a/b", "/a/b/", "" for the root) under `root`, or null.
+const nlohmann::json& ValueAt(const nlohmann::json& root, std::string_view path);
+// Puts `value` at `path` under `root`, as a realtime database does: objects are made on the way (a value
+// in the way is replaced) and null removes the key.
+void SetAt(nlohmann::json& root, std::string_view path, nlohmann::json value);
+
 }  // namespace engine
