@@ -3,8 +3,11 @@
 #include <cstdlib>
 #include <memory>
 
+#include "ads/AdsManager.h"
 #include "core/Config.h"
 #include "core/GameHelper.h"
+#include "platform/ads/AppEvents.h"
+#include "platform/ads/SimulatedAdNetwork.h"
 #include "platform/bridge/DesktopBridge.h"
 #include "platform/files/DataFolder.h"
 #include "platform/log/Log.h"
@@ -19,6 +22,26 @@ std::optional<std::filesystem::path> MakeScratchFolder() {
     std::string pattern = (std::filesystem::temp_directory_path() / "tarrow-run-XXXXXX").string();
     if (!mkdtemp(pattern.data())) return std::nullopt;
     return std::filesystem::path(pattern);
+}
+
+// The four networks as the desktop simulates them, each with its fill and latency settings.
+std::array<std::unique_ptr<engine::AdNetwork>, 4> DesktopAdNetworks() {
+    const engine::SimulatedAdSettings kinds[4] = {
+        {.number = 0, .name = "AdMob", .bannerShare = 840.f / 1080},
+        {.number = 1, .name = "Audience Network", .needsInit = false},
+        {.number = 2, .name = "Video network",
+         .ownPlacements = {{AdsVideoNet::kPlacementVideo, engine::AdFormat::Interstitial},
+                           {AdsVideoNet::kPlacementReward, engine::AdFormat::RewardedVideo}}},
+        {.number = 3, .name = "Vungle"},
+    };
+    std::array<std::unique_ptr<engine::AdNetwork>, 4> networks;
+    for (int n = 0; n < 4; ++n) {
+        engine::SimulatedAdSettings settings = kinds[n];
+        settings.fill = Config::ADS_FILL[n];
+        settings.latencyMs = Config::ADS_LATENCY[n];
+        networks[n] = std::make_unique<engine::SimulatedAdNetwork>(std::move(settings));
+    }
+    return networks;
 }
 
 }  // namespace
@@ -52,9 +75,13 @@ Services::Services(const CommandLine& o) {
     if (keepsData) engine::PlayerPrefs::Use(engine::SqliteStore::OpenInDataFolder());
     GameHelper::SetBridge(std::make_unique<engine::DesktopBridge>(engine::DataFolder::Path(), Config::BANNER_WIDTH,
                                                                   Config::BANNER_HEIGHT));
+    AdsManager::UseNetworks(DesktopAdNetworks());
+    AdsManager::UseAppEvents(std::make_unique<engine::DesktopAppEvents>());
 }
 
 Services::~Services() {
+    AdsManager::UseNetworks({});
+    AdsManager::UseAppEvents(nullptr);
     GameHelper::SetBridge(nullptr);
     engine::PlayerPrefs::Use(nullptr);  // closes the database: whatever it still holds is written now
     if (scratchFolder_) {

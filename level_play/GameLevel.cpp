@@ -5,6 +5,7 @@
 #include <optional>
 #include <utility>
 
+#include "ads/AdsManager.h"
 #include "board/MapLevel.h"
 #include "core/AudioManager.h"
 #include "core/Config.h"
@@ -86,6 +87,8 @@ void GameLevel::Start() {
     Ac_BreakTile = {this, &GameLevel::OnBreakTile};
     Ac_EndTurn = {this, &GameLevel::OnEndTurn};
     EventDispatcherExtension::RegisterListeners(this, Listeners());
+    // The banner stands exactly while the play view does; without a map that is from the start.
+    if (scenePlay && scenePlay->activeInHierarchy()) ShowBannerAd(true);
     // Without a map the play view picks its own level.
     if (!sceneMap && LoadPanelScenePlay(levelStart > 0 ? levelStart : HighestOpenLevel()) && playAtOnce)
         LoadScenePlay();
@@ -93,6 +96,16 @@ void GameLevel::Start() {
 
 void GameLevel::OnDestroy() {
     EventDispatcherExtension::RemoveListeners(this, Listeners());
+    ShowBannerAd(false);  // the play view goes with its scene
+}
+
+void GameLevel::ShowBannerAd(bool shown) {
+    AdsManager* ads = AdsManager::Instance();
+    if (!ads) return;
+    if (shown)
+        ads->ShowBanner();
+    else
+        ads->HideBanner();
 }
 
 std::array<std::pair<EventID, EventFramework::EventCallback*>, 6> GameLevel::Listeners() {
@@ -300,6 +313,7 @@ void GameLevel::InitScenePlay() {
     Show(objectMap, false);
     Show(imageCoinAll, false);
     SetSpritePause();
+    ShowBannerAd(true);
 }
 
 void GameLevel::CancelPanelLoadScenePlay() {
@@ -319,6 +333,7 @@ void GameLevel::InitSceneMap() {
     Show(sceneMap, true);
     Show(objectMap, true);
     Show(imageCoinAll, true);
+    ShowBannerAd(false);
 }
 
 void GameLevel::ContinueLevel() {

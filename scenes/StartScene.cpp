@@ -1,5 +1,6 @@
 #include "scenes/StartScene.h"
 
+#include "ads/AdsManager.h"
 #include "ads/FirebaseManager.h"
 #include "core/AudioManager.h"
 #include "core/EventDispatcher.h"
@@ -35,6 +36,7 @@ void AddPersistentManagers() {
     music->loop = true;
     music->playOnAwake = true;
     manager->musicSource = music;
+    NewGameObject("AdsManager")->AddComponent<AdsManager>();
 }
 
 // A board-like backdrop: rows of rounded tiles in the colours of the first tile kinds.
