@@ -6,16 +6,22 @@
 
 namespace engine {
 
-std::optional<nlohmann::json> ParseJson(std::string_view text, std::string_view origin) {
-    try {
-        return nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& error) {
-        Log::Warning("JSON from " + std::string(origin) + " is unreadable: " + error.what());
-        return std::nullopt;
-    }
-}
-
 namespace {
+
+// Why `text` is no usable document, or empty when `document` now holds it.
+std::string Read(std::string_view text, nlohmann::json& document) {
+    bool tooDeep = false;
+    auto guard = [&tooDeep](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
+        if (depth >= kMaxJsonDepth) tooDeep = true;  // depth counts from 0
+        return !tooDeep;  // what is kept stays shallow; the rest of the text is only scanned
+    };
+    try {
+        document = nlohmann::json::parse(text, guard);
+    } catch (const nlohmann::json::parse_error& error) {
+        return error.what();
+    }
+    return tooDeep ? "it nests deeper than " + std::to_string(kMaxJsonDepth) + " levels" : "";
+}
 
 // Takes the next non-empty segment off the front of `path`; empty when none is left.
 std::string_view NextSegment(std::string_view& path) {
@@ -29,6 +35,21 @@ std::string_view NextSegment(std::string_view& path) {
 }
 
 }  // namespace
+
+std::optional<nlohmann::json> ParseJson(std::string_view text, std::string_view origin) {
+    nlohmann::json document;
+    if (std::string problem = Read(text, document); !problem.empty()) {
+        Log::Warning("JSON from " + std::string(origin) + " is unreadable: " + problem);
+        return std::nullopt;
+    }
+    return document;
+}
+
+std::optional<nlohmann::json> TryParseJson(std::string_view text) {
+    nlohmann::json document;
+    if (!Read(text, document).empty()) return std::nullopt;
+    return document;
+}
 
 const nlohmann::json& ValueAt(const nlohmann::json& root, std::string_view path) {
     static const nlohmann::json missing;

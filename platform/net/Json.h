@@ -7,9 +7,14 @@
 
 namespace engine {
 
-// The parsed document, or nothing when `text` is not JSON; `origin` (an address, a file) names the
-// source in the logged warning.
+// Deeper nesting is refused: printing or comparing such a value would recurse past the stack.
+inline constexpr int kMaxJsonDepth = 64;
+
+// The parsed document, or nothing when `text` is not JSON or nests deeper than kMaxJsonDepth; `origin`
+// (an address, a file) names the source in the logged warning.
 std::optional<nlohmann::json> ParseJson(std::string_view text, std::string_view origin);
+// The same without the warning, for a caller that reports the refusal itself.
+std::optional<nlohmann::json> TryParseJson(std::string_view text);
 
 // The value at the slash-separated `path` ("a/b", "/a/b/", "" for the root) under `root`, or null.
 const nlohmann::json& ValueAt(const nlohmann::json& root, std::string_view path);

@@ -20,6 +20,11 @@ constexpr std::size_t kMaxReadBytes = 1024 * 1024;
 // The value the stream builds, so many small puts at new paths cannot grow it without end.
 constexpr std::size_t kMaxCacheBytes = 1024 * 1024;
 constexpr double kFirstRetryPause = 1;
+
+// At most 32 segments: with the data's own bounded nesting the cache stays shallow enough to print.
+bool ShallowPath(const std::string& path) {
+    return std::count(path.begin(), path.end(), '/') < kMaxJsonDepth / 2;
+}
 constexpr double kLongestRetryPause = 60;
 
 }  // namespace
@@ -67,8 +72,9 @@ void RealtimeDatabase::UpdateStream() {
         }
         if (changed) changed_(cache_);
         if (stream_ && stream_->done()) {
-            DropStream(events_.overflowed() ? "sent more than " + std::to_string(kMaxHeldBytes) + " bytes without an end"
-                                  : "ended");
+            DropStream(events_.overflowed()
+                           ? "sent more than " + std::to_string(kMaxHeldBytes) + " bytes without an end"
+                           : "ended");
         }
         return;
     }
@@ -106,9 +112,10 @@ bool RealtimeDatabase::Apply(const ServerEvent& event, bool& changed) {
         return false;
     }
     if (event.name != "put" && event.name != "patch") return true;  // keep-alive and the unknown
-    json message = json::parse(event.data, nullptr, false);  // refused below with the one line
+    json message = TryParseJson(event.data).value_or(json());  // refused below with the one line
     bool usable = message.is_object() && message.contains("path") && message["path"].is_string() &&
-                  message.contains("data") && (event.name == "put" || message["data"].is_object());
+                  ShallowPath(message["path"].get<std::string>()) && message.contains("data") &&
+                  (event.name == "put" || message["data"].is_object());
     if (!usable) {
         DropStream("sent a " + event.name + " without a path and its data");
         return false;

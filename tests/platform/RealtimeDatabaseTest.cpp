@@ -34,10 +34,10 @@ std::string Event(const std::string& name, const std::string& data) {
 
 TestServer::Route Stream(const std::string& body) { return {TestServer::Kind::Answer, kStreamHead + body}; }
 
-// Small puts, each at a new key: together they would build a value of several megabytes.
+// Small puts, each at a new key: together they would build a value of 1.4 MB.
 std::string ManyNewKeys() {
     std::string body;
-    for (int i = 0; i < 20000; ++i)
+    for (int i = 0; i < 6000; ++i)
         body += Event("put", R"({"path":"/k)" + std::to_string(i) + R"(","data":")" + std::string(200, 'v') + "\"}");
     return body;
 }
@@ -78,6 +78,12 @@ protected:
         {"/auth_revoked.json", Stream(Event("put", R"({"path":"/","data":1})") + Event("auth_revoked", "null"))},
         {"/flood.json", {TestServer::Kind::Endless, kStreamHead}},
         {"/garbage.json", Stream("hello\n\n\x01\x02 zz\n" + Event("put", "not json") + Event("put", R"({"path":"/","data":1})"))},
+        {"/deep.json", Stream(Event("put", R"({"path":"/","data":)" + std::string(100, '[') + std::string(100, ']') + "}"))},
+        {"/long-path.json", Stream(Event("put", R"({"path":")" + [] {
+                                             std::string path;
+                                             for (int i = 0; i < 1000; ++i) path += "/a";
+                                             return path;
+                                         }() + R"(","data":1})"))},
         {"/growing.json", {TestServer::Kind::Paced, kStreamHead + ManyNewKeys()}},
         {"/silent.json", {TestServer::Kind::Silent, ""}},
         {"/record.json", {TestServer::Kind::Answer, Reply("200 OK", R"({"maxver":101})")}},
@@ -242,6 +248,8 @@ TEST_F(RealtimeDatabaseTest, FloodOrGarbageDropsTheStreamWithOneLineAndReopensIt
     } cases[] = {
         {"flood", {}, "sent more than"},
         {"garbage", {}, "without a path and its data"},
+        {"deep", {}, "without a path and its data"},
+        {"long-path", {}, "without a path and its data"},
     };
     for (const auto& c : cases) {
         RealtimeDatabase hostile(server.Url("/"));

@@ -114,7 +114,7 @@ private:
             case Kind::Paced:
                 for (std::size_t at = 0; at < route.response.size() && Running(); at += 8192) {
                     if (!SendAll(connection, route.response.substr(at, 8192))) break;
-                    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+                    std::this_thread::sleep_for(std::chrono::milliseconds(5));
                 }
                 break;
             case Kind::Endless:
