@@ -18,6 +18,7 @@ namespace tarrow {
 
 class FirebaseManager : public Singleton<FirebaseManager> {
 public:
+    // Out of line: the database client is complete only in the .cpp.
     FirebaseManager();
     ~FirebaseManager() override;
 
@@ -25,9 +26,9 @@ public:
     std::vector<int> arrStringReward{2, 0};  // network order for rewarded videos
     std::string string1 = "game_config";     // the record's path in the database
     std::string string2 = "android";
-    std::string keyFull = "step_show_ads";
-    std::string keyReward = "step_show_gift";
-    std::string keyNm = "maxver";
+    std::string keyFull = "step_show_ads";   // the record's keys: the interstitial order,
+    std::string keyReward = "step_show_gift";  // the rewarded-video order
+    std::string keyNm = "maxver";              // and the highest enabled version
 
     // Starts the database work when an address is set; without one both lists keep their built-in values.
     void CallAfterSecond();
