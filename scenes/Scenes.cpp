@@ -6,6 +6,7 @@
 #include "platform/log/Log.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "scenes/BoardTemplates.h"
+#include "scenes/CrossPromoScreens.h"
 #include "scenes/GuideTemplates.h"
 #include "scenes/PlayScene.h"
 #include "scenes/PlayerTemplates.h"
@@ -43,6 +44,7 @@ void RegisterScenes(engine::World& world) {
     RegisterPlayTemplates();
     RegisterSkillBarTemplates();
     RegisterGuideTemplates();
+    RegisterCrossPromoTemplates();
     world.RegisterScene(kStartScene, BuildStartScene);
     world.RegisterScene(kPlayScene, BuildPlayScene);
 }
