@@ -3,6 +3,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <stdlib.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -38,6 +39,7 @@ protected:
     static constexpr int64_t kInWindow = tarrow::Config::DAY_RW_END + 86400;
 
     CrossPromoTest() {
+        setenv("LC_ALL", "en_GB.UTF-8", 1);  // the services are asked in English
         engine::PlayerPrefs::Use(nullptr);
         engine::Resources::SetAssetsRoot(TARROW_SOURCE_ASSETS);
         std::filesystem::remove_all(data);
@@ -59,6 +61,7 @@ protected:
         engine::NewGameObject("ImageLoader")->AddComponent<tarrow::ImageLoader>();
     }
     ~CrossPromoTest() override {
+        unsetenv("LC_ALL");
         tarrow::Config::ResetSettings();
         engine::Os::SetLauncher(std::move(previousLauncher));
         engine::Clock::UseSystem();
@@ -89,6 +92,7 @@ protected:
     // Every file under the data folder, relative to it.
     std::vector<std::string> FilesWritten() const {
         std::vector<std::string> files;
+        if (!std::filesystem::exists(data)) return files;
         for (const auto& entry : std::filesystem::recursive_directory_iterator(data))
             if (entry.is_regular_file()) files.push_back(std::filesystem::relative(entry.path(), data).string());
         return files;

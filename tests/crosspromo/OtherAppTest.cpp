@@ -27,9 +27,6 @@ const std::string kThreeApps = R"({"list": [
 
 class OtherAppTest : public CrossPromoTest {
 protected:
-    OtherAppTest() { setenv("LC_ALL", "en_GB.UTF-8", 1); }
-    ~OtherAppTest() override { unsetenv("LC_ALL"); }
-
     // Both services on one test server, answering the switch and the list with these bodies.
     void Serve(const std::string& switchBody, const std::string& listBody) {
         server = std::make_unique<TestServer>(std::map<std::string, TestServer::Route>{
