@@ -21,13 +21,16 @@
 #include "crosspromo/ImageLoader.h"
 #include "platform/clock/Clock.h"
 #include "platform/files/DataFolder.h"
+#include "platform/input/Input.h"
 #include "platform/loop/Engine.h"
 #include "platform/os/Os.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/World.h"
 #include "platform/storage/PlayerPrefs.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/RectTransform.h"
 #include "scenes/CrossPromoScreens.h"
 #include "support/LogCapture.h"
 
@@ -108,8 +111,35 @@ protected:
         return buttons;
     }
 
+    // The shown button called `name`, or null.
+    static engine::GameObject* Control(const std::string& name) {
+        for (engine::Button* button : engine::FindObjectsOfType<engine::Button>())
+            if (button->gameObject().name == name) return &button->gameObject();
+        return nullptr;
+    }
+    // A finger down and, 0.1 s later, up on the middle of `control`, which must be on top there.
+    void Tap(const engine::GameObject& control) {
+        engine::Vector2 corners[4];
+        engine::RectTransform::Of(control)->GetWorldCorners(corners);
+        const engine::Vector2 middle{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+        const std::vector<engine::RaycastResult> hits = engine::EventSystem::RaycastAll(middle);
+        ASSERT_FALSE(hits.empty()) << control.name << " takes no touch";
+        ASSERT_TRUE(hits.front().gameObject == &control || hits.front().gameObject->transform().IsChildOf(control.transform()))
+            << control.name << " is covered by " << hits.front().gameObject->name;
+        engine::Input::InjectTouchDown(0, middle);
+        RunFrames(6);
+        engine::Input::InjectTouchUp(0, middle);
+        RunFrames(18);
+    }
+
+    static engine::EngineOptions Options() {
+        engine::EngineOptions options;
+        options.openDisplay = true;  // the screen the controls are laid out on
+        return options;
+    }
+
     LogCapture log;
-    engine::Engine engine;
+    engine::Engine engine{Options()};
     const std::filesystem::path data =
         std::filesystem::temp_directory_path() / ("tarrow-crosspromo-" + std::to_string(getpid()));
     std::vector<std::string> opened;  // addresses handed to the desktop's handler

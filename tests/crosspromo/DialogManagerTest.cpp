@@ -107,7 +107,7 @@ TEST_F(DialogManagerTest, PromotionIsShownOnTheNextStartAndOnlyOnceARun) {
     EXPECT_TRUE(LevelController::Instance()->isCheckDialog);
     const engine::Vector2 size = engine::RectTransform::Of(Manager().imageDialogAds->gameObject())->sizeDelta();
     EXPECT_EQ(size, *DialogManager::FitSize(200, 100, Manager().widthCanvas, Manager().heightCanvas));
-    Manager().OpenUrlAds();
+    Tap(*Control("ButtonOpenAds"));
     EXPECT_EQ(opened, std::vector<std::string>{"https://example.com/promo"});
     EXPECT_FALSE(Shown(Manager().dialogAds));
 

@@ -127,3 +127,19 @@ TEST_F(DevServerTest, WebServicesAndPicturesComeFromTheSampleFolder) {
     EXPECT_NE(outside->body.find("game_config"), 0u) << "nothing outside the pictures folder";
     EXPECT_EQ(client.Get("/pictures/none.png")->status, 404);
 }
+
+TEST_F(DevServerTest, SamplePictureAddressesNameTheServerItself) {
+    json apps = Read("/MiniGame/service/getfreecoin?platform=ANDROID&gameId=291&lang=EN");
+    std::vector<std::string> pictures;
+    for (const json& app : apps["list"]) pictures.push_back(app.value("linkpic", ""));
+    pictures.push_back(Read("/paymentgame/naptien/getverupdate?platform=ANDROID&lang=EN&gameid=291&version=101")
+                           .value("imgpr", ""));
+    ASSERT_EQ(pictures.size(), 4u);
+    for (const std::string& address : pictures) {
+        ASSERT_TRUE(address.starts_with(services.Url() + "/pictures/")) << address;
+        auto picture = client.Get(address.substr(services.Url().size()));
+        ASSERT_TRUE(picture);
+        EXPECT_EQ(picture->status, 200) << address;
+        EXPECT_EQ(picture->body.substr(1, 3), "PNG") << address;
+    }
+}
