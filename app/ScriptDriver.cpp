@@ -13,9 +13,13 @@
 #include "board/MapLevel.h"
 #include "board/Tile.h"
 #include "core/EventDispatcher.h"
+#include "core/LevelController.h"
+#include "core/ShopKeys.h"
 #include "level_play/GameLevel.h"
 #include "level_play/GuideController.h"
 #include "level_play/GuideStart.h"
+#include "meta/GameMenu.h"
+#include "meta/Scrollview.h"
 #include "platform/input/Input.h"
 #include "platform/loop/Engine.h"
 #include "platform/random/Random.h"
@@ -28,6 +32,8 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "scenes/GuideTemplates.h"
+#include "scenes/PlayScene.h"
+#include "scenes/Scenes.h"
 #include "shooting/Player.h"
 #include "skills/ButtonSkill.h"
 #include "skills/SkillItem.h"
@@ -126,6 +132,15 @@ const std::map<std::string, CommandRule>& Rules() {
               return e.empty() ? NeedNumber("Y", a[1]) : e;
           }}},
         {"click", {1, 1, "click NAME", nullptr}},
+        {"drag",
+         {4, 5, "drag X1 Y1 X2 Y2 [SECONDS]",
+          [](auto& a) -> std::string {
+              static const char* names[] = {"X1", "Y1", "X2", "Y2", "SECONDS"};
+              for (std::size_t i = 0; i < a.size(); ++i)
+                  if (auto e = NeedNumber(names[i], a[i]); !e.empty()) return e;
+              if (a.size() == 5 && *Number(a[4]) < 0) return "SECONDS must not be negative";
+              return {};
+          }}},
         {"skill", {1, 1, "skill I", [](auto& a) { return NeedWhole("I", a[0], 0, 6); }}},
         {"events",
          {1, 1, "events on|off",
@@ -196,7 +211,11 @@ Json PlayerJson() {
                 {"ballsInFlight", flying},
                 {"preview", player->listVtDot.size()},
                 {"dots", dots},
-                {"armed", armed}};
+                {"armed", armed},
+                {"set", LevelController::indexPlay},
+                {"ball", Player::spriteWeapon ? Json(Player::spriteWeapon->name) : Json(nullptr)},
+                {"damage", Player::damageWeapon},
+                {"percent", Player::percentWeapon}};
 }
 
 Json Board() {
@@ -305,6 +324,69 @@ Json PayloadJson(const EventFramework::EventParam& p) {
         return object ? Json(object->name) : Json(nullptr);
     }
     return nullptr;
+}
+
+// The middle of a control on the screen.
+engine::Vector2 Centre(engine::GameObject& control) {
+    engine::Vector2 corners[4];
+    engine::RectTransform::Of(control)->GetWorldCorners(corners);
+    return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+}
+
+// What lies over the control's middle instead of it ("NAME is covered by OTHER"); empty when a press there
+// reaches it.
+std::string Covered(engine::GameObject& control) {
+    std::vector<engine::RaycastResult> hits = engine::EventSystem::RaycastAll(Centre(control));
+    engine::GameObject* top = hits.empty() ? nullptr : hits.front().gameObject;
+    if (!top || (top != &control && !top->transform().IsChildOf(control.transform())))
+        return "\"" + control.name + "\" is covered by \"" + (top ? top->name : "") + "\"";
+    return {};
+}
+
+// The objects of the shown controls that take a click, in creation order, each once.
+std::vector<engine::GameObject*> Clickable() {
+    std::vector<engine::GameObject*> controls;
+    for (engine::Component* c : engine::FindObjectsOfType<engine::Component>())
+        if (dynamic_cast<engine::IPointerClickHandler*>(c) && engine::RectTransform::Of(c->gameObject()) &&
+            std::find(controls.begin(), controls.end(), &c->gameObject()) == controls.end())
+            controls.push_back(&c->gameObject());
+    return controls;
+}
+
+// The names a `click` can press now: shown, and not covered by anything else.
+Json Controls() {
+    Json names = Json::array();
+    for (engine::GameObject* control : Clickable())
+        if (Covered(*control).empty() && std::find(names.begin(), names.end(), control->name) == names.end())
+            names.push_back(control->name);
+    return names;
+}
+
+// The menu and its shop: the set in the list's centre, the chosen one, the coins, and per set its lock and
+// its balls as the stored keys have them.
+Json Menu() {
+    GameMenu* menu = GameMenu::Instance();
+    const LevelController* data = LevelController::Instance();
+    if (!menu || !data) return nullptr;
+    const Scrollview* list = Scrollview::Instance();
+    Json sets = Json::array();
+    for (std::size_t p = 0; p < data->data.listParamPlay.size(); ++p) {
+        const int set = static_cast<int>(p);
+        const int selected = engine::PlayerPrefs::GetInt(ShopKeys::WeaponSelect(set), 0);
+        Json balls = Json::array();
+        const auto& weapons = data->data.listParamPlay[p].arrParamWeapon;
+        for (std::size_t w = 0; w < weapons.size(); ++w)
+            balls.push_back({{"owned", w == 0 || engine::PlayerPrefs::GetInt(ShopKeys::WeaponBlock(set, static_cast<int>(w)), 0) != 0},
+                             {"price", weapons[w].coinWeapon},
+                             {"selected", static_cast<int>(w) == selected}});
+        sets.push_back({{"locked", set != 0 && engine::PlayerPrefs::GetInt(ShopKeys::PlayActivate(set), 0) == 0},
+                        {"balls", balls}});
+    }
+    return Json{{"set", list ? list->minButtonNum : LevelController::indexPlay},
+                {"chosen", LevelController::indexPlay},
+                {"coin", menu->coin},
+                {"shop", menu->panelShopPlay && menu->panelShopPlay->activeInHierarchy()},
+                {"sets", sets}};
 }
 
 engine::Vector2 ScreenOf(engine::Vector3 world) {
@@ -423,6 +505,8 @@ bool ScriptDriver::WaitAim(float timeout) {
 }
 
 bool ScriptDriver::StartLevel(int level) {
+    // From the start scene, the menu or the loading scene, straight into the play view, as --level does.
+    if (!GameLevel::Instance() && engine::World::Current().HasScene(kPlayScene)) EnterPlayScene(engine_);
     GameLevel* controller = GameLevel::Instance();
     if (!controller) {
         error_ = "level " + std::to_string(level) + ": the play scene is not loaded";
@@ -478,17 +562,25 @@ bool ScriptDriver::Press(const ScriptCommand& command, engine::GameObject& contr
 }
 
 std::string ScriptDriver::PressControl(engine::GameObject& control) {
-    engine::Vector2 corners[4];
-    engine::RectTransform::Of(control)->GetWorldCorners(corners);
-    const engine::Vector2 centre{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
-    std::vector<engine::RaycastResult> hits = engine::EventSystem::RaycastAll(centre);
-    engine::GameObject* top = hits.empty() ? nullptr : hits.front().gameObject;
-    if (!top || (top != &control && !top->transform().IsChildOf(control.transform())))
-        return "\"" + control.name + "\" is covered by \"" + (top ? top->name : "") + "\"";
+    const engine::Vector2 centre = Centre(control);
+    if (std::string covered = Covered(control); !covered.empty()) return covered;
     engine::Input::InjectTouchDown(kFinger, centre);
     engine::Input::InjectTouchUp(kFinger, centre);
     Frames(3);
     return {};
+}
+
+void ScriptDriver::Drag(engine::Vector2 from, engine::Vector2 to, float seconds) {
+    // A finger's pace: one move a frame of the fixed step, at least one move between press and lift.
+    const int steps = std::max(1, static_cast<int>(std::lround(seconds * 60)));
+    engine::Input::InjectTouchDown(kFinger, from);
+    Frames(1);
+    for (int i = 1; i <= steps; ++i) {
+        engine::Input::InjectTouchMove(kFinger, engine::Vector2::Lerp(from, to, static_cast<float>(i) / steps));
+        Frames(1);
+    }
+    engine::Input::InjectTouchUp(kFinger, to);
+    Frames(2);
 }
 
 engine::GameObject* ScriptDriver::GuideWaiting() {
@@ -595,6 +687,8 @@ bool ScriptDriver::Execute(const ScriptCommand& c) {
         Frames(2);
     } else if (n == "click") {
         return Click(c);
+    } else if (n == "drag") {
+        Drag({*Number(a[0]), *Number(a[1])}, {*Number(a[2]), *Number(a[3])}, a.size() > 4 ? *Number(a[4]) : 0.3f);
     } else if (n == "skill") {
         return PressSkill(c);
     } else if (n == "events") {
@@ -633,6 +727,8 @@ Json ScriptDriver::State() {
     state["board"] = Board();
     state["panels"] = level ? Panels(*level) : Json::array();
     state["skills"] = Skills();
+    state["controls"] = Controls();
+    if (Json menu = Menu(); !menu.is_null()) state["menu"] = std::move(menu);
     if (level && !level->levelError.empty()) state["levelError"] = level->levelError;
     return Json{{"state", state}};
 }

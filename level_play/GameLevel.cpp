@@ -20,6 +20,7 @@
 #include "platform/input/Input.h"
 #include "platform/math/Rect.h"
 #include "platform/render/Camera.h"
+#include "platform/scene/World.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/time/Time.h"
 #include "platform/ui/RectTransform.h"
@@ -355,6 +356,10 @@ void GameLevel::BackMap() {
     Show(panelGameComplete, false);
     Show(panelGameOver, false);
     InitSceneMap();
+}
+
+void GameLevel::BackMenu() {
+    engine::World::Current().LoadScene(sceneMenu);
 }
 
 void GameLevel::CancelPanelToBeContinue() {

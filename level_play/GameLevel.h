@@ -145,6 +145,10 @@ public:
     void ClickButtonMusic();
     void ClickButtonSound();
     void ClickButtonVibrate();
+    // The scene the map's back button returns to.
+    static inline const std::string sceneMenu = "SceneMenu";
+    // The map's back button: the menu scene, loaded at once.
+    void BackMenu();
     // The menu's map button: the level is abandoned.
     void ClickButtonBackMap_Pause();
     // The switches show the present volumes and the stored vibration flag.

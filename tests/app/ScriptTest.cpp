@@ -165,7 +165,9 @@ TEST_F(ScriptRunTest, ThePanelsButtonsAreClickedThroughTheUiHitTest) {
     const std::string level = Write("hard.txt", "0 7 1 1 999 1 0 1\n0\n1\n");
     std::string shots;
     for (int i = 0; i < 10; ++i) shots += "shoot 30\n";
+    // From the menu through the loading scene to the play view's start panel, as a new player comes.
     RunResult run = Script(
+        "frames 6\nclick ButtonPlay\nframes 6\n"
         "expect panels.0 == \"panelLoadScenePlay\"\nclick ButtonPlay\nwait-aim\n"
         "expect panels.0 == \"PanelGuideStart\"\nclick PanelGuideStart\nwait-aim\n"
         "expect panels.length == 0\nexpect player.state == \"Standard\"\n"
