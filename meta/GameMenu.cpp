@@ -66,6 +66,7 @@ void GameMenu::SetImagePlay(int IndexPlay) {
     if (auto sprite = data->GetSpriteWeaponSelect()) {
         imageWeapon->sprite = sprite;
         SetSizeImage(*imageWeapon, *sprite);
+        imageWeapon->gameObject().SetActive(true);
     }
     imageWeapon->rectTransform()->SetAnchoredPosition(GetAnchorePosition(IndexPlay));
 }

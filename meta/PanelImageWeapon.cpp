@@ -38,6 +38,7 @@ void PanelImageWeapon::InitShow(std::shared_ptr<engine::Sprite> spriteSelect, in
         if (Weapon_Data.spriteWeapon) GameMenu::SetSizeImage(*imageWeapon, *Weapon_Data.spriteWeapon);
     }
     if (image) image->sprite = std::move(spriteSelect);
+    ShowNumbers(true);
     if (textDamage) textDamage->text = std::to_string(Weapon_Data.damageWeapon);
     if (textPercent) textPercent->text = std::to_string(Weapon_Data.percentWeapon) + "%";
     const bool forSale =
@@ -57,8 +58,7 @@ void PanelImageWeapon::InitHide(std::shared_ptr<engine::Sprite> sprite) {
     if (imageWeapon) imageWeapon->gameObject().SetActive(false);
     Show(buttonSelect, false);
     if (image) image->sprite = std::move(sprite);
-    if (textDamage) textDamage->text.clear();
-    if (textPercent) textPercent->text.clear();
+    ShowNumbers(false);
 }
 
 void PanelImageWeapon::BuyWeapon(std::shared_ptr<engine::Sprite> spriteSelectShow) {
@@ -73,6 +73,11 @@ void PanelImageWeapon::ShowImageSelect(std::shared_ptr<engine::Sprite> spriteSho
 
 void PanelImageWeapon::HideImageSelect(std::shared_ptr<engine::Sprite> spriteSelectHide) {
     SetMark(std::move(spriteSelectHide));
+}
+
+void PanelImageWeapon::ShowNumbers(bool shown) {
+    for (const auto* text : {&textDamage, &textPercent})
+        if (*text) (*text)->gameObject().SetActive(shown);
 }
 
 void PanelImageWeapon::SetMark(std::shared_ptr<engine::Sprite> sprite) {

@@ -40,6 +40,8 @@ protected:
 
 private:
     void SetMark(std::shared_ptr<engine::Sprite> sprite);
+    // The damage and percent, with their labels (children of the texts), shown or hidden together.
+    void ShowNumbers(bool shown);
 };
 
 }  // namespace tarrow

@@ -71,11 +71,13 @@ void AddMenuFace(engine::Transform& canvas, GameMenu& menu) {
                                      : "";
         AddText(card->transform(), "Name", {0, -330}, {560, 80}, 56, name);
         menu.arrBttnPlayShowShop.push_back(&card->gameObject());
+        card->gameObject().SetActive(false);  // the menu shows the chosen set's card when it starts
     }
     // The chosen ball stands on the set's card, where GetAnchorePosition puts it from this holder.
     engine::RectTransform* holder = AddRect(canvas, "ChosenBall", {0.5f, 0.5f}, {0, 520}, {0, 0});
     menu.imageWeapon = AddImage(*holder, "imageWeapon", {-87.2f, -411.9f}, {30, 30}, nullptr, Color::White());
     menu.imageWeapon->transform().SetLocalScale({kBallScale, kBallScale, 1});
+    menu.imageWeapon->gameObject().SetActive(false);  // until the menu puts the chosen ball in
     AddButton(canvas, "ButtonShop", {0, -280}, "SHOP", kBlue, [m] { m->ShowShopPlay(); }, {420, 130});
     AddButton(canvas, "ButtonPlay", {0, -520}, "PLAY", kGreen, [m] { m->PlayGame(); }, {560, 180});
     engine::GameObject* policy =
@@ -107,8 +109,8 @@ PanelImageWeapon* AddBallPanel(engine::Transform& row, int index, Scrollview& li
                  [l, panel] { l->ClickBttnSelect(*panel); });
     panel->textDamage = AddText(back->transform(), "textDamage", {-45, -42}, {90, 50}, 38);
     panel->textPercent = AddText(back->transform(), "textPercent", {45, -42}, {90, 50}, 38);
-    AddText(back->transform(), "LabelDamage", {-45, -8}, {90, 30}, 22, "DMG")->color = kMuted;
-    AddText(back->transform(), "LabelPercent", {45, -8}, {90, 30}, 22, "LUCK")->color = kMuted;
+    AddText(panel->textDamage->transform(), "LabelDamage", {0, 34}, {90, 30}, 22, "DMG")->color = kMuted;
+    AddText(panel->textPercent->transform(), "LabelPercent", {0, 34}, {90, 30}, 22, "LUCK")->color = kMuted;
     return panel;
 }
 
