@@ -1,6 +1,7 @@
 #include "scenes/MenuArt.h"
 
 #include <algorithm>
+#include <map>
 #include <string>
 
 #include "core/SpriteLibrary.h"
@@ -67,13 +68,22 @@ std::shared_ptr<engine::Sprite> Ball(const std::string& name, Color rim) {
 }  // namespace
 
 std::array<std::shared_ptr<engine::Sprite>, 2> MenuArt::SetCard(int set) {
-    const std::string n = std::to_string(set);
-    return {Card("SetCard" + n, SetColour(set), Mix(SetColour(set), Color::White(), 0.4f)),
-            Card("SetCardLocked" + n, Color::Hex(0x3A4256), Color::Hex(0x596273))};
+    // Painted once a set: the menu and the shop's list show the same cards.
+    static std::map<int, std::array<std::shared_ptr<engine::Sprite>, 2>> cards;
+    static const auto locked = Card("SetCardLocked", Color::Hex(0x3A4256), Color::Hex(0x596273));
+    auto [at, fresh] = cards.try_emplace(set);
+    if (fresh)
+        at->second = {Card("SetCard" + std::to_string(set), SetColour(set), Mix(SetColour(set), Color::White(), 0.4f)),
+                      locked};
+    return at->second;
 }
 
 std::array<std::shared_ptr<engine::Sprite>, 2> MenuArt::SetGun(int set) {
-    return {Gun("SetGun" + std::to_string(set), SetColour(set)), Padlock("Padlock")};
+    static std::map<int, std::array<std::shared_ptr<engine::Sprite>, 2>> guns;
+    static const auto padlock = Padlock("Padlock");
+    auto [at, fresh] = guns.try_emplace(set);
+    if (fresh) at->second = {Gun("SetGun" + std::to_string(set), SetColour(set)), padlock};
+    return at->second;
 }
 
 std::array<std::shared_ptr<engine::Sprite>, 2> MenuArt::BallPanel() {
