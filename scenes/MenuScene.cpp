@@ -119,14 +119,14 @@ ParamImagePlay* AddSetInfo(engine::Transform& card) {
     engine::Image* back = AddImage(card, "prImgPlay", {0, -22}, {820, 480}, Art::RoundedRect(820, 480, 40),
                                    Color::Hex(0x1B2130), true);
     auto* info = back->gameObject().AddComponent<ParamImagePlay>();
-    info->textName = AddText(back->transform(), "textName", {0, 190}, {800, 80}, 60);
+    info->textName = AddText(back->transform(), "textName", {0, 195}, {760, 70}, 56);
     info->imageWeaponSelect = AddImage(back->transform(), "imageWeaponSelect", {-300, 100}, {30, 30}, nullptr,
                                        Color::White());
     info->imageWeaponSelect->transform().SetLocalScale({kBallScale, kBallScale, 1});
-    AddText(back->transform(), "LabelDamage", {-120, 135}, {200, 40}, 28, "DAMAGE")->color = kMuted;
-    info->textDamage = AddText(back->transform(), "textDamage", {-120, 90}, {200, 60}, 48);
-    AddText(back->transform(), "LabelPercent", {120, 135}, {200, 40}, 28, "LUCK %")->color = kMuted;
-    info->textPercent = AddText(back->transform(), "textPercent", {120, 90}, {200, 60}, 48);
+    AddText(back->transform(), "LabelDamage", {-120, 135}, {200, 36}, 28, "DAMAGE")->color = kMuted;
+    info->textDamage = AddText(back->transform(), "textDamage", {-120, 85}, {200, 56}, 48);
+    AddText(back->transform(), "LabelPercent", {120, 135}, {200, 36}, 28, "LUCK %")->color = kMuted;
+    info->textPercent = AddText(back->transform(), "textPercent", {120, 85}, {200, 56}, 48);
     for (int k = 0; k < 3; ++k) {
         const float y = 5 - 98.f * k;
         info->arrImageSupport.push_back(
@@ -173,7 +173,7 @@ void AddShop(engine::Transform& canvas, GameMenu& menu) {
     engine::Ref<engine::GameObject> shop;
     engine::Transform& card = AddPanel(canvas, "panelShopPlay", shop, 1560);
     menu.panelShopPlay = shop;
-    AddText(card, "TitleShop", {0, 700}, {700, 100}, 72, "GUN SHOP");
+    AddText(card, "TitleShop", {0, 700}, {560, 100}, 72, "GUN SHOP");
     GameMenu* m = &menu;
     AddButton(card, "ButtonCancelShop", {370, 700}, "X", kGrey, [m] { m->CancelShopPlay(); }, {100, 100});
     Scrollview* list = &AddSetList(card);
