@@ -12,7 +12,7 @@ data=$(mktemp -d)
 export SDL_RENDER_DRIVER=software
 
 xvfb-run -a -s "-screen 0 1080x1920x24" sh -c "
-    '$build/tarrow' --data-dir '$data' --frames 3 --screenshot '$out/1-start-bar.png'
+    '$build/tarrow' --data-dir '$data' --frames 2 --screenshot '$out/1-start-bar.png'
     '$build/tarrow' --data-dir '$data' &
     game=\$!
     sleep 4
