@@ -63,17 +63,11 @@ void MapLevel::Awake() {
     Ac_OnEndTurn = {this, &MapLevel::OnEndTurn};
     Ac_OnMovingMap_Up = {this, &MapLevel::OnMovingMap_UpEvent};
     Ac_Complete = {this, &MapLevel::OnComplete};
-    EventDispatcherExtension::RegisterListeners(this, Listeners());
+    listeners_.Register();
 }
 
 void MapLevel::OnDestroy() {
-    EventDispatcherExtension::RemoveListeners(this, Listeners());
-}
-
-std::array<std::pair<EventID, EventFramework::EventCallback*>, 3> MapLevel::Listeners() {
-    return {{{EventID::OnEndTurn, &Ac_OnEndTurn},
-             {EventID::OnMovingMap_Up, &Ac_OnMovingMap_Up},
-             {EventID::OnComplete, &Ac_Complete}}};
+    listeners_.Remove();
 }
 
 void MapLevel::CreatePlayer() {

@@ -82,16 +82,13 @@ void Tile::ShowNumber() {
 }
 
 void Tile::OnGenerator() {
-    if (!ListensToEndTurn() || registeredEndTurn_) return;
+    if (!ListensToEndTurn() || listeners_.registered()) return;
     AcOnEndTurn = EventFramework::EventCallback(this, &Tile::OnEndTurn);
-    EventDispatcherExtension::RegisterListener(this, EventID::OnEndTurn, AcOnEndTurn);
-    registeredEndTurn_ = true;
+    listeners_.Register();
 }
 
 void Tile::OnDisable() {
-    if (!registeredEndTurn_) return;
-    EventDispatcherExtension::RemoveListener(this, EventID::OnEndTurn, AcOnEndTurn);
-    registeredEndTurn_ = false;
+    listeners_.Remove();
 }
 
 void Tile::HitTile(int damage, engine::AudioSource* audio) {

@@ -85,23 +85,14 @@ void GameLevel::Start() {
     Ac_AddRescueMax = {this, &GameLevel::OnAddRescueMax};
     Ac_BreakTile = {this, &GameLevel::OnBreakTile};
     Ac_EndTurn = {this, &GameLevel::OnEndTurn};
-    EventDispatcherExtension::RegisterListeners(this, Listeners());
+    listeners_.Register();
     // Without a map the play view picks its own level.
     if (!sceneMap && LoadPanelScenePlay(levelStart > 0 ? levelStart : HighestOpenLevel()) && playAtOnce)
         LoadScenePlay();
 }
 
 void GameLevel::OnDestroy() {
-    EventDispatcherExtension::RemoveListeners(this, Listeners());
-}
-
-std::array<std::pair<EventID, EventFramework::EventCallback*>, 6> GameLevel::Listeners() {
-    return {{{EventID::OnAddScore, &Ac_AddScore},
-             {EventID::OnAddRescue, &Ac_AddRescue},
-             {EventID::OnAddWeapon, &Ac_AddWeapon},
-             {EventID::OnAddRescueMax, &Ac_AddRescueMax},
-             {EventID::OnBreakTile, &Ac_BreakTile},
-             {EventID::OnEndTurn, &Ac_EndTurn}}};
+    listeners_.Remove();
 }
 
 void GameLevel::ShowRescueText() {

@@ -86,25 +86,11 @@ void Player::Start() {
     Ac_SkillHammer = {this, &Player::OnSkillHammer};
     Ac_SkillStop = {this, &Player::ClickSkillStop};
     Ac_SkillBoomb52 = {this, &Player::ClickSkillBoomb52};
-    EventDispatcherExtension::RegisterListeners(this, Listeners());
+    listeners_.Register();
 }
 
 void Player::OnDestroy() {
-    EventDispatcherExtension::RemoveListeners(this, Listeners());
-}
-
-std::array<std::pair<EventID, EventFramework::EventCallback*>, 11> Player::Listeners() {
-    return {{{EventID::OnCollisionPlatform, &Ac_CollisionPlatform},
-             {EventID::OnAddNumberEndTurn, &Ac_AddNumberEndTurn},
-             {EventID::OnEndMovingMap, &Ac_EndMovingMap},
-             {EventID::OnClickMagnet, &Ac_ClickMagnet},
-             {EventID::OnSkillGlasses, &Ac_SkillGlasses},
-             {EventID::OnSkillPercent, &Ac_SkillPercent},
-             {EventID::OnSkillPower, &Ac_SkillPower},
-             {EventID::OnSkillBoomb, &Ac_SkillBoomb},
-             {EventID::OnSkillHammer, &Ac_SkillHammer},
-             {EventID::OnSkillStop, &Ac_SkillStop},
-             {EventID::OnSkillBoomb52, &Ac_SkillBoomb52}}};
+    listeners_.Remove();
 }
 
 void Player::Init() {

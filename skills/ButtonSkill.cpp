@@ -38,9 +38,7 @@ void ButtonSkill::Awake() {
 
 void ButtonSkill::OnDisable() {
     HideAuraButtonSKill();
-    if (Ac_SubtractNumberItemSupport != EventFramework::EventCallback{})
-        EventDispatcherExtension::RemoveListener(this, EventID::OnSubtractNumberItemSupport,
-                                                 Ac_SubtractNumberItemSupport);
+    listeners_.Remove();
 }
 
 void ButtonSkill::InitSKill(int IndexArr, int Index, std::shared_ptr<engine::Sprite> SpriteItem,
@@ -52,13 +50,9 @@ void ButtonSkill::InitSKill(int IndexArr, int Index, std::shared_ptr<engine::Spr
         image->sprite = std::move(SpriteItem);
     }
     if (indexSkill == 1 || indexSkill == 2) {
-        // Registered once per level: the same stored callback is removed before it is added again.
-        if (Ac_SubtractNumberItemSupport == EventFramework::EventCallback{})
-            Ac_SubtractNumberItemSupport = {this, &ButtonSkill::OnSubtractNumber};
-        EventDispatcherExtension::RemoveListener(this, EventID::OnSubtractNumberItemSupport,
-                                                 Ac_SubtractNumberItemSupport);
-        EventDispatcherExtension::RegisterListener(this, EventID::OnSubtractNumberItemSupport,
-                                                   Ac_SubtractNumberItemSupport);
+        // Registered once, however many levels set the button up.
+        Ac_SubtractNumberItemSupport = {this, &ButtonSkill::OnSubtractNumber};
+        listeners_.Register();
     }
     if (imageBlock) imageBlock->SetActive(IsBlok);
     if (IsBlok) return;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/EventCallback.h"
+#include "core/ListenerTable.h"
 #include "platform/math/Vector3.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/Component.h"
@@ -26,6 +27,8 @@ public:
     engine::Ref<engine::GameObject> AuraButtonSkill;  // lit while the skill is armed or in force
 
     EventFramework::EventCallback Ac_SubtractNumberItemSupport;
+    EventFramework::ListenerTable listeners_{
+        {EventFramework::EventID::OnSubtractNumberItemSupport, &Ac_SubtractNumberItemSupport}};
 
     // Sets the button up for a level: its skill and picture, and, when open, its stock (2 the first time).
     void InitSKill(int IndexArr, int Index, std::shared_ptr<engine::Sprite> SpriteItem, bool IsBlok);

@@ -116,17 +116,11 @@ void SkillItem::Start() {
     Ac_ShooterFor5Minutes = {this, &SkillItem::ShowButtonFast};
     Ac_StartShooter = {this, &SkillItem::HideObjectSkill};
     Ac_EndTurn = {this, &SkillItem::EndTurn};
-    EventDispatcherExtension::RegisterListeners(this, Listeners());
+    listeners_.Register();
 }
 
 void SkillItem::OnDestroy() {
-    EventDispatcherExtension::RemoveListeners(this, Listeners());
-}
-
-std::array<std::pair<EventID, EventFramework::EventCallback*>, 3> SkillItem::Listeners() {
-    return {{{EventID::OnShooterFor5Minutes, &Ac_ShooterFor5Minutes},
-             {EventID::OnStartShooter, &Ac_StartShooter},
-             {EventID::OnEndTurn, &Ac_EndTurn}}};
+    listeners_.Remove();
 }
 
 void SkillItem::HideObjectSkill() {
