@@ -10,8 +10,10 @@
 #include "board/Tile_Half.h"
 #include "core/AudioManager.h"
 #include "core/EventDispatcherExtension.h"
+#include "core/GameLayers.h"
 #include "core/LevelController.h"
 #include "core/ObjectPools.h"
+#include "core/PlayField.h"
 #include "level_play/GameLevel.h"
 #include "level_play/GuideController.h"
 #include "platform/log/Log.h"
@@ -30,7 +32,6 @@ using EventFramework::EventDispatcherExtension;
 using EventFramework::EventID;
 
 namespace {
-constexpr float kPlayerY = -6.088f;
 // A move ends when less than this is left of the way; the board is then put exactly on its target.
 constexpr float kMoveSnap = 0.05f;
 constexpr float kMoveFactor = 0.15f;
@@ -74,7 +75,7 @@ void MapLevel::CreatePlayer() {
     const std::string path = "Prefabs/Player" + std::to_string(LevelController::indexPlay + 1);
     Ref<GameObject> object = engine::Resources::Instantiate(path, transformPlay.get());
     if (!object) return;
-    object->transform().SetPosition({0, kPlayerY, 0});
+    object->transform().SetPosition({0, PlayField::kGunY, 0});
     object->transform().SetAngle(0);
     player = object->GetComponent<Player>();
     if (player) player->Init();
@@ -219,7 +220,8 @@ engine::Routine MapLevel::ScaleObject(Ref<GameObject> objectTile, float timeScal
         co_await engine::NextFrame();
     } while (s < 1);
     SetScale({objectTile}, 1);
-    if (objectTile && objectTile->CompareTag("Tile")) objectTile->GetComponent<Tile>()->SetSpriteHit(0.5f);
+    if (objectTile && objectTile->CompareTag(GameLayers::kTile))
+        objectTile->GetComponent<Tile>()->SetSpriteHit(0.5f);
 }
 
 std::vector<Node> MapLevel::ListNodeMap() const {
@@ -233,7 +235,7 @@ std::vector<Node> MapLevel::ListNodeMap() const {
 bool MapLevel::CheckTileInMap() const {
     const auto& children = transform().children();
     return std::any_of(children.begin(), children.end(),
-                       [](const engine::Transform* child) { return child->CompareTag("Tile"); });
+                       [](const engine::Transform* child) { return child->CompareTag(GameLayers::kTile); });
 }
 
 void MapLevel::OnEndTurn() {
@@ -291,13 +293,13 @@ void MapLevel::CheckObjectMap_Down_Bottom() {
     for (const auto& [node, object] : dictionaryMap) {
         if (!object) continue;
         const float y = object->transform().position().y;
-        if (object->CompareTag("Tile") && y <= line + Pitch() && !warned) {
+        if (object->CompareTag(GameLayers::kTile) && y <= line + Pitch() && !warned) {
             warned = true;
             PlaySound(audio.get(), "Warning");
             if (warning) warning->SetActive(true);
         }
         if (y > line) continue;
-        if (!object->CompareTag("Item")) {
+        if (!object->CompareTag(GameLayers::kItem)) {
             if (GameLevel* level = GameLevel::Instance()) level->GameOver();
             return;
         }
@@ -330,7 +332,7 @@ void MapLevel::DeactivateTilesNear(engine::Vector2 centre) {
 std::vector<Tile*> MapLevel::TilesOnBoard() const {
     std::vector<Tile*> tiles;
     for (const auto& [node, object] : dictionaryMap)
-        if (object && object->CompareTag("Tile"))
+        if (object && object->CompareTag(GameLayers::kTile))
             if (Tile* tile = object->GetComponent<Tile>()) tiles.push_back(tile);
     return tiles;
 }
@@ -384,7 +386,8 @@ engine::Routine MapLevel::DeactivateBoom(Ref<GameObject> objectTile) {
 
 Tile* MapLevel::TileAt(Node node) const {
     auto found = dictionaryMap.find(node);
-    if (found == dictionaryMap.end() || !found->second || !found->second->CompareTag("Tile")) return nullptr;
+    if (found == dictionaryMap.end() || !found->second || !found->second->CompareTag(GameLayers::kTile))
+        return nullptr;
     return found->second->GetComponent<Tile>();
 }
 
@@ -404,7 +407,7 @@ void MapLevel::TelePortTile(GameObject& tileTelePort) {
 Item* MapLevel::GetPosition_BlackHole(Node node) {
     constexpr int kBlackHole = 4;
     for (const auto& [cell, object] : dictionaryMap) {
-        if (cell == node || !object || !object->CompareTag("Item")) continue;
+        if (cell == node || !object || !object->CompareTag(GameLayers::kItem)) continue;
         if (Item* item = object->GetComponent<Item>(); item && item->indexItem == kBlackHole) return item;
     }
     const std::vector<Node> free = ListNodeMap();

@@ -10,6 +10,7 @@
 #include "core/EventCallback.h"
 #include "core/EventID.h"
 #include "core/EventParam.h"
+#include "core/GameLayers.h"
 #include "core/ListenerTable.h"
 #include "core/Singleton.h"
 #include "platform/math/Vector2.h"
@@ -51,12 +52,12 @@ public:
     float timeMovingAfterEnd = 0;
 
     engine::LayerMask layerSideWall;  // what every ball's cast looks for
-    const std::string strLayer_SideWall1 = "SideWall1";
-    const std::string strLayer_SideWall2 = "SideWall2";
-    const std::string strLayer_SideWall3 = "SideWall3";
-    const std::string strLayer_Tile = "Tile";
-    const std::string strLayer_Platform = "Platform";
-    const std::string strLayer_Item = "Item";
+    const std::string strLayer_SideWall1 = GameLayers::kSideWall1;
+    const std::string strLayer_SideWall2 = GameLayers::kSideWall2;
+    const std::string strLayer_SideWall3 = GameLayers::kSideWall3;
+    const std::string strLayer_Tile = GameLayers::kTile;
+    const std::string strLayer_Platform = GameLayers::kPlatform;
+    const std::string strLayer_Item = GameLayers::kItem;
 
     bool isPercent = false, isPower = false, isGlasses = false, isBoomb = false, isHammer = false,
          isBoomb52 = false;

@@ -3,6 +3,7 @@
 #include <unordered_set>
 
 #include "BoardFixture.h"
+#include "core/PlayField.h"
 
 using namespace boardtest;
 using tarrow::LevelController;
@@ -36,7 +37,7 @@ TEST(NodeTest, KeysByBothCoordinates) {
 TEST_F(BoardTest, GunOfTheSelectedSetStandsUnderThePlayObject) {
     ASSERT_EQ(play->transform().childCount(), 1);
     engine::Transform* gun = play->transform().GetChild(0);
-    EXPECT_EQ(gun->position(), engine::Vector3(0, -6.088f, 0));
+    EXPECT_EQ(gun->position(), engine::Vector3(0, tarrow::PlayField::kGunY, 0));
     EXPECT_EQ(gun->gameObject().name, "Player");
 }
 
