@@ -6,6 +6,7 @@
 
 #include "board/Item.h"
 #include "board/ItemRotate.h"
+#include "board/ItemStyle.h"
 #include "board/Tile.h"
 #include "board/Tile_Half.h"
 #include "core/AudioManager.h"
@@ -38,8 +39,6 @@ constexpr float kMoveFactor = 0.15f;
 constexpr float kRowGrowSpeed = 4;
 constexpr float kSpawnGrowSpeed = 2;
 constexpr float kBlastRadius = 1.8384775f;
-constexpr int kLaserItem = 3;
-constexpr int kRotateItem = 2;
 constexpr int kKindsSpawned = 6;  // spawned tiles are plain: kinds 0 to 5
 // The side neighbours of a cell, in the order they are tried.
 constexpr Node kSides[] = {{-1, 0}, {0, -1}, {0, 1}, {1, 0}};
@@ -136,7 +135,7 @@ void MapLevel::PlaceTile(int kind, int column, Objects& newObjects) {
 
 GameObject* MapLevel::CreateItem(int kind, Node node, Vector3 position) {
     ObjectPools* pools = ObjectPools::Instance();
-    if (kind == kRotateItem) {
+    if (kind == Item_Rotate) {
         const int slot = Random::Range(ObjectPools::SlotItemRotate0, ObjectPools::SlotItemRotate1 + 1);
         GameObject* object = pools->GetPooledObject(slot, position, 0);
         object->GetComponent<ItemRotate>()->Init(kind, slot, node);
@@ -155,7 +154,7 @@ void MapLevel::PlaceItems(std::vector<int>& freeColumns, Objects& newObjects) {
             if (Random::Range(0, 100) > chance) continue;
             const auto at = freeColumns.begin() + Random::Range(0, static_cast<int>(freeColumns.size()));
             GameObject* item = CreateItem(kind, Node(*at, indexRowMap), EntryPosition(*at));
-            if (kind == kLaserItem && Random::Range(0, 100) >= 50) item->transform().SetAngle(90);
+            if (kind == Item_Lasers && Random::Range(0, 100) >= 50) item->transform().SetAngle(90);
             PutOnBoard(Node(*at, indexRowMap), *item, newObjects);
             freeColumns.erase(at);
         }
@@ -405,15 +404,14 @@ void MapLevel::TelePortTile(GameObject& tileTelePort) {
 }
 
 Item* MapLevel::GetPosition_BlackHole(Node node) {
-    constexpr int kBlackHole = 4;
     for (const auto& [cell, object] : dictionaryMap) {
         if (cell == node || !object || !object->CompareTag(GameLayers::kItem)) continue;
-        if (Item* item = object->GetComponent<Item>(); item && item->indexItem == kBlackHole) return item;
+        if (Item* item = object->GetComponent<Item>(); item && item->indexItem == Item_BlackHole) return item;
     }
     const std::vector<Node> free = ListNodeMap();
     if (free.empty()) return nullptr;
     const Node cell = free[Random::Range(0, static_cast<int>(free.size()))];
-    GameObject* object = CreateItem(kBlackHole, cell, PositionNode(cell));
+    GameObject* object = CreateItem(Item_BlackHole, cell, PositionNode(cell));
     Objects grown;
     PutOnBoard(cell, *object, grown);
     StartCoroutine(ScaleObject(object, kSpawnGrowSpeed));

@@ -13,13 +13,14 @@
 #include "platform/scene/Object.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "skills/SkillIndex.h"
 
 namespace tarrow {
 
 class ButtonSkill : public engine::Component {
 public:
     engine::Ref<engine::GameObject> imageBlock;  // lock overlay, the third child; it takes the touches
-    int indexSkill = 0;                          // which skill (0 glasses … 6 power)
+    int indexSkill = Skill_Glasses;              // which skill: a SkillIndex
     int indexArr = 0;                            // position in the bar, from 0
     engine::Ref<engine::Image> image;            // the skill picture, the first child
     int number = 0;                              // uses in stock

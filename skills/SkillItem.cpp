@@ -8,6 +8,7 @@
 #include "platform/time/Time.h"
 #include "platform/ui/RectTransform.h"
 #include "skills/ButtonSkill.h"
+#include "skills/SkillIndex.h"
 
 namespace tarrow {
 namespace {
@@ -55,7 +56,7 @@ void SkillItem::HideAllAuraButtonWhenClick(int IndexButtonClick) {
     for (const engine::Ref<ButtonSkill>& button : arrButtonSkillSupport) {
         if (!button) continue;
         const int index = button->indexSkill;
-        if (index != 0 && index != 5 && index != IndexButtonClick)
+        if (index != Skill_Glasses && index != Skill_Percent && index != IndexButtonClick)
             button->Hide_And_Rehibilitate_ButtonSkill();
     }
 }

@@ -3,6 +3,7 @@
 #include <unordered_set>
 
 #include "BoardFixture.h"
+#include "board/ItemStyle.h"
 #include "core/PlayField.h"
 
 using namespace boardtest;
@@ -124,14 +125,14 @@ TEST_F(BoardTest, ItemsOfEachKindComeFromTheirSlots) {
     for (GameObject* object : Row(*map, map->indexRowMap)) {
         if (!object->CompareTag("Item")) continue;
         auto* item = object->GetComponent<tarrow::Item>();
-        if (item->indexItem == 2) {
+        if (item->indexItem == tarrow::Item_Rotate) {
             auto* rotate = dynamic_cast<tarrow::ItemRotate*>(item);
             ASSERT_NE(rotate, nullptr);
             EXPECT_EQ(rotate->indexRotate, 6) << "the high end of the slot draw 5 to 6";
         } else {
-            EXPECT_EQ(item->indexItem, 3);
+            EXPECT_EQ(item->indexItem, tarrow::Item_Lasers);
             EXPECT_FLOAT_EQ(object->transform().angle(), 90);
-            EXPECT_EQ(item->theSpriteRenderer->sprite, map->arrSpriteItem[3]);
+            EXPECT_EQ(item->theSpriteRenderer->sprite, map->arrSpriteItem[tarrow::Item_Lasers]);
         }
     }
 }
