@@ -12,6 +12,7 @@
 #include "level_play/GuideStart.h"
 #include "platform/input/Input.h"
 #include "platform/loop/Engine.h"
+#include "platform/math/Mathf.h"
 #include "platform/net/Json.h"
 #include "platform/random/Random.h"
 #include "platform/render/Camera.h"
@@ -190,7 +191,7 @@ void ScriptDriver::Aim(float degrees, float length) {
     if (!player) return;
     const engine::Vector3 gun =
         player->Gun ? player->Gun->transform().position() : player->transform().position();
-    const float radians = degrees * 3.14159265f / 180;
+    const float radians = degrees * engine::Mathf::Deg2Rad;
     const engine::Vector3 point{gun.x - length * std::sin(radians), gun.y + length * std::cos(radians), 0};
     pressedAt_ = ScreenOf(point);
     engine::Input::InjectTouchDown(kFinger, pressedAt_);

@@ -20,6 +20,7 @@
 #include "level_play/GameLevel.h"
 #include "platform/input/Input.h"
 #include "platform/loop/Engine.h"
+#include "platform/math/Mathf.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/random/Random.h"
 #include "platform/render/Camera.h"
@@ -196,7 +197,7 @@ protected:
     }
     // The world point `length` from the gun at `degrees` from straight up, positive to the left.
     Vector2 AimPoint(float degrees, float length = 5) const {
-        const double r = degrees * 3.14159265358979323846 / 180.0;
+        const float r = degrees * engine::Mathf::Deg2Rad;
         const Vector2 gun = player->GunPosition();
         return {gun.x - static_cast<float>(std::sin(r) * length),
                 gun.y + static_cast<float>(std::cos(r) * length)};
