@@ -9,6 +9,7 @@
 
 #include "ads/AdsManager.h"
 #include "core/Config.h"
+#include "core/StoredKeys.h"
 #include "platform/log/Log.h"
 #include "platform/net/RealtimeDatabase.h"
 #include "platform/storage/PlayerPrefs.h"
@@ -18,7 +19,6 @@ namespace {
 
 using nlohmann::json;
 
-const char* const kMaxVersionKey = "_key_maxver";
 // Four networks; a longer list than this is not an order but a fault.
 constexpr int kNetworkCount = 4;
 constexpr std::size_t kMaxListLength = 16;
@@ -146,8 +146,8 @@ bool FirebaseManager::ApplyValue(const json& record) {
         return false;
     }
     lastRefusal_.clear();
-    if (engine::PlayerPrefs::GetInt(kMaxVersionKey, 0) < read->maxVersion)
-        engine::PlayerPrefs::SetInt(kMaxVersionKey, read->maxVersion);
+    if (engine::PlayerPrefs::GetInt(StoredKeys::MaxVersion, 0) < read->maxVersion)
+        engine::PlayerPrefs::SetInt(StoredKeys::MaxVersion, read->maxVersion);
     arrStringFull = std::move(read->full);
     arrStringReward = std::move(read->reward);
     if (AdsManager* ads = AdsManager::Instance()) {

@@ -94,7 +94,12 @@ int Run(const tarrow::CommandLine& o, const char* executable) {
         tarrow::GameLevel::levelStart = *o.level;
         tarrow::GameLevel::playAtOnce = true;
     }
-    tarrow::OpenPlayView(engine);
+    // A level asked for, and the bot, go straight to the play view; everything else opens on the start scene
+    // and goes on through the menu (a script until it says `level N`).
+    if (o.level || o.simulate)
+        tarrow::OpenPlayView(engine);
+    else
+        tarrow::OpenStartScene(engine);
     const tarrow::GameLevel* level = tarrow::GameLevel::Instance();
     if (o.headless && !o.script && level && !level->levelError.empty()) return Fail(1, level->levelError);
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "core/AudioManager.h"
+#include "core/Config.h"
 #include "core/GameHelper.h"
 #include "core/LevelController.h"
 #include "crosspromo/ImageLoader.h"

@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "core/Config.h"
 #include "core/Singleton.h"
+#include "core/StoredKeys.h"
 #include "platform/math/Vector2.h"
 #include "platform/routine/Routine.h"
 #include "platform/scene/GameObject.h"
@@ -24,9 +24,8 @@ public:
     engine::Ref<engine::Image> imageDialogAds;  // the promotion's picture
     std::string linkUpgradePBM;                 // the update link
     static inline const std::string folder = "/Images";
-    // Stored keys, named with this build's version.
-    static inline const std::string FILENAME_IMG_ADS = "FILENAME_IMG_ADS_" + std::to_string(Config::VERSION);
-    static inline const std::string LINK_ADS = "LINK_ADS_" + std::to_string(Config::VERSION);
+    static inline const std::string& FILENAME_IMG_ADS = StoredKeys::FilenameImgAds;
+    static inline const std::string& LINK_ADS = StoredKeys::LinkAds;
     // The largest size of the promotion picture.
     float widthCanvas = 400, heightCanvas = 400;
 

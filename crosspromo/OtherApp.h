@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/StoredKeys.h"
 #include "crosspromo/ModelApp.h"
 #include "platform/routine/Routine.h"
 #include "platform/scene/Component.h"
@@ -14,8 +15,8 @@ namespace tarrow {
 
 class OtherApp : public engine::Component {
 public:
-    static inline const std::string KEYSHOWAPP = "_key_show_app";
-    static inline const std::string KEYSTTNM = "_key_maxver";
+    static inline const std::string& KEYSHOWAPP = StoredKeys::ShowApp;
+    static inline const std::string& KEYSTTNM = StoredKeys::MaxVersion;
     // A longer list is cut here: the row is for a handful of games.
     static constexpr std::size_t kMaxApps = 20;
 

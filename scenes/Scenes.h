@@ -11,8 +11,12 @@ inline constexpr const char* kStartScene = "SceneStart";
 
 void RegisterScenes(engine::World& world);
 
+// Registers the scenes and builds the start scene, whose loading routine goes on to the menu once frames run.
+void OpenStartScene(engine::Engine& engine);
 // Registers the scenes, builds the start scene (the managers that outlive it) and goes straight on to the
-// play view, as the program opens until a menu and a map stand between them.
+// play view, as `--level N` and the bot do.
 void OpenPlayView(engine::Engine& engine);
+// From any scene straight into the play view, with the stored gun/ball set when no menu has chosen one.
+void EnterPlayScene(engine::Engine& engine);
 
 }  // namespace tarrow

@@ -1,27 +1,13 @@
 #include "platform/net/Json.h"
 
-#include <string>
+#include <fstream>
+#include <iterator>
 
 #include "platform/log/Log.h"
 
 namespace engine {
 
 namespace {
-
-// Why `text` is no usable document, or empty when `document` now holds it.
-std::string Read(std::string_view text, nlohmann::json& document) {
-    bool tooDeep = false;
-    auto guard = [&tooDeep](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
-        if (depth >= kMaxJsonDepth) tooDeep = true;  // depth counts from 0
-        return !tooDeep;  // what is kept stays shallow; the rest of the text is only scanned
-    };
-    try {
-        document = nlohmann::json::parse(text, guard);
-    } catch (const nlohmann::json::parse_error& error) {
-        return error.what();
-    }
-    return tooDeep ? "it nests deeper than " + std::to_string(kMaxJsonDepth) + " levels" : "";
-}
 
 // Takes the next non-empty segment off the front of `path`; empty when none is left.
 std::string_view NextSegment(std::string_view& path) {
@@ -36,20 +22,43 @@ std::string_view NextSegment(std::string_view& path) {
 
 }  // namespace
 
-std::optional<nlohmann::json> ParseJson(std::string_view text, std::string_view origin) {
-    nlohmann::json document;
-    if (std::string problem = Read(text, document); !problem.empty()) {
-        Log::Warning("JSON from " + std::string(origin) + " is unreadable: " + problem);
-        return std::nullopt;
+JsonRead ReadJson(std::string_view text) {
+    bool tooDeep = false;
+    auto guard = [&tooDeep](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
+        if (depth >= kMaxJsonDepth) tooDeep = true;  // depth counts from 0
+        return !tooDeep;  // what is kept stays shallow; the rest of the text is only scanned
+    };
+    try {
+        nlohmann::json document = nlohmann::json::parse(text, guard);
+        if (tooDeep) return {std::nullopt, "it nests deeper than " + std::to_string(kMaxJsonDepth) + " levels"};
+        return {std::move(document), {}};
+    } catch (const nlohmann::json::parse_error& error) {
+        // The library's "[json.exception.parse_error.101] " tag says nothing to a reader.
+        const std::string_view what = error.what();
+        const std::size_t tag = what.find("] ");
+        return {std::nullopt, "not valid JSON (" +
+                                  std::string(tag == std::string_view::npos ? what : what.substr(tag + 2)) +
+                                  ")"};
     }
-    return document;
+}
+
+JsonRead ReadJsonFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return {std::nullopt, "cannot be read"};
+    const std::string text(std::istreambuf_iterator<char>(in), {});
+    return ReadJson(text);
+}
+
+std::optional<nlohmann::json> ParseJson(std::string_view text, std::string_view origin) {
+    JsonRead read = ReadJson(text);
+    if (!read.document) Log::Warning("JSON from " + std::string(origin) + " is unreadable: " + read.problem);
+    return std::move(read.document);
 }
 
 std::optional<nlohmann::json> TryParseJson(std::string_view text) {
-    nlohmann::json document;
-    if (!Read(text, document).empty()) return std::nullopt;
-    return document;
+    return ReadJson(text).document;
 }
+
 
 const nlohmann::json& ValueAt(const nlohmann::json& root, std::string_view path) {
     static const nlohmann::json missing;
