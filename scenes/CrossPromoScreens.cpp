@@ -20,19 +20,21 @@ using engine::Color;
 using engine::Vector2;
 using namespace Widgets;
 
-constexpr float kAppSize = 200;
-constexpr Vector2 kRowSize{1000, 330};
+constexpr float kAppSize = 120;
+constexpr Vector2 kRowSize{1000, 200};
+constexpr float kNameWidth = 210;
 
 // One game of the row: its picture (grey until the cache answers) over its name.
 engine::GameObject* BuildButtonOtherApp(engine::Transform* parent) {
     engine::GameObject* button = engine::NewGameObject<engine::RectTransform>("ButtonOtherApp", parent);
     engine::RectTransform::Of(*button)->SetSizeDelta({kAppSize, kAppSize});
+    engine::RectTransform::Of(*button)->SetAnchoredPosition({0, 22});  // the name goes under it
     auto* picture = button->AddComponent<engine::Image>();
     picture->sprite = Art::RoundedRect(200, 200, 36);
     picture->color = kGrey;
     auto* app = button->AddComponent<ButtonGameOtherApp>();
     button->AddComponent<engine::Button>()->onClick.AddListener([app] { app->Onclick(); });
-    AddText(button->transform(), "Name", {0, -kAppSize / 2 - 30}, {kAppSize + 40, 50}, 30)->color = kMuted;
+    AddText(button->transform(), "Name", {0, -kAppSize / 2 - 24}, {kNameWidth, 40}, 26)->color = kMuted;
     return button;
 }
 
@@ -45,15 +47,13 @@ void RegisterCrossPromoTemplates() {
 GeneratorOtherApps& AddOtherAppsRow(engine::Transform& canvas, Vector2 position) {
     engine::Image* view = AddImage(canvas, "ScroviewGeneratorOtherApp", position, kRowSize,
                                    Art::RoundedRect(1000, 330, 40), Color::Hex(0x161B27), true);
-    AddText(view->transform(), "LabelOtherApps", {0, kRowSize.y / 2 - 30}, {600, 44}, 30, "MORE GAMES")->color =
-        kMuted;
-    engine::RectTransform* viewport = AddRect(view->transform(), "Viewport", {0.5f, 0.5f}, {0, -20},
-                                              {kRowSize.x - 40, kRowSize.y - 60});
+    engine::RectTransform* viewport =
+        AddRect(view->transform(), "Viewport", {0.5f, 0.5f}, {0, 0}, {kRowSize.x - 40, kRowSize.y - 20});
     viewport->gameObject().AddComponent<engine::RectMask2D>();
-    engine::RectTransform* row = AddRect(*viewport, "GeneratorOtherApp", {0, 0.5f}, {0, 0}, {0, kRowSize.y - 60});
+    engine::RectTransform* row = AddRect(*viewport, "GeneratorOtherApp", {0, 0.5f}, {0, 0}, {0, kRowSize.y - 20});
     row->SetPivot({0, 0.5f});
     row->SetAnchoredPosition({0, 0});
-    row->gameObject().AddComponent<RowLayout>()->spacing = 40;
+    row->gameObject().AddComponent<RowLayout>()->spacing = kNameWidth - kAppSize + 20;  // names stay apart
     auto* scroll = view->gameObject().AddComponent<engine::ScrollRect>();
     scroll->content = row;
     scroll->viewport = viewport;

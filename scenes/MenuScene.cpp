@@ -16,6 +16,7 @@
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/ScrollRect.h"
 #include "scenes/Art.h"
+#include "scenes/CrossPromoScreens.h"
 #include "scenes/MenuArt.h"
 #include "scenes/PersistentManagers.h"
 #include "scenes/Widgets.h"
@@ -210,7 +211,9 @@ void BuildMenuScene(engine::Scene&) {
     NewGameObject("EventSystem")->AddComponent<engine::EventSystem>();
     auto* menu = NewGameObject("GameMenu")->AddComponent<GameMenu>();
     AddMenuFace(canvas->transform(), *menu);
+    AddOtherAppsRow(canvas->transform(), {0, -715});
     AddShop(canvas->transform(), *menu);
+    AddPromoDialogs(canvas->transform());
 }
 
 }  // namespace tarrow

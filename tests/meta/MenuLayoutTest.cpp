@@ -2,6 +2,9 @@
 // the shown ones on top of another of the same screen.
 #include "MenuFixture.h"
 
+#include "core/LevelController.h"
+#include "crosspromo/GeneratorOtherApps.h"
+
 #include "platform/math/Rect.h"
 #include "platform/render/Screen.h"
 
@@ -58,10 +61,25 @@ TEST_P(MenuLayoutTest, NothingShownOverlapsAndEverythingIsOnTheScreen) {
     engine = std::make_unique<engine::Engine>(options);
     engine::PlayerPrefs::SetInt("Coin", 120);
     OpenMenu();
+    // The row of other games shown, full: more games than fit scroll inside it.
+    LevelController::Instance()->listApp.assign(5, {"Tarrow Bubbles", "https://example.com", ""});
+    GeneratorOtherApps::Instance()->Generate();
+    Seconds(1);
     const engine::Transform& canvas = Shown("ButtonPlay")->transform().parent()->gameObject().transform();
     std::vector<Box> face = ShownChildren(canvas);
     ExpectApart(face, "menu");
     ExpectOnScreen(face, "menu");
+    const engine::GameObject* row = GeneratorOtherApps::Instance()->GeneratorOtherApp.get();
+    ASSERT_EQ(row->transform().childCount(), 5);
+    std::vector<Box> games;
+    for (engine::Transform* game : row->transform().children()) {
+        games.push_back(ScreenBox(game->gameObject()));
+        games.push_back(ScreenBox(game->GetChild(0)->gameObject()));  // its name
+    }
+    games.resize(6);  // the three games in view
+    ExpectApart({games[0], games[2], games[4]}, "games");
+    ExpectApart({games[1], games[3], games[5]}, "names");
+    ExpectOnScreen(games, "games");
 
     Press("ButtonShop");
     Seconds(1);
