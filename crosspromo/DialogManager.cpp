@@ -51,7 +51,7 @@ engine::Routine DialogManager::requestCheckShow() {
     const std::optional<nlohmann::json> answer = ServiceReply::Object(response.body, address);
     if (!answer) co_return;
     const std::string link = ServiceReply::Text(*answer, "link");
-    const std::string text = ServiceReply::Text(*answer, "text");
+    const std::string text = ServiceReply::Text(*answer, "text", ServiceReply::kMaxMessageBytes);
     const std::string linkpr = ServiceReply::Text(*answer, "linkpr");
     const std::string imgpr = ServiceReply::Text(*answer, "imgpr");
     if (!link.empty() && !text.empty()) {

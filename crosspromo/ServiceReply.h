@@ -12,8 +12,9 @@
 
 namespace tarrow::ServiceReply {
 
-// Longest text kept from an answer: a display name, and an address.
+// Longest text kept from an answer: a display name, a message to the player, and an address.
 inline constexpr std::size_t kMaxNameBytes = 100;
+inline constexpr std::size_t kMaxMessageBytes = 300;
 inline constexpr std::size_t kMaxAddressBytes = 2048;
 
 // How a web service is asked: its answers are small, so a long or slow one is a fault.

@@ -34,7 +34,7 @@ engine::GameObject* BuildButtonOtherApp(engine::Transform* parent) {
     picture->color = kGrey;
     auto* app = button->AddComponent<ButtonGameOtherApp>();
     button->AddComponent<engine::Button>()->onClick.AddListener([app] { app->Onclick(); });
-    AddText(button->transform(), "Name", {0, -kAppSize / 2 - 24}, {kNameWidth, 40}, 26)->color = kMuted;
+    AddText(button->transform(), "Name", {0, -kAppSize / 2 - 24}, {kNameWidth, 40}, 22)->color = kMuted;
     return button;
 }
 
@@ -81,15 +81,15 @@ DialogManager& AddPromoDialogs(engine::Transform& canvas) {
     AddButton(update, "ButtonUpdatePBM", {-190, -210}, "UPDATE", kGreen, [manager] { manager->UpdatePBM(); });
     AddButton(update, "ButtonCancelPBM", {190, -210}, "LATER", kGrey, [manager] { manager->CancelPBM(); });
 
-    engine::Transform& promo = AddPanel(canvas, "dialogAds", manager->dialogAds, 1000);
+    engine::Transform& promo = AddPanel(canvas, "dialogAds", manager->dialogAds, 820);
     manager->widthCanvas = 760;
-    manager->heightCanvas = 700;
-    engine::Image* picture = AddImage(promo, "imageDialogAds", {0, 80}, {manager->widthCanvas, manager->heightCanvas},
+    manager->heightCanvas = 560;
+    engine::Image* picture = AddImage(promo, "imageDialogAds", {0, 70}, {manager->widthCanvas, manager->heightCanvas},
                                       nullptr, Color::White(), true);
     picture->gameObject().AddComponent<engine::Button>()->onClick.AddListener([manager] { manager->OpenUrlAds(); });
     manager->imageDialogAds = picture;
-    AddButton(promo, "ButtonOpenAds", {-190, -410}, "PLAY", kGreen, [manager] { manager->OpenUrlAds(); });
-    AddButton(promo, "ButtonCancelAds", {190, -410}, "CLOSE", kGrey, [manager] { manager->CancelAds(); });
+    AddButton(promo, "ButtonOpenAds", {-190, -320}, "PLAY", kGreen, [manager] { manager->OpenUrlAds(); });
+    AddButton(promo, "ButtonCancelAds", {190, -320}, "CLOSE", kGrey, [manager] { manager->CancelAds(); });
     return *manager;
 }
 

@@ -78,6 +78,7 @@ TEST_F(DialogManagerTest, UpdateDialogNeedsBothLinkAndText) {
         {R"({"link": "https://example.com/update"})", false},
         {R"({"text": "Version 102 is out"})", false},
         {R"({"link": 5, "text": "Version 102 is out"})", false},
+        {R"({"link": "https://example.com/update", "text": ")" + std::string(301, 'x') + R"("})", false},
         {R"(["link", "text"])", false},
         {"<html>", false},
     };
