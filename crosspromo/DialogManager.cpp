@@ -40,11 +40,7 @@ engine::Routine DialogManager::requestCheckShow() {
         engine::Log::Info("no game service address is set (game_service_url): no update or promotion");
         co_return;
     }
-    const std::string address = ServiceReply::Address(Config::GAME_SERVICE_URL, "/paymentgame/naptien/getverupdate",
-                                                      {{"platform", Config::PLATFORM},
-                                                       {"lang", GameHelper::GetLanguage()},
-                                                       {"gameid", Config::GAMEID},
-                                                       {"version", std::to_string(Config::VERSION)}});
+    const std::string address = ServiceReply::GameServiceAddress("/paymentgame/naptien/getverupdate");
     engine::HttpRequest request(address, ServiceReply::Options());
     const engine::HttpResponse& response = co_await request;
     if (!response.ok()) co_return;

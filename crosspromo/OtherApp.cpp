@@ -60,11 +60,7 @@ engine::Routine OtherApp::requestCheckShow() {
         isProcessing = false;
         co_return;
     }
-    const std::string address = ServiceReply::Address(Config::GAME_SERVICE_URL, "/paymentgame/naptien/checkenablepayment",
-                                                      {{"platform", Config::PLATFORM},
-                                                       {"lang", GameHelper::GetLanguage()},
-                                                       {"gameid", Config::GAMEID},
-                                                       {"version", std::to_string(Config::VERSION)}});
+    const std::string address = ServiceReply::GameServiceAddress("/paymentgame/naptien/checkenablepayment");
     engine::HttpRequest request(address, ServiceReply::Options());
     const engine::HttpResponse& response = co_await request;
     std::optional<nlohmann::json> answer;

@@ -1,5 +1,7 @@
 #include "crosspromo/ServiceReply.h"
 
+#include "core/Config.h"
+#include "core/GameHelper.h"
 #include "platform/log/Log.h"
 #include "platform/net/Http.h"
 #include "platform/net/Json.h"
@@ -45,6 +47,14 @@ std::string Address(std::string_view base, std::string_view path,
         separator = '&';
     }
     return address;
+}
+
+std::string GameServiceAddress(std::string_view path) {
+    return Address(Config::GAME_SERVICE_URL, path,
+                   {{"platform", Config::PLATFORM},
+                    {"lang", GameHelper::GetLanguage()},
+                    {"gameid", Config::GAMEID},
+                    {"version", std::to_string(Config::VERSION)}});
 }
 
 }  // namespace tarrow::ServiceReply

@@ -1,4 +1,5 @@
-// Reading the studio's web services' answers: every value checked, a wrong one read as empty, never thrown.
+// Asking the studio's web services and reading their answers: every value checked, a wrong one read as empty,
+// never thrown.
 #pragma once
 
 #include <cstddef>
@@ -30,5 +31,8 @@ long long Integer(const nlohmann::json& object, const char* key);
 // Address("http://h", "/p", {{"a", "1"}}) gives "http://h/p?a=1".
 std::string Address(std::string_view base, std::string_view path,
                     std::initializer_list<std::pair<const char*, std::string>> pairs);
+// A request of the game service at `path`, with the query both of its requests carry: platform, language,
+// game id and version.
+std::string GameServiceAddress(std::string_view path);
 
 }  // namespace tarrow::ServiceReply
