@@ -168,3 +168,18 @@ TEST_F(DialogManagerTest, LinksOpenOnlyOnTheWeb) {
         EXPECT_EQ(opened, c.opened.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.opened}) << c.link;
     }
 }
+
+TEST_F(DialogManagerTest, NotAskedWhileThisBuildIsNewerThanTheLiveVersion) {
+    const struct {
+        int maxver;
+        int asked;
+    } cases[] = {{100, 0}, {101, 1}};
+    for (const auto& c : cases) {
+        Serve(R"({"link": "https://example.com/update", "text": "Version 102 is out"})");
+        SetClock(kInWindow);
+        engine::PlayerPrefs::SetInt("_key_maxver", c.maxver);
+        StartAndSettle();
+        EXPECT_EQ(Asked(), c.asked) << c.maxver;
+        EXPECT_EQ(Shown(Manager().dialogPBM), c.asked == 1) << c.maxver;
+    }
+}
