@@ -9,10 +9,11 @@ namespace tarrow {
 
 class ButtonGameOtherApp : public engine::Component {
 public:
-    std::string link;   // the address opened on a press
-    std::string image;  // the picture's address
+    std::string link;     // the address opened on a press
+    std::string image;    // the picture's address
     bool loaded = false;  // the cached picture is shown
 
+    // The game's link and picture address, before the button's first frame asks the cache for the picture.
     void SetParam(const std::string& Link, const std::string& Image);
     // Shows the picture in `fullName` on the button's own picture; one that does not decode leaves it as it is.
     void ReadImage(const std::string& fullName);

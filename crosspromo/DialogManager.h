@@ -23,9 +23,9 @@ public:
     engine::Ref<engine::Text> textDialogPBM;    // the update dialog's message
     engine::Ref<engine::Image> imageDialogAds;  // the promotion's picture
     std::string linkUpgradePBM;                 // the update link
-    static inline const std::string folder = "/Images";
-    static inline const std::string& FILENAME_IMG_ADS = StoredKeys::FilenameImgAds;
-    static inline const std::string& LINK_ADS = StoredKeys::LinkAds;
+    static inline const std::string folder = "/Images";  // the picture cache's folder in the data folder
+    static inline const std::string& FILENAME_IMG_ADS = StoredKeys::FilenameImgAds;  // the cached picture's name
+    static inline const std::string& LINK_ADS = StoredKeys::LinkAds;                 // the promotion's link
     // The largest size of the promotion picture.
     float widthCanvas = 400, heightCanvas = 400;
 
@@ -35,9 +35,10 @@ public:
     engine::Routine LoadImage(std::string image, std::string linkUrl);
     // Shows the promotion stored by an earlier start, when its picture is cached.
     void ReadImage();
-    // The dialogs' buttons.
+    // The update dialog's buttons: open the update link and close, or only close.
     void UpdatePBM();
     void CancelPBM();
+    // The promotion dialog's buttons: close, or open the stored link and close.
     void CancelAds();
     void OpenUrlAds();
 

@@ -18,7 +18,7 @@ namespace tarrow {
 
 class ImageLoader : public Singleton<ImageLoader> {
 public:
-    static inline const std::string folder = "/Images";
+    static inline const std::string folder = "/Images";  // inside the data folder
     // The longest picture taken; a longer download fails.
     static constexpr std::size_t kMaxPictureBytes = 2 * 1024 * 1024;
 

@@ -14,6 +14,7 @@ using LoadImageSucces = std::function<void(const std::string& file)>;
 
 class ImageLoaderModel {
 public:
+    // A request for the picture at `img`, answered through `cb` while `gobj` lives.
     ImageLoaderModel(std::string img, LoadImageSucces cb, engine::GameObject* gobj);
 
     std::string image;                    // the picture's address
