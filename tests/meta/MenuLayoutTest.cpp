@@ -3,6 +3,7 @@
 #include "MenuFixture.h"
 
 #include "core/LevelController.h"
+#include "crosspromo/DialogManager.h"
 #include "crosspromo/GeneratorOtherApps.h"
 
 #include "platform/math/Rect.h"
@@ -80,6 +81,15 @@ TEST_P(MenuLayoutTest, NothingShownOverlapsAndEverythingIsOnTheScreen) {
     ExpectApart({games[0], games[2], games[4]}, "games");
     ExpectApart({games[1], games[3], games[5]}, "names");
     ExpectOnScreen(games, "games");
+    // The update and the promotion dialogs, each on its own.
+    DialogManager& dialogs = *DialogManager::Instance();
+    for (engine::GameObject* dialog : {dialogs.dialogPBM.get(), dialogs.dialogAds.get()}) {
+        dialog->SetActive(true);
+        std::vector<Box> parts = ShownChildren(*dialog->transform().GetChild(0));
+        ExpectApart(parts, dialog->name);
+        ExpectOnScreen(parts, dialog->name);
+        dialog->SetActive(false);
+    }
 
     Press("ButtonShop");
     Seconds(1);
