@@ -99,7 +99,7 @@ public:
     std::vector<std::string> ReadLevelText();
     void GetParamLevel() { arrStr = ReadLevelText(); }
     // Draws the rows from `ListTile` (the bag), pushes them on stackData and reports the targets.
-    void SetData(std::vector<int>& ListTile, int NumberWeapon);
+    void SetData(TileBag& ListTile, int NumberWeapon);
     // Tiles every row starts with and the most added per visit, by tiles per row.
     void GetNumberMin_Row(int& Min, int& Addnumber) const;
     // The hit-number multiplier of a tile kind.
@@ -113,6 +113,8 @@ public:
     engine::Routine InitArrData(int number);
     // Brings in one row of tile kinds (none when empty), grows it, then moves the board down.
     engine::Routine InitData(std::vector<int> listData, int NumberMoving);
+    // Pops the next generated row and brings it in with InitData.
+    void BringInNextRow(int NumberMoving);
     // Spawns up to `NumberGenerator` plain tiles in the free side cells of `objectTile`.
     void GeneratorTile(int NumberGenerator, engine::GameObject& objectTile);
     // Grows `objectTile` from nothing to full size at `timeScale` per second; a tile then flashes.

@@ -69,6 +69,26 @@ TEST_F(BoardAdvanceTest, OpeningMoveAnnouncesOnlyAfterTheLastRow) {
     }
 }
 
+TEST_F(BoardAdvanceTest, RowsDrawnEmptyStillCountInTheOpeningEntry) {
+    // 3 tiles on 5 rows leaves rows empty; whichever they are, the entry ends and the gun opens.
+    const std::vector<std::vector<std::vector<int>>> stacks = {
+        {{}, {}, {0}, {}, {}}, {{0}, {}, {}, {0}, {}}, {{}, {0}, {}, {0}, {0}}};
+    for (const auto& stack : stacks) {
+        map->ResetMap();
+        posts.clear();
+        for (const auto& row : stack) map->stackData.push(row);
+        map->numberMovingStart = 2;
+        map->indexTileGenerator = 3;
+        map->numberAddIndexWhenRow = 1;
+        map->BeginMap();
+        ASSERT_TRUE(RunUntil([&] { return MoveEnded(); }));
+        engine.RunFrames(120);
+        EXPECT_EQ(Posted(EventID::OnEndMovingMap), 1);
+        EXPECT_EQ(map->stackData.size(), 3u);
+        EXPECT_EQ(map->indexTileGenerator, 5) << "an empty row raises the base like any other";
+    }
+}
+
 TEST_F(BoardAdvanceTest, WithEveryRowInOnlyTheBoardMoves) {
     PutTile(Node(3, -1), map->PositionNode(Node(3, -1)));
     EndTurn();
