@@ -94,7 +94,7 @@ int Run(const tarrow::CommandLine& o, const char* executable) {
         tarrow::GameLevel::levelStart = *o.level;
         tarrow::GameLevel::playAtOnce = true;
     }
-    tarrow::OpenPlayView(engine);
+    if (std::string error = tarrow::OpenPlayView(engine); !error.empty()) return Fail(1, error);
     const tarrow::GameLevel* level = tarrow::GameLevel::Instance();
     if (o.headless && !o.script && level && !level->levelError.empty()) return Fail(1, level->levelError);
 

@@ -14,7 +14,6 @@
 #include "core/ObjectPools.h"
 #include "level_play/GameLevel.h"
 #include "level_play/GuideController.h"
-#include "platform/log/Log.h"
 #include "platform/random/Random.h"
 #include "platform/resources/Resources.h"
 #include "platform/time/Time.h"
@@ -443,8 +442,8 @@ std::vector<std::string> MapLevel::ReadLevelText() {
 }
 
 bool MapLevel::Refuse(std::string error) {
+    // Not logged here: whoever shows the level (the screen, the script driver, the program) reports it once.
     levelError = std::move(error);
-    engine::Log::Error("level refused: " + levelError);
     return false;
 }
 

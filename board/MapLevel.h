@@ -92,7 +92,7 @@ public:
 
     EventFramework::EventCallback Ac_OnEndTurn, Ac_OnMovingMap_Up, Ac_Complete;
 
-    // Reads and generates the current level; false (and levelError set, logged) when it is refused.
+    // Reads and generates the current level; false, with levelError set, when it is refused.
     bool InitMap() { return GetLevel(); }
     bool GetLevel();
     // The resource's text split into lines; empty when it cannot be read.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include "core/ParamItemSupport.h"
@@ -11,8 +12,9 @@ namespace tarrow {
 struct DataItemSupport {
     std::vector<ParamItemSupport> listItemSupport;  // indexed by skill index
 
-    // The table in `file`; empty, with one logged line naming the file, when it cannot be read.
-    static DataItemSupport Load(const std::filesystem::path& file);
+    // The table in `file`; empty when any record cannot be read, with one line naming the file, the
+    // record and the field in `error` (logged when `error` is null).
+    static DataItemSupport Load(const std::filesystem::path& file, std::string* error = nullptr);
 };
 
 }  // namespace tarrow

@@ -8,27 +8,27 @@
 namespace tarrow {
 namespace {
 
-Weapon_Play ReadWeapon(const nlohmann::json& record) {
-    return {DataFile::Sprite(record, "spriteWeapon"), record.at("coinWeapon").get<int32_t>(),
-            record.at("damageWeapon").get<int32_t>(), record.at("percentWeapon").get<int32_t>()};
+Weapon_Play ReadWeapon(const DataRecord& record) {
+    return {record.Sprite("spriteWeapon"), record.Int("coinWeapon", 0, kMaxCoins),
+            record.Int("damageWeapon", 1, 1000000), record.Int("percentWeapon", 0, 100)};
 }
 
-ParamPlay ReadPlay(const nlohmann::json& record) {
-    ParamPlay play{record.at("index").get<int32_t>(),
-                   record.at("name").get<std::string>(),
-                   DataFile::Sprite(record, "sprite"),
-                   DataFile::Sprite(record, "spriteHide"),
-                   record.at("arrIndexItemSupport").get<std::vector<int32_t>>(),
+ParamPlay ReadPlay(const DataRecord& record) {
+    ParamPlay play{record.Int("index", INT32_MIN, INT32_MAX),
+                   record.String("name"),
+                   record.Sprite("sprite"),
+                   record.Sprite("spriteHide"),
+                   record.Ints("arrIndexItemSupport", {0, DataPlay::kSkillButtons}, 0, INT32_MAX),
                    {}};
-    for (const nlohmann::json& weapon : record.at("arrParamWeapon"))
+    for (const DataRecord& weapon : record.Records("arrParamWeapon", {1, 1000}))
         play.arrParamWeapon.push_back(ReadWeapon(weapon));
     return play;
 }
 
 }  // namespace
 
-DataPlay DataPlay::Load(const std::filesystem::path& file) {
-    return {DataFile::ReadList<ParamPlay>(file, "listParamPlay", ReadPlay)};
+DataPlay DataPlay::Load(const std::filesystem::path& file, std::string* error) {
+    return {DataFile::ReadList<ParamPlay>(file, "listParamPlay", {1, 1000}, ReadPlay, error)};
 }
 
 }  // namespace tarrow

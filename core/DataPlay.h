@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include "core/ParamPlay.h"
@@ -11,8 +12,12 @@ namespace tarrow {
 struct DataPlay {
     std::vector<ParamPlay> listParamPlay;  // indexed by LevelController::indexPlay
 
-    // The table in `file`; empty, with one logged line naming the file, when it cannot be read.
-    static DataPlay Load(const std::filesystem::path& file);
+    // The skill bar's buttons: a set brings at most this many skills.
+    static constexpr std::size_t kSkillButtons = 3;
+
+    // The table in `file`; empty when any record cannot be read, with one line naming the file, the
+    // record and the field in `error` (logged when `error` is null).
+    static DataPlay Load(const std::filesystem::path& file, std::string* error = nullptr);
 };
 
 }  // namespace tarrow

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include "core/ParamTile.h"
@@ -11,8 +12,9 @@ namespace tarrow {
 struct DataTile {
     std::vector<ParamTile> listParamTile;  // indexed by tile kind
 
-    // The table in `file`; empty, with one logged line naming the file, when it cannot be read.
-    static DataTile Load(const std::filesystem::path& file);
+    // The table in `file`; empty when any record cannot be read, with one line naming the file, the
+    // record and the field in `error` (logged when `error` is null).
+    static DataTile Load(const std::filesystem::path& file, std::string* error = nullptr);
 };
 
 }  // namespace tarrow

@@ -47,13 +47,16 @@ void RegisterScenes(engine::World& world) {
     world.RegisterScene(kPlayScene, BuildPlayScene);
 }
 
-void OpenPlayView(engine::Engine& engine) {
+std::string OpenPlayView(engine::Engine& engine) {
     RegisterScenes(engine.world());
     engine.world().LoadScene(kStartScene);
     engine.world().ProcessSceneSwitch();
+    if (const LevelController* controller = LevelController::Instance(); controller && !controller->dataError.empty())
+        return controller->dataError;
     SelectStoredSet();
     engine.world().LoadScene(kPlayScene);
     engine.RunFrames(2);  // the switch lands at the end of the first frame, the play view wakes in the second
+    return {};
 }
 
 }  // namespace tarrow

@@ -1,6 +1,8 @@
 // Every scene of the game, registered with the world by name.
 #pragma once
 
+#include <string>
+
 #include "platform/loop/Engine.h"
 #include "platform/scene/World.h"
 
@@ -12,7 +14,8 @@ inline constexpr const char* kStartScene = "SceneStart";
 void RegisterScenes(engine::World& world);
 
 // Registers the scenes, builds the start scene (the managers that outlive it) and goes straight on to the
-// play view, as the program opens until a menu and a map stand between them.
-void OpenPlayView(engine::Engine& engine);
+// play view, as the program opens until a menu and a map stand between them. Stops after the start scene
+// and returns the line saying why when the data tables cannot be run with; empty when the view is open.
+std::string OpenPlayView(engine::Engine& engine);
 
 }  // namespace tarrow

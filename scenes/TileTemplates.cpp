@@ -204,7 +204,8 @@ std::shared_ptr<engine::Sprite> ArrowSprite() {
 
 // The tile table's break colours, which the pictures share: a block breaks in its own colour.
 std::vector<Color> TileFaces() {
-    const DataTile table = DataTile::Load(LevelController::DataFolder() / "DataTile.json");
+    std::string reportedByTheController;  // a broken table stops the start with the controller's line
+    const DataTile table = DataTile::Load(LevelController::DataFolder() / "DataTile.json", &reportedByTheController);
     std::vector<Color> faces;
     for (const ParamTile& param : table.listParamTile) faces.push_back(param.color32.ToColor());
     return faces;
