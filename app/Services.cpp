@@ -1,8 +1,8 @@
 #include "app/Services.h"
 
-#include <cstdlib>
 #include <memory>
 
+#include "app/ScratchFolder.h"
 #include "core/Config.h"
 #include "core/GameHelper.h"
 #include "platform/bridge/DesktopBridge.h"
@@ -13,23 +13,14 @@
 #include "platform/storage/SqliteStore.h"
 
 namespace tarrow {
-namespace {
-
-std::optional<std::filesystem::path> MakeScratchFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "tarrow-run-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) return std::nullopt;
-    return std::filesystem::path(pattern);
-}
-
-}  // namespace
 
 Services::Services(const CommandLine& o) {
     const bool keepsData = !o.headless || o.dataDir;
     if (o.dataDir) {
         engine::DataFolder::SetOverride(*o.dataDir);
     } else if (!keepsData) {
-        scratchFolder_ = MakeScratchFolder();
-        if (scratchFolder_) engine::DataFolder::SetOverride(*scratchFolder_);
+        scratchFolder_ = ScratchFolder::Make();
+        if (scratchFolder_) engine::DataFolder::SetOverride(scratchFolder_->path());
     }
 
     if (o.config) {
@@ -57,10 +48,6 @@ Services::Services(const CommandLine& o) {
 Services::~Services() {
     GameHelper::SetBridge(nullptr);
     engine::PlayerPrefs::Use(nullptr);  // closes the database: whatever it still holds is written now
-    if (scratchFolder_) {
-        std::error_code ignored;
-        std::filesystem::remove_all(*scratchFolder_, ignored);
-    }
 }
 
 }  // namespace tarrow

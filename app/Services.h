@@ -1,11 +1,11 @@
 // The device services a run stands on, set up from the command line and taken down at exit.
 #pragma once
 
-#include <filesystem>
-#include <optional>
+#include <memory>
 #include <string>
 
 #include "app/CommandLine.h"
+#include "app/ScratchFolder.h"
 
 namespace tarrow {
 
@@ -24,7 +24,7 @@ public:
 
 private:
     std::string error_;
-    std::optional<std::filesystem::path> scratchFolder_;
+    std::unique_ptr<ScratchFolder> scratchFolder_;
 };
 
 }  // namespace tarrow
