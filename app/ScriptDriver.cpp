@@ -113,7 +113,7 @@ void ScriptDriver::Observe(int eventId, const Json& payload) {
 }
 
 void ScriptDriver::Print(const Json& line) {
-    out_ << line.dump() << '\n' << std::flush;
+    out_ << line.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n' << std::flush;
 }
 
 bool ScriptDriver::Fail(const ScriptCommand& command, const std::string& what) {
