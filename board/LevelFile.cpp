@@ -52,9 +52,10 @@ std::optional<std::string> ReadKindMap(const std::string& line, const std::strin
 }  // namespace
 
 // Rows and bases are bounded so that 3,500 tiles of hit number 2 × (10,000 + 100 × 499) stay far below 2^31.
+// The rows at the start come in one a second before the gun opens, and the board holds about eight.
 const LevelRange kLevelLineOne[8] = {
     {"rescue tile kind", 0, kMaxTileKinds - 1}, {"tile count", 0, 3500},  {"row count", 1, 500},
-    {"number of balls", 1, 1000},               {"base hit number", 1, 10000}, {"rows at start", 1, 500},
+    {"number of balls", 1, 1000},               {"base hit number", 1, 10000}, {"rows at start", 1, 10},
     {"item passes", 0, 100},                    {"base increment", 0, 100},
 };
 const LevelRange kItemChance = {"item chance", 0, 100};

@@ -97,7 +97,8 @@ TEST(LevelFileTest, EveryValueHasARangeNamedInTheRefusal) {
         {"2 10 2 65536 5 2 1 1\n0\n1", "L, line 1: value 4 \"65536\" (number of balls) is outside 1 to 1000"},
         {"2 10 2 30 2147483647 2 1 1\n0\n1",
          "L, line 1: value 5 \"2147483647\" (base hit number) is outside 1 to 10000"},
-        {"2 10 2 30 5 0 1 1\n0\n1", "L, line 1: value 6 \"0\" (rows at start) is outside 1 to 500"},
+        {"2 10 2 30 5 0 1 1\n0\n1", "L, line 1: value 6 \"0\" (rows at start) is outside 1 to 10"},
+        {"2 10 2 30 5 221 1 1\n0\n1", "L, line 1: value 6 \"221\" (rows at start) is outside 1 to 10"},
         {"2 10 2 30 5 2 2147483647 1\n0\n1", "L, line 1: value 7 \"2147483647\" (item passes) is outside 0 to 100"},
         {"2 10 2 30 5 2 1 -1\n0\n1", "L, line 1: value 8 \"-1\" (base increment) is outside 0 to 100"},
         {"2 10 2 30 5 2 1 1\n0 101\n1", "L, line 2: value 2 \"101\" (item chance) is outside 0 to 100"},
@@ -113,7 +114,7 @@ TEST(LevelFileTest, EveryValueHasARangeNamedInTheRefusal) {
 }
 
 TEST(LevelFileTest, TheWidestLevelIsAcceptedAndItsBagHoldsOneEntryPerKind) {
-    auto r = ParseLevelFile("99 3500 500 1000 10000 500 100 100\n100 100 100 100 100 100 100 100\n"
+    auto r = ParseLevelFile("99 3500 500 1000 10000 10 100 100\n100 100 100 100 100 100 100 100\n"
                             "1000000 1000000 0 1",
                             "L");
     ASSERT_TRUE(r.level) << r.error;
