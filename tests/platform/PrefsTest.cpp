@@ -346,7 +346,8 @@ TEST_F(PrefsTest, EveryKeyWhoseSetReturnedSurvivesAKillAtAnyMoment) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     std::mt19937 random(seed);
     std::vector<int> confirmed;
-    for (int round = 0; round < 20; ++round) {
+    constexpr int kKills = 120;
+    for (int round = 0; round < kKills; ++round) {
         int pipeEnds[2];
         ASSERT_EQ(::pipe(pipeEnds), 0);
         const int first = confirmed.empty() ? 0 : confirmed.back() + 1;
@@ -375,7 +376,9 @@ TEST_F(PrefsTest, EveryKeyWhoseSetReturnedSurvivesAKillAtAnyMoment) {
         }
         ASSERT_TRUE(logged.empty()) << logged.front();
     }
-    EXPECT_GE(confirmed.size(), 20u);
+    EXPECT_GE(confirmed.size(), static_cast<std::size_t>(kKills));
+    RecordProperty("kills", kKills);
+    RecordProperty("keysConfirmedAndReadBack", static_cast<int>(confirmed.size()));
 }
 
 }  // namespace
