@@ -51,6 +51,9 @@ public:
     // Hands back every active direct child of the pool.
     void ResetObjectPools();
 
+    // How many copies of slot `index` are out of the pool (active in the hierarchy).
+    std::size_t TakenCount(int index) const { return listPool[index].size() - freeCopies_[index].size(); }
+
     // Kept by each copy's PoolMember: the copies of a slot that are not active in the hierarchy.
     void MarkFree(int slot, int index) { freeCopies_[slot].insert(index); }
     void MarkTaken(int slot, int index) { freeCopies_[slot].erase(index); }

@@ -32,6 +32,7 @@ constexpr int kPowerDamage = 1000;
 constexpr float kSqrt2 = 1.4142135f;
 constexpr engine::Vector3 kLostPark{0, -7.4f, 0};
 constexpr float kBoardLeft = -4.72f, kBoardRight = 4.72f, kBoardTop = 5.42f, kBoardBottom = -5.34f;
+constexpr std::size_t kMostBoltsShown = 24;  // laser bolts on screen at once
 constexpr std::array<float, 5> kBlackHoleExitY{1, 2, 1.5f, 2.5f, -1};
 
 const std::string kTagTile = "Tile";
@@ -231,7 +232,10 @@ void Weapon::ItemSetCollider(engine::Vector3 point) {
 void Weapon::ItemLaze(Item& itemLaze) {
     const engine::Vector3 at = itemLaze.transform().position();
     ObjectPools* pools = ObjectPools::Instance();
-    engine::GameObject* bolt = pools ? pools->GetPooledObject(ObjectPools::SlotLaser, at, 0) : nullptr;
+    // A stream of balls through a row of laser items fires many beams within a bolt's fifth of a second;
+    // past a screenful the beams still hit, but no more bolts are drawn, so the pool stops growing.
+    const bool shown = pools && pools->TakenCount(ObjectPools::SlotLaser) < kMostBoltsShown;
+    engine::GameObject* bolt = shown ? pools->GetPooledObject(ObjectPools::SlotLaser, at, 0) : nullptr;
     // A turned item fires down its column, an unturned one across its row.
     const bool turned = std::fmod(itemLaze.transform().angle(), 360.f) != 0;
     const engine::Vector3 from =
