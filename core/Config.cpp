@@ -88,7 +88,7 @@ SettingsLoad Config::LoadSettings(const std::filesystem::path& file) {
     nlohmann::json settings;
     try {
         settings = nlohmann::json::parse(in);
-    } catch (const nlohmann::json::parse_error& problem) {
+    } catch (const nlohmann::json::exception& problem) {  // a syntax error, or a number past a double
         engine::Log::Warning(file.string() + ": not valid JSON (" + Reason(problem) +
                              "); no setting of it is used");
         return SettingsLoad::Broken;

@@ -9,7 +9,7 @@ namespace engine {
 std::optional<nlohmann::json> ParseJson(std::string_view text, std::string_view origin) {
     try {
         return nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& error) {
+    } catch (const nlohmann::json::exception& error) {  // a syntax error, or a number past a double
         Log::Warning("JSON from " + std::string(origin) + " is unreadable: " + error.what());
         return std::nullopt;
     }

@@ -62,6 +62,7 @@ TEST_F(SettingsFileTest, ABrokenFileIsLoggedAndIgnoredAndLeftAsItWas) {
         R"(["firebase_url", "http://localhost:9000"])",
         "",
         "firebase_url = http://localhost:9000",
+        R"({"banner_width": 1e400})",  // past a double
     };
     for (const std::string& content : contents) {
         Config::FIREBASE_URL = "http://kept";

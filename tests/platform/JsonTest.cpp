@@ -16,7 +16,8 @@ TEST(JsonTest, ReadsADocument) {
 }
 
 TEST(JsonTest, BrokenTextGivesNothingAndOneWarningNamingTheOrigin) {
-    for (const char* text : {"", "{\"maxver\": ", "<html>502 Bad Gateway</html>", "{} trailing"}) {
+    for (const char* text : {"", "{\"maxver\": ", "<html>502 Bad Gateway</html>", "{} trailing",
+                             "{\"maxver\": 1e999}"}) {
         SCOPED_TRACE(text);
         LogCapture log;
         EXPECT_FALSE(ParseJson(text, "http://127.0.0.1/getverupdate").has_value());
