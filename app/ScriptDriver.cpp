@@ -1,5 +1,6 @@
 #include "app/ScriptDriver.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -12,6 +13,8 @@
 #include "level_play/GuideStart.h"
 #include "platform/input/Input.h"
 #include "platform/loop/Engine.h"
+#include "platform/math/Mathf.h"
+#include "platform/net/Json.h"
 #include "platform/random/Random.h"
 #include "platform/render/Camera.h"
 #include "platform/resources/Resources.h"
@@ -23,6 +26,8 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "scenes/GuideTemplates.h"
+#include "scenes/PlayScene.h"
+#include "scenes/Scenes.h"
 #include "shooting/Player.h"
 #include "skills/ButtonSkill.h"
 #include "skills/SkillItem.h"
@@ -68,8 +73,8 @@ bool Compare(const Json& actual, const std::string& op, const Json& expected) {
 
 // A JSON literal ("GamePlay" in quotes, 3, true, null), or else the bare word as a string.
 Json Literal(const std::string& text) {
-    Json value = Json::parse(text, nullptr, false);
-    return value.is_discarded() ? Json(text) : value;
+    const engine::JsonRead read = engine::ReadJson(text);
+    return read.document ? Json(*read.document) : Json(text);
 }
 
 Json PayloadJson(const EventFramework::EventParam& p) {
@@ -163,6 +168,8 @@ bool ScriptDriver::WaitAim(float timeout) {
 }
 
 bool ScriptDriver::StartLevel(int level) {
+    // From the start scene, the menu or the loading scene, straight into the play view, as --level does.
+    if (!GameLevel::Instance() && engine::World::Current().HasScene(kPlayScene)) EnterPlayScene(engine_);
     GameLevel* controller = GameLevel::Instance();
     if (!controller) {
         error_ = "level " + std::to_string(level) + ": the play scene is not loaded";
@@ -189,7 +196,7 @@ void ScriptDriver::Aim(float degrees, float length) {
     if (!player) return;
     const engine::Vector3 gun =
         player->Gun ? player->Gun->transform().position() : player->transform().position();
-    const float radians = degrees * 3.14159265f / 180;
+    const float radians = degrees * engine::Mathf::Deg2Rad;
     const engine::Vector3 point{gun.x - length * std::sin(radians), gun.y + length * std::cos(radians), 0};
     pressedAt_ = ScreenOf(point);
     engine::Input::InjectTouchDown(kFinger, pressedAt_);
@@ -218,17 +225,25 @@ bool ScriptDriver::Press(const ScriptCommand& command, engine::GameObject& contr
 }
 
 std::string ScriptDriver::PressControl(engine::GameObject& control) {
-    engine::Vector2 corners[4];
-    engine::RectTransform::Of(control)->GetWorldCorners(corners);
-    const engine::Vector2 centre{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
-    std::vector<engine::RaycastResult> hits = engine::EventSystem::RaycastAll(centre);
-    engine::GameObject* top = hits.empty() ? nullptr : hits.front().gameObject;
-    if (!top || (top != &control && !top->transform().IsChildOf(control.transform())))
-        return "\"" + control.name + "\" is covered by \"" + (top ? top->name : "") + "\"";
+    const engine::Vector2 centre = ControlCentre(control);
+    if (std::string covered = ControlCovered(control); !covered.empty()) return covered;
     engine::Input::InjectTouchDown(kFinger, centre);
     engine::Input::InjectTouchUp(kFinger, centre);
     Frames(3);
     return {};
+}
+
+void ScriptDriver::Drag(engine::Vector2 from, engine::Vector2 to, float seconds) {
+    // A finger's pace: one move a frame of the fixed step, at least one move between press and lift.
+    const int steps = std::max(1, static_cast<int>(std::lround(seconds * 60)));
+    engine::Input::InjectTouchDown(kFinger, from);
+    Frames(1);
+    for (int i = 1; i <= steps; ++i) {
+        engine::Input::InjectTouchMove(kFinger, engine::Vector2::Lerp(from, to, static_cast<float>(i) / steps));
+        Frames(1);
+    }
+    engine::Input::InjectTouchUp(kFinger, to);
+    Frames(2);
 }
 
 engine::GameObject* ScriptDriver::GuideWaiting() {
@@ -408,6 +423,19 @@ const std::vector<ScriptCommandRow>& ScriptDriver::Commands() {
              return true;
          }},
         {"click", 1, 1, "click NAME", nullptr, [](ScriptDriver& d, C c) { return d.Click(c); }},
+        {"drag", 4, 5, "drag X1 Y1 X2 Y2 [SECONDS]",
+         [](const Args& a) -> std::string {
+             static const char* names[] = {"X1", "Y1", "X2", "Y2", "SECONDS"};
+             for (std::size_t i = 0; i < a.size(); ++i)
+                 if (auto e = NeedNumber(names[i], a[i]); !e.empty()) return e;
+             if (a.size() == 5 && Real(a[4]) < 0) return "SECONDS must not be negative";
+             return {};
+         },
+         [](ScriptDriver& d, C c) {
+             const auto& a = c.args;
+             d.Drag({Real(a[0]), Real(a[1])}, {Real(a[2]), Real(a[3])}, a.size() > 4 ? Real(a[4]) : 0.3f);
+             return true;
+         }},
         {"skill", 1, 1, "skill I", [](const Args& a) { return NeedWhole("I", a[0], 0, 6); },
          [](ScriptDriver& d, C c) { return d.PressSkill(c); }},
         {"events", 1, 1, "events on|off",

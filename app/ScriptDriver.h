@@ -61,6 +61,8 @@ public:
     // when `timeout` game seconds pass.
     bool WaitAim(float timeout = 120);
     void Frames(int count);
+    // Presses at `from`, moves a finger's way to `to` over `seconds` of frames and lifts (screen pixels).
+    void Drag(engine::Vector2 from, engine::Vector2 to, float seconds);
     // The tutorial guide on show, waiting to be dismissed; null when none is.
     static engine::GameObject* GuideWaiting();
     // Dismisses the guide on show as a player does, by its OK button or its touch-to-start picture;

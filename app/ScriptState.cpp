@@ -7,10 +7,18 @@
 #include "board/Item.h"
 #include "board/MapLevel.h"
 #include "board/Tile.h"
+#include "core/LevelController.h"
+#include "core/StoredKeys.h"
 #include "level_play/GameLevel.h"
+#include "meta/GameMenu.h"
+#include "meta/Scrollview.h"
 #include "platform/scene/World.h"
+#include "platform/storage/PlayerPrefs.h"
 #include "platform/text/ParseNumber.h"
 #include "platform/time/Time.h"
+#include "platform/ui/EventHandlers.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/RectTransform.h"
 #include "shooting/Player.h"
 #include "skills/ButtonSkill.h"
 #include "skills/SkillItem.h"
@@ -47,7 +55,11 @@ Json PlayerJson() {
                 {"ballsInFlight", flying},
                 {"preview", player->listVtDot.size()},
                 {"dots", dots},
-                {"armed", armed}};
+                {"armed", armed},
+                {"set", LevelController::indexPlay},
+                {"ball", Player::spriteWeapon ? Json(Player::spriteWeapon->name) : Json(nullptr)},
+                {"damage", Player::damageWeapon},
+                {"percent", Player::percentWeapon}};
 }
 
 Json Board() {
@@ -99,10 +111,72 @@ Json Skills() {
     return skills;
 }
 
+// The objects of the shown controls that take a click, in creation order, each once.
+std::vector<engine::GameObject*> Clickable() {
+    std::vector<engine::GameObject*> controls;
+    for (engine::Component* c : engine::FindObjectsOfType<engine::Component>())
+        if (dynamic_cast<engine::IPointerClickHandler*>(c) && engine::RectTransform::Of(c->gameObject()) &&
+            std::find(controls.begin(), controls.end(), &c->gameObject()) == controls.end())
+            controls.push_back(&c->gameObject());
+    return controls;
+}
+
+// The names a `click` can press now: shown, and not covered by anything else.
+Json Controls() {
+    Json names = Json::array();
+    for (engine::GameObject* control : Clickable())
+        if (ControlCovered(*control).empty() && std::find(names.begin(), names.end(), control->name) == names.end())
+            names.push_back(control->name);
+    return names;
+}
+
+// The menu and its shop: the set in the list's centre, the chosen one, the coins, and per set its lock and
+// its balls as the stored keys have them.
+Json Menu() {
+    GameMenu* menu = GameMenu::Instance();
+    const LevelController* data = LevelController::Instance();
+    if (!menu || !data) return nullptr;
+    const Scrollview* list = Scrollview::Instance();
+    Json sets = Json::array();
+    for (std::size_t p = 0; p < data->data.listParamPlay.size(); ++p) {
+        const int set = static_cast<int>(p);
+        const int selected = engine::PlayerPrefs::GetInt(StoredKeys::WeaponSelect(set), 0);
+        Json balls = Json::array();
+        const auto& weapons = data->data.listParamPlay[p].arrParamWeapon;
+        for (std::size_t w = 0; w < weapons.size(); ++w) {
+            const int ball = static_cast<int>(w);
+            balls.push_back({{"owned", ball == 0 || engine::PlayerPrefs::GetInt(StoredKeys::WeaponBlock(set, ball), 0) != 0},
+                             {"price", weapons[w].coinWeapon},
+                             {"selected", ball == selected}});
+        }
+        sets.push_back({{"locked", set != 0 && engine::PlayerPrefs::GetInt(StoredKeys::PlayActivate(set), 0) == 0},
+                        {"balls", balls}});
+    }
+    return Json{{"set", list ? list->minButtonNum : LevelController::indexPlay},
+                {"chosen", LevelController::indexPlay},
+                {"coin", menu->coin},
+                {"shop", menu->panelShopPlay && menu->panelShopPlay->activeInHierarchy()},
+                {"sets", sets}};
+}
+
 }  // namespace
 
 double RoundForOutput(float v) {
     return std::round(static_cast<double>(v) * 1000) / 1000;
+}
+
+engine::Vector2 ControlCentre(engine::GameObject& control) {
+    engine::Vector2 corners[4];
+    engine::RectTransform::Of(control)->GetWorldCorners(corners);
+    return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+}
+
+std::string ControlCovered(engine::GameObject& control) {
+    std::vector<engine::RaycastResult> hits = engine::EventSystem::RaycastAll(ControlCentre(control));
+    engine::GameObject* top = hits.empty() ? nullptr : hits.front().gameObject;
+    if (!top || (top != &control && !top->transform().IsChildOf(control.transform())))
+        return "\"" + control.name + "\" is covered by \"" + (top ? top->name : "") + "\"";
+    return {};
 }
 
 Json LookupState(const Json& state, const std::string& path) {
@@ -148,6 +222,8 @@ Json ScriptState() {
     state["board"] = Board();
     state["panels"] = level ? Panels(*level) : Json::array();
     state["skills"] = Skills();
+    state["controls"] = Controls();
+    if (Json menu = Menu(); !menu.is_null()) state["menu"] = std::move(menu);
     if (level && !level->levelError.empty()) state["levelError"] = level->levelError;
     return Json{{"state", state}};
 }

@@ -94,7 +94,11 @@ int Run(const tarrow::CommandLine& o, const char* executable) {
         tarrow::GameLevel::levelStart = *o.level;
         tarrow::GameLevel::playAtOnce = true;
     }
-    if (std::string error = tarrow::OpenPlayView(engine); !error.empty()) return Fail(1, error);
+    // A level asked for, and the bot, go straight to the play view; everything else opens on the start scene
+    // and goes on through the menu (a script until it says `level N`).
+    const std::string dataError =
+        o.level || o.simulate ? tarrow::OpenPlayView(engine) : tarrow::OpenStartScene(engine);
+    if (!dataError.empty()) return Fail(1, dataError);
     const tarrow::GameLevel* level = tarrow::GameLevel::Instance();
     if (o.headless && !o.script && level && !level->levelError.empty()) return Fail(1, level->levelError);
 

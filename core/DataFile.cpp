@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 
 #include "core/SpriteLibrary.h"
 #include "platform/log/Log.h"
+#include "platform/net/Json.h"
 
 namespace tarrow {
 namespace {
@@ -89,17 +89,12 @@ void DataRecord::Fail(const std::string& field, const std::string& problem) cons
 
 bool DataFile::Read(const std::filesystem::path& file, const std::function<void(const DataRecord&)>& read,
                     std::string* error) {
-    std::string problem;
-    std::ifstream in(file);
-    if (!in) {
-        problem = "cannot be opened";
-    } else {
+    const engine::JsonRead document = engine::ReadJsonFile(file);
+    std::string problem = document.problem;
+    if (document.document) {
         try {
-            const nlohmann::json document = nlohmann::json::parse(in);
-            read(DataRecord(document, ""));
+            read(DataRecord(*document.document, ""));
             return true;
-        } catch (const nlohmann::json::exception& e) {
-            problem = std::string("is not JSON: ") + e.what();
         } catch (const Error& e) {
             problem = e.what();
         }

@@ -1,9 +1,12 @@
 #include "core/DataPlay.h"
 
+#include <map>
 #include <nlohmann/json.hpp>
 #include <string>
 
 #include "core/DataFile.h"
+#include "core/StoredKeys.h"
+#include "platform/log/Log.h"
 
 namespace tarrow {
 namespace {
@@ -27,8 +30,32 @@ ParamPlay ReadPlay(const DataRecord& record) {
 
 }  // namespace
 
+std::string DataPlay::SharedWeaponBlockKey(const std::vector<ParamPlay>& sets) {
+    std::map<std::string, std::pair<std::size_t, std::size_t>> owners;
+    for (std::size_t p = 0; p < sets.size(); ++p)
+        for (std::size_t w = 0; w < sets[p].arrParamWeapon.size(); ++w) {
+            const std::string key = StoredKeys::WeaponBlock(static_cast<int>(p), static_cast<int>(w));
+            auto [at, fresh] = owners.try_emplace(key, p, w);
+            if (!fresh)
+                return key + " (set " + std::to_string(at->second.first) + " ball " +
+                       std::to_string(at->second.second) + ", set " + std::to_string(p) + " ball " +
+                       std::to_string(w) + ")";
+        }
+    return {};
+}
+
 DataPlay DataPlay::Load(const std::filesystem::path& file, std::string* error) {
-    return {DataFile::ReadList<ParamPlay>(file, "listParamPlay", {1, 1000}, ReadPlay, error)};
+    DataPlay table{DataFile::ReadList<ParamPlay>(file, "listParamPlay", {1, 1000}, ReadPlay, error)};
+    // Two balls sharing a purchase key would be bought together; such a table is not used.
+    if (std::string shared = SharedWeaponBlockKey(table.listParamPlay); !shared.empty()) {
+        std::string line = "data table " + file.string() + " is refused: two balls share the purchase key " + shared;
+        if (error)
+            *error = std::move(line);
+        else
+            engine::Log::Error(line);
+        table.listParamPlay.clear();
+    }
+    return table;
 }
 
 }  // namespace tarrow

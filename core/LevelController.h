@@ -46,6 +46,10 @@ public:
     // Icon, shop prices and description of skill `IndexSupport`.
     void GetParamItemSupport(int32_t IndexSupport, std::shared_ptr<engine::Sprite>& sprite,
                              std::vector<int32_t>& ArrCoinBuy, std::string& StrDescription) const;
+    // The stored chosen set ("PlaySelect") and the stored chosen ball of `set` ("WeaponSelect" + set); a
+    // stored number outside the tables reads 0, with one logged line.
+    int32_t StoredPlaySelect() const;
+    int32_t StoredWeaponSelect(int32_t set) const;
     // The play background follows the selected set.
     int32_t GetIntBackGround() const { return indexPlay; }
 

@@ -75,6 +75,16 @@ std::vector<Note> Arpeggio(std::initializer_list<int> notes, float step, float l
 }  // namespace
 
 std::vector<std::shared_ptr<const engine::AudioClip>> SoundBank::Effects() {
+    static const std::vector<std::shared_ptr<const engine::AudioClip>> effects = RenderEffects();
+    return effects;
+}
+
+std::shared_ptr<const engine::AudioClip> SoundBank::Music() {
+    static const std::shared_ptr<const engine::AudioClip> music = RenderMusic();
+    return music;
+}
+
+std::vector<std::shared_ptr<const engine::AudioClip>> SoundBank::RenderEffects() {
     using W = Wave;
     return {
         Render("ClickButton", {{0, 0.05f, 1800, 1200, W::Sine, 0.5f}}),
@@ -95,7 +105,7 @@ std::vector<std::shared_ptr<const engine::AudioClip>> SoundBank::Effects() {
     };
 }
 
-std::shared_ptr<const engine::AudioClip> SoundBank::Music() {
+std::shared_ptr<const engine::AudioClip> SoundBank::RenderMusic() {
     // Four bars of a soft I–vi–IV–V progression in C, arpeggiated, with a bass note per bar.
     const int chords[4][3] = {{60, 64, 67}, {57, 60, 64}, {53, 57, 60}, {55, 59, 62}};
     const float beat = 0.25f;

@@ -10,10 +10,15 @@ namespace tarrow {
 
 class SoundBank {
 public:
-    // One clip per sound name the game plays ("ClickButton", "Coin", … "Button").
+    // One clip per sound name the game plays ("ClickButton", "Coin", … "Button"); rendered once and
+    // shared, since every scene that can open the game holds an audio manager.
     static std::vector<std::shared_ptr<const engine::AudioClip>> Effects();
-    // The looping background music.
+    // The looping background music, rendered once.
     static std::shared_ptr<const engine::AudioClip> Music();
+
+private:
+    static std::vector<std::shared_ptr<const engine::AudioClip>> RenderEffects();
+    static std::shared_ptr<const engine::AudioClip> RenderMusic();
 };
 
 }  // namespace tarrow

@@ -1,12 +1,10 @@
 #include "scenes/Scenes.h"
 
-#include <string>
-
 #include "core/LevelController.h"
-#include "platform/log/Log.h"
-#include "platform/storage/PlayerPrefs.h"
 #include "scenes/BoardTemplates.h"
 #include "scenes/GuideTemplates.h"
+#include "scenes/MenuArt.h"
+#include "scenes/MenuScene.h"
 #include "scenes/PlayScene.h"
 #include "scenes/PlayerTemplates.h"
 #include "scenes/SkillBarScreen.h"
@@ -15,27 +13,11 @@
 #include "scenes/TileTemplates.h"
 
 namespace tarrow {
-namespace {
-
-// The gun/ball set the player chose last, as the menu reads it before a level; a stored number no set
-// carries keeps the first set.
-void SelectStoredSet() {
-    LevelController* controller = LevelController::Instance();
-    const int stored = engine::PlayerPrefs::GetInt("PlaySelect", 0);
-    const int sets = controller ? static_cast<int>(controller->data.listParamPlay.size()) : 0;
-    if (stored >= 0 && stored < sets) {
-        LevelController::indexPlay = stored;
-        return;
-    }
-    engine::Log::Warning("the stored gun/ball set " + std::to_string(stored) +
-                         " does not exist; set 0 is used");
-    LevelController::indexPlay = 0;
-}
-
-}  // namespace
 
 void RegisterScenes(engine::World& world) {
-    // Templates first: the tile table names its pictures, and it is read when the start scene is built.
+    // Pictures and templates first: the data tables name their pictures, and they are read when the start
+    // scene is built.
+    MenuArt::RegisterBalls();
     RegisterTileTemplates();
     PlayerTemplates::Register();
     SkillTemplates::Register();
@@ -44,19 +26,34 @@ void RegisterScenes(engine::World& world) {
     RegisterSkillBarTemplates();
     RegisterGuideTemplates();
     world.RegisterScene(kStartScene, BuildStartScene);
+    world.RegisterScene(kMenuScene, BuildMenuScene);
+    world.RegisterScene(kLoadingScene, BuildLoadingScene);
     world.RegisterScene(kPlayScene, BuildPlayScene);
 }
 
-std::string OpenPlayView(engine::Engine& engine) {
+std::string OpenStartScene(engine::Engine& engine) {
     RegisterScenes(engine.world());
     engine.world().LoadScene(kStartScene);
     engine.world().ProcessSceneSwitch();
-    if (const LevelController* controller = LevelController::Instance(); controller && !controller->dataError.empty())
-        return controller->dataError;
-    SelectStoredSet();
+    const LevelController* controller = LevelController::Instance();
+    return controller ? controller->dataError : std::string();
+}
+
+std::string OpenPlayView(engine::Engine& engine) {
+    if (std::string error = OpenStartScene(engine); !error.empty()) return error;
+    EnterPlayScene(engine);
+    return {};
+}
+
+void EnterPlayScene(engine::Engine& engine) {
+    // The menu reads the stored choice when it starts; before any menu has, it is read here.
+    if (engine.world().activeScene().name() == kStartScene)
+        if (const LevelController* data = LevelController::Instance()) {
+            LevelController::indexPlay = data->StoredPlaySelect();
+            LevelController::indexWeapon = data->StoredWeaponSelect(LevelController::indexPlay);
+        }
     engine.world().LoadScene(kPlayScene);
     engine.RunFrames(2);  // the switch lands at the end of the first frame, the play view wakes in the second
-    return {};
 }
 
 }  // namespace tarrow

@@ -1,39 +1,24 @@
 #include "scenes/StartScene.h"
 
-#include "core/AudioManager.h"
-#include "core/EventDispatcher.h"
-#include "core/LevelController.h"
-#include "core/SoundBank.h"
-#include "platform/audio/AudioSource.h"
+#include "meta/GameLoading.h"
+#include "meta/GameStart.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "scenes/Art.h"
+#include "scenes/PersistentManagers.h"
+#include "scenes/Widgets.h"
 
 namespace tarrow {
 namespace {
 
 using engine::Color;
 using engine::NewGameObject;
-
-// The managers that outlive every scene; the first scene to hold them creates them.
-void AddPersistentManagers() {
-    NewGameObject("EventDispatcher")->AddComponent<EventFramework::EventDispatcher>();
-    NewGameObject("LevelController")->AddComponent<LevelController>();
-    engine::GameObject* audio = NewGameObject("AudioManager");
-    audio->AddComponent<engine::AudioSource>();
-    auto* manager = audio->AddComponent<AudioManager>();
-    manager->audioClips = SoundBank::Effects();
-    auto* music = NewGameObject("Music", &audio->transform())->AddComponent<engine::AudioSource>();
-    music->clip = SoundBank::Music();
-    music->loop = true;
-    music->playOnAwake = true;
-    manager->musicSource = music;
-}
 
 // A board-like backdrop: rows of rounded tiles in the colours of the first tile kinds.
 void AddBackdrop() {
@@ -65,11 +50,8 @@ engine::Text* AddText(engine::Transform& canvas, const char* name, const std::st
     return label;
 }
 
-}  // namespace
-
-void BuildStartScene(engine::Scene&) {
-    AddPersistentManagers();
-
+// The title over the backdrop and, under it, the bar a loading routine fills.
+engine::Slider* AddSplash(const std::string& note) {
     engine::GameObject* cameraObject = NewGameObject("Main Camera");
     cameraObject->tag = "MainCamera";
     cameraObject->transform().SetPosition({0, 0, -10});
@@ -83,7 +65,21 @@ void BuildStartScene(engine::Scene&) {
     NewGameObject("EventSystem")->AddComponent<engine::EventSystem>();
     AddText(canvas->transform(), "Title", "Tarrow", -80, 160, true)->outlineColor = Color::Hex(0x0D1018);
     AddText(canvas->transform(), "Tagline", "Aim. Bounce. Break.", -260, 56, false)->color = Color::Hex(0xB0BEC5);
-    AddText(canvas->transform(), "Note", "The levels are on their way", -760, 44, false)->color = Color::Hex(0x78909C);
+    AddText(canvas->transform(), "Note", note, -660, 44, false)->color = Color::Hex(0x78909C);
+    return Widgets::AddProgressBar(canvas->transform(), "Sliderloading", {0, -760}, {760, 48});
+}
+
+}  // namespace
+
+void BuildStartScene(engine::Scene&) {
+    AddPersistentManagers();
+    engine::Slider* bar = AddSplash("Opening the menu");
+    NewGameObject("GameStart")->AddComponent<GameStart>()->Sliderloading = bar;
+}
+
+void BuildLoadingScene(engine::Scene&) {
+    engine::Slider* bar = AddSplash("Loading the levels");
+    NewGameObject("GameLoading")->AddComponent<GameLoading>()->Sliderloading = bar;
 }
 
 }  // namespace tarrow

@@ -53,6 +53,22 @@ engine::GameObject* AddButton(engine::Transform& parent, const std::string& name
     return &button->gameObject();
 }
 
+engine::Slider* AddProgressBar(engine::Transform& parent, const std::string& name, Vector2 position,
+                               Vector2 size) {
+    const int radius = static_cast<int>(size.y / 2);
+    auto track = Art::RoundedRect(static_cast<int>(size.x), static_cast<int>(size.y), radius);
+    engine::Image* back = AddImage(parent, name, position, size, track, Color::Hex(0x161B27));
+    engine::Image* fill = AddImage(back->transform(), "Fill", {0, 0}, size, track, kGold);
+    fill->type = engine::Image::Type::Filled;
+    fill->fillMethod = engine::Image::FillMethod::Horizontal;
+    fill->fillAmount = 0;
+    auto* bar = back->gameObject().AddComponent<engine::Slider>();
+    bar->fillRect = fill->rectTransform();
+    bar->interactable = false;
+    bar->SetValueWithoutNotify(0);
+    return bar;
+}
+
 engine::Transform& AddPanel(engine::Transform& canvas, const std::string& name,
                             engine::Ref<engine::GameObject>& field, float cardHeight) {
     engine::Image* backdrop =

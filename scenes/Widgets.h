@@ -13,6 +13,7 @@
 #include "platform/scene/Object.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 
 namespace tarrow::Widgets {
@@ -39,6 +40,9 @@ engine::Image* AddImage(engine::Transform& parent, const std::string& name, engi
 engine::GameObject* AddButton(engine::Transform& parent, const std::string& name, engine::Vector2 position,
                               const std::string& label, engine::Color color, std::function<void()> onClick,
                               engine::Vector2 size = {300, 120});
+// A progress bar from 0 to 1 that the player cannot move: a dark track and a gold fill.
+engine::Slider* AddProgressBar(engine::Transform& parent, const std::string& name, engine::Vector2 position,
+                               engine::Vector2 size);
 // A hidden panel over the whole screen: a dimmed backdrop that takes every touch (kept in `field`), and a
 // card in the middle, returned to be filled.
 engine::Transform& AddPanel(engine::Transform& canvas, const std::string& name,

@@ -118,6 +118,17 @@ TEST(ProgramTest, DataDirKeepsTheStoredKeys) {
     std::filesystem::remove_all(folder);
 }
 
+// The start scene, the menu after its load and a level each give their picture.
+TEST(ProgramTest, ScreenshotWorksInEveryScene) {
+    for (const char* run : {"--frames 1", "--frames 6", "--level 2 --frames 2"}) {
+        auto file = std::filesystem::temp_directory_path() / "tarrow_cli_scene_shot.png";
+        std::filesystem::remove(file);
+        ASSERT_EQ(ExitStatus(std::string("--headless ") + run + " --screenshot " + file.string()), 0) << run;
+        EXPECT_GT(std::filesystem::file_size(file), 100u) << run;
+        std::filesystem::remove(file);
+    }
+}
+
 TEST(ProgramTest, HeadlessScreenshotWritesAPng) {
     auto file = std::filesystem::temp_directory_path() / "tarrow_cli_shot.png";
     std::filesystem::remove(file);

@@ -74,7 +74,7 @@ TEST_F(HostileInputTest, ADamagedFileStopsTheStartWithOneLine) {
     const Case cases[] = {
         {"Data/DataPlay.json", "{}", "DataPlay.json: listParamPlay is missing"},
         {"Data/DataTile.json", "{\"listParamTile\": []}", "the game needs tile kinds 0 to 12"},
-        {"Data/DataItemSupport.json", "\x99\n\n{", "DataItemSupport.json: is not JSON"},
+        {"Data/DataItemSupport.json", "\x99\n\n{", "DataItemSupport.json: not valid JSON"},
         {"Level/Level1.txt", "2 8 4 65536 2 2 1 1\n0\n3\n", "(number of balls) is outside 1 to 1000"},
         {"Level/Level1.txt", "2 8 100000000 10 2 2 1 1\n0\n3\n", "(row count) is outside 1 to 500"},
     };

@@ -166,7 +166,9 @@ TEST_F(ScriptRunTest, ThePanelsButtonsAreClickedThroughTheUiHitTest) {
     const std::string level = Write("hard.txt", "0 7 1 1 999 1 0 1\n0\n1\n");
     std::string shots;
     for (int i = 0; i < 10; ++i) shots += "shoot 30\n";
+    // From the menu through the loading scene to the play view's start panel, as a new player comes.
     RunResult run = Script(
+        "frames 6\nclick ButtonPlay\nframes 6\n"
         "expect panels.0 == \"panelLoadScenePlay\"\nclick ButtonPlay\nwait-aim\n"
         "expect panels.0 == \"PanelGuideStart\"\nclick PanelGuideStart\nwait-aim\n"
         "expect panels.length == 0\nexpect player.state == \"Standard\"\n"
@@ -246,5 +248,42 @@ TEST_F(ScriptRunTest, EachSkillIsUsedOnceWithItsStockAndItsEffectChecked) {
             Program("--headless --data-dir " + data + " --script " + Write("play.txt", start + c.script));
         EXPECT_EQ(run.status, 0) << run.out;
         EXPECT_EQ(Count(run.out, "\"ok\":true"), c.expects) << run.out;
+    }
+}
+
+// A new player's way from the start scene: buy a ball, open set 2 by its stored key, choose it, play; the
+// level is played with that set's gun and the bought ball.
+TEST_F(ScriptRunTest, FromTheStartSceneThroughTheShopToALevelWithTheChosenSetAndBall) {
+    const std::string data = (folder / "data").string();
+    RunResult run = Program("--headless --data-dir " + data + " --script " + Write("shop.txt",
+        "pref int Coin 300\npref int PlayActivate2 1\n"
+        "expect scene == \"SceneStart\"\nframes 6\nexpect scene == \"SceneMenu\"\n"
+        "expect controls.1 == \"ButtonShop\"\nclick ButtonShop\nwait 1\n"
+        "expect menu.sets.1.locked == true\nexpect menu.sets.2.locked == false\n"
+        "click ButtonBuy1\nwait 0.3\nexpect menu.coin == 200\nexpect menu.sets.0.balls.1.owned == true\n"
+        "expect menu.sets.0.balls.1.selected == true\n"
+        // two sets to the left: the list snaps to set 2
+        "drag 270 740 60 740 0.3\nwait 0.3\ndrag 270 740 60 740 0.3\nwait 1\nexpect menu.set == 2\n"
+        "click ButtonBuy1\nwait 0.3\nexpect menu.coin == 0\n"
+        "click ButtonSelectPlay\nwait 0.3\nexpect menu.chosen == 2\nexpect menu.shop == false\n"
+        "click ButtonPlay\nframes 6\nexpect scene == \"ScenePlay\"\n"
+        "expect panels.0 == \"panelLoadScenePlay\"\nclick ButtonPlay\nwait-aim\n"
+        "click PanelGuideStart\nwait-aim\n"
+        "expect player.set == 2\nexpect player.ball == \"Ball2_1\"\nexpect player.damage == 2\n"
+        "expect player.percent == 10\nexpect skills.0.index == 3\n"));
+    EXPECT_EQ(run.status, 0) << run.out;
+    EXPECT_EQ(Count(run.out, "\"ok\":true"), 19) << run.out;
+    EXPECT_EQ(Count(run.out, "\"ok\":false"), 0) << run.out;
+    // The choices are stored: the next run's menu opens on them.
+    RunResult again = Program("--headless --data-dir " + data + " --script " + Write("again.txt",
+        "frames 6\nexpect menu.chosen == 2\nexpect menu.sets.2.balls.1.selected == true\nexpect menu.coin == 0\n"));
+    EXPECT_EQ(Count(again.out, "\"ok\":true"), 3) << again.out;
+}
+
+TEST_F(ScriptRunTest, DragIsCheckedBeforeTheScriptRuns) {
+    for (const char* line : {"drag 1 2 3", "drag 1 2 3 x", "drag 1 2 3 4 -1", "drag 1 2 3 4 5 6"}) {
+        RunResult run = Script(std::string(line) + "\n");
+        EXPECT_EQ(run.status, 1) << line;
+        EXPECT_EQ(run.out, "") << line;
     }
 }

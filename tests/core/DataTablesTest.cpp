@@ -241,7 +241,7 @@ TEST_F(DataTablesTest, ATableTheGameCannotRunWithIsNamedByFileRecordAndField) {
          R"({"listItemSupport": [{"index": 0, "sprite": "", "arrCoinBuyX": [1, 2], "description": "",
              "spriteGuide": ""}]})",
          "DataItemSupport.json: listItemSupport[0].arrCoinBuyX needs an array of 3 to 3 entries, not [1,2]"},
-        {"DataItemSupport.json", "[1,\n2", "DataItemSupport.json: is not JSON"},
+        {"DataItemSupport.json", "[1,\n2", "DataItemSupport.json: not valid JSON"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

@@ -1,0 +1,25 @@
+// The start scene's manager: the menu scene loads behind its progress bar.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "core/Singleton.h"
+#include "platform/scene/AsyncOperation.h"
+#include "platform/scene/Object.h"
+#include "platform/ui/Slider.h"
+
+namespace tarrow {
+
+class GameStart : public Singleton<GameStart> {
+public:
+    static inline const std::string sceneMenu = "SceneMenu";
+
+    engine::Ref<engine::Slider> Sliderloading;
+    std::shared_ptr<engine::AsyncOperation> async;  // the load under way
+
+protected:
+    void Start() override;
+};
+
+}  // namespace tarrow

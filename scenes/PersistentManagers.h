@@ -1,0 +1,10 @@
+// The managers that outlive every scene, placed in each scene that can be the first one loaded.
+#pragma once
+
+namespace tarrow {
+
+// Creates the bus, the data holder and the audio manager first in the scene being built, before anything
+// can look them up; a copy made while earlier ones live on destroys itself in its Awake.
+void AddPersistentManagers();
+
+}  // namespace tarrow

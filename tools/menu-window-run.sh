@@ -1,0 +1,40 @@
+#!/bin/sh
+# Plays the opening in a real window under Xvfb, from the start scene to the first aim, with xdotool
+# pressing at the controls' places on the 540 x 960 window, and keeps a screenshot of each step: the start
+# bar, the menu, the shop on a locked set, the first aim. The loading bar is up for three frames only, so
+# its picture is taken by a headless script at that frame, drawn by the same renderer.
+# Usage: tools/menu-window-run.sh [BUILD_DIR] [OUT_DIR]
+set -e
+build=$(realpath "${1:-build/debug}")
+out=${2:-/tmp/tarrow-window}
+mkdir -p "$out"
+data=$(mktemp -d)
+export SDL_RENDER_DRIVER=software
+
+xvfb-run -a -s "-screen 0 1080x1920x24" sh -c "
+    '$build/tarrow' --data-dir '$data' --frames 2 --screenshot '$out/1-start-bar.png'
+    '$build/tarrow' --data-dir '$data' &
+    game=\$!
+    sleep 4
+    win=\$(xdotool search --sync --name tarrow | head -1)
+    press() { xdotool mousemove --window \$win \$1 \$2 click 1; sleep 0.5; }
+    import -window \$win '$out/2-menu.png'
+    press 270 620                                  # SHOP
+    sleep 1
+    xdotool mousemove --window \$win 400 270 mousedown 1
+    for x in 370 330 290 250 220; do xdotool mousemove --window \$win \$x 270; sleep 0.05; done
+    xdotool mouseup 1; sleep 1.5                   # the list snaps to set 1, locked
+    import -window \$win '$out/3-shop-locked-set.png'
+    press 455 130                                  # close the shop
+    press 270 740                                  # PLAY: loading, then the play view
+    sleep 1.5
+    press 270 595                                  # the start panel's PLAY
+    sleep 1.5
+    press 270 480                                  # level 1's touch-to-start guide
+    sleep 2
+    import -window \$win '$out/5-first-aim.png'
+    kill \$game
+"
+printf 'frames 8\nclick ButtonPlay\nframes 1\nexpect scene == "SceneLoading"\nscreenshot %s\n' \
+    "$out/4-loading-bar.png" | "$build/tarrow" --headless --data-dir "$data" --script -
+rm -rf "$data"
