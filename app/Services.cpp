@@ -24,7 +24,8 @@ std::optional<std::filesystem::path> MakeScratchFolder() {
     return std::filesystem::path(pattern);
 }
 
-// The four networks as the desktop simulates them, each with its fill and latency settings.
+}  // namespace
+
 std::array<std::unique_ptr<engine::AdNetwork>, 4> DesktopAdNetworks() {
     const engine::SimulatedAdSettings kinds[4] = {
         {.number = 0, .name = "AdMob", .bannerShare = 840.f / 1080},
@@ -43,8 +44,6 @@ std::array<std::unique_ptr<engine::AdNetwork>, 4> DesktopAdNetworks() {
     }
     return networks;
 }
-
-}  // namespace
 
 Services::Services(const CommandLine& o) {
     const bool keepsData = !o.headless || o.dataDir;

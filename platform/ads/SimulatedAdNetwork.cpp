@@ -63,13 +63,15 @@ void SimulatedAdNetwork::AddTestDevice(const std::string&) {
 
 void SimulatedAdNetwork::Load(AdFormat format, const std::string& unit, AdListener listener) {
     Destroy(unit);
-    if (unit.empty() || (settings_.needsInit && !initialised_)) {
+    if (unit.empty() || (settings_.needsInit && !initialised_ && !initialising_)) {
         Report(listener, Make(AdReport::Kind::Failed, unit,
                               unit.empty() ? "Invalid request: no ad unit id" : "The SDK is not initialised"));
         return;
     }
     AdScreen::Get();
-    ads_[unit] = Ad{format, std::move(listener), State::Loading, Due()};
+    // A load asked for while the SDK starts waits for it, then takes its own time.
+    const double due = initialising_ ? initDue_ + settings_.latencyMs / 1000.0 : Due();
+    ads_[unit] = Ad{format, std::move(listener), State::Loading, due};
 }
 
 bool SimulatedAdNetwork::IsReady(const std::string& unit) const {
