@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "app/ScriptDriver.h"
+#include "app/ScriptState.h"
 #include "level_play/GameLevel.h"
 #include "platform/random/Random.h"
 
@@ -64,7 +65,7 @@ bool Bot::PlayOnce(int level, LevelSummary& sums) {
             if (!driver_.WaitAim()) break;
             continue;
         }
-        driver_.Aim(ChooseAngle(ScriptDriver::State()));
+        driver_.Aim(ChooseAngle(ScriptState()));
         driver_.Release();
         ++turns;
         if (!driver_.WaitAim()) break;  // the board never came back: count the run as lost
