@@ -5,8 +5,11 @@
 #include <filesystem>
 #include <ostream>
 
+#include "ads/AdsManager.h"
 #include "app/ScriptState.h"
 #include "core/EventDispatcher.h"
+#include "platform/ads/AdScreen.h"
+#include "platform/ads/SimulatedAdNetwork.h"
 #include "level_play/GameLevel.h"
 #include "level_play/GuideController.h"
 #include "level_play/GuideStart.h"
@@ -199,6 +202,25 @@ void ScriptDriver::Aim(float degrees, float length) {
 void ScriptDriver::Release() {
     engine::Input::InjectTouchUp(kFinger, pressedAt_);
     Frames(2);
+}
+
+bool ScriptDriver::ActOnAd(const ScriptCommand& command) {
+    const std::string& action = command.args[0];
+    AdsManager* ads = AdsManager::Instance();
+    if (action == "interstitial" || action == "video") {
+        if (!ads) return Fail(command, "there is no ad manager");
+        if (action == "interstitial") ads->ShowInterstitialAds();
+        if (action == "video") ads->ShowRewardedVideo(AdsType::COIN_MAP);
+    } else if (action == "fail") {
+        if (engine::SimulatedAdNetwork::FailAllPending() == 0) return Fail(command, "no ad is loading");
+    } else {
+        engine::AdScreen* screen = engine::AdScreen::Find();
+        if (!screen || !screen->fullScreen()) return Fail(command, "no full-screen ad is shown");
+        if (action == "close") screen->Close();
+        if (action == "finish") screen->Finish();
+    }
+    Frames(2);  // the networks' reports reach the game on the next frame
+    return true;
 }
 
 bool ScriptDriver::Click(const ScriptCommand& command) {
@@ -410,6 +432,11 @@ const std::vector<ScriptCommandRow>& ScriptDriver::Commands() {
         {"click", 1, 1, "click NAME", nullptr, [](ScriptDriver& d, C c) { return d.Click(c); }},
         {"skill", 1, 1, "skill I", [](const Args& a) { return NeedWhole("I", a[0], 0, 6); },
          [](ScriptDriver& d, C c) { return d.PressSkill(c); }},
+        {"ad", 1, 1, "ad interstitial|video|close|finish|fail",
+         [](const Args& a) {
+             return NeedOneOf("the action", a[0], {"interstitial", "video", "close", "finish", "fail"});
+         },
+         [](ScriptDriver& d, C c) { return d.ActOnAd(c); }},
         {"events", 1, 1, "events on|off",
          [](const Args& a) {
              return NeedOneOf("the switch", a[0], {"on", "off"});

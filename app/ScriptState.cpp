@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ads/AdsManager.h"
 #include "app/ScriptDriver.h"
 #include "board/Item.h"
 #include "board/MapLevel.h"
 #include "board/Tile.h"
 #include "level_play/GameLevel.h"
+#include "platform/ads/AdScreen.h"
 #include "platform/scene/World.h"
 #include "platform/text/ParseNumber.h"
 #include "platform/time/Time.h"
@@ -99,6 +101,24 @@ Json Skills() {
     return skills;
 }
 
+// What the ad networks have on screen, and the manager's two rotation counters.
+Json Ads() {
+    const engine::AdScreen* screen = engine::AdScreen::Find();
+    const std::vector<engine::ShownBanner> banners = screen ? screen->banners() : std::vector<engine::ShownBanner>{};
+    const std::optional<engine::ShownAd> shown = screen ? screen->fullScreen() : std::nullopt;
+    const AdsManager* manager = AdsManager::Instance();
+    Json ads{{"banner", !banners.empty()},
+             {"bannerNetwork", banners.empty() ? Json(nullptr) : Json(banners.front().network)},
+             {"fullScreen", shown.has_value()},
+             {"network", shown ? Json(shown->network) : Json(nullptr)},
+             {"kind", !shown                                              ? Json(nullptr)
+                      : shown->format == engine::AdFormat::RewardedVideo ? Json("video")
+                                                                          : Json("interstitial")}};
+    ads["countInitialization"] = manager ? manager->countInitialization : 0;
+    ads["countRewardBasedVideo"] = manager ? manager->countRewardBasedVideo : 0;
+    return ads;
+}
+
 }  // namespace
 
 double RoundForOutput(float v) {
@@ -148,6 +168,7 @@ Json ScriptState() {
     state["board"] = Board();
     state["panels"] = level ? Panels(*level) : Json::array();
     state["skills"] = Skills();
+    state["ads"] = Ads();
     if (level && !level->levelError.empty()) state["levelError"] = level->levelError;
     return Json{{"state", state}};
 }

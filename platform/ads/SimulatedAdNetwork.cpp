@@ -48,7 +48,7 @@ double SimulatedAdNetwork::Due() const {
 void SimulatedAdNetwork::Initialize(const std::string& appId, AdListener listener) {
     if (initialising_ || initialised_) return;
     if (appId.empty()) {
-        Log::Warning(settings_.name + ": no application id is set, so the network stays off");
+        Log::Info(settings_.name + ": no application id is set, so the network stays off");
         return;
     }
     AdScreen::Get();  // its frames run this network's clock

@@ -35,6 +35,7 @@ TEST(ScriptParseTest, ABadLineIsNamedByItsNumberAndWhatIsWrong) {
         {"pref get", "play.txt:1: pref: expected \"pref int|float|string KEY VALUE, or pref get KEY\""},
         {"state now", "play.txt:1: state: expected \"state\""},
         {"seed -1", "play.txt:1: seed: N must be a whole number from 0 to 4294967295, not \"-1\""},
+        {"ad skip", "play.txt:1: ad: the action must be interstitial|video|close|finish|fail, not \"skip\""},
     };
     for (const auto& c : cases) EXPECT_EQ(ParseScript(c.text, "play.txt").error, c.error) << c.text;
 }
@@ -247,4 +248,33 @@ TEST_F(ScriptRunTest, EachSkillIsUsedOnceWithItsStockAndItsEffectChecked) {
         EXPECT_EQ(run.status, 0) << run.out;
         EXPECT_EQ(Count(run.out, "\"ok\":true"), c.expects) << run.out;
     }
+}
+
+// The simulated networks driven by script: which network shows, the full-screen ad taking the click meant
+// for the game, a video closed early or watched, a failed load and the counters; without ids, nothing.
+TEST_F(ScriptRunTest, AdsAreShownClosedFinishedAndFailedByScript) {
+    const std::string ids = Write("settings.json", R"({"fb_banner": "B", "fb_full": "F", "admob_id_app": "A",
+        "admob_banner": "AB", "admob_full": "AF", "admob_reward": "AR", "videonet_id_app": "V",
+        "ads_latency_0": 200, "ads_latency_1": 200, "ads_latency_2": 200})");
+    RunResult run = Program("--headless --config " + ids + " --script " + Write("play.txt",
+        "wait 1\nexpect ads.banner == true\nexpect ads.bannerNetwork == 1\n"
+        "ad interstitial\nexpect ads.network == 1\nexpect ads.kind == \"interstitial\"\n"
+        "click ButtonPlay\n"));
+    EXPECT_EQ(run.status, 1) << "the ad covers the play button";
+    EXPECT_EQ(Count(run.out, "\"ok\":true"), 4) << run.out;
+
+    run = Program("--headless --config " + ids + " --script " + Write("play.txt",
+        "wait 1\nad interstitial\nad close\nexpect ads.fullScreen == false\n"
+        "expect ads.countInitialization == 1\nad interstitial\nexpect ads.network == 0\nad finish\n"
+        "ad video\nexpect ads.network == 2\nexpect ads.kind == \"video\"\nad close\nwait 1\n"
+        "ad video\nexpect ads.network == 0\nad finish\nexpect ads.countRewardBasedVideo == 0\n"
+        // AdMob's next video fails; the video network's placement is back, then reloading after its show.
+        "ad fail\nad video\nexpect ads.network == 2\nad close\nad video\nexpect ads.fullScreen == false\n"
+        "click ButtonPlay\n"));
+    EXPECT_EQ(run.status, 0) << run.out;
+    EXPECT_EQ(Count(run.out, "\"ok\":true"), 9) << run.out;
+
+    run = Script("wait 1\nad interstitial\nexpect ads.fullScreen == false\nexpect ads.banner == false\nad close\n");
+    EXPECT_EQ(run.status, 1) << "no ids: nothing to close";
+    EXPECT_EQ(Count(run.out, "\"ok\":true"), 2) << run.out;
 }
