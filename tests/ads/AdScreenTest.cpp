@@ -113,8 +113,11 @@ TEST_F(AdScreenTest, AVideoLeftEarlyPaysNothingAndOneWatchedToItsEndPays) {
     ads->ShowRewardedVideo(AdsType::COIN_MAP);  // the video network's own placement has not come back
     ASSERT_TRUE(AdShown());                      // yet, so AdMob's video shows
     Seconds(engine::AdScreen::kVideoLength + 0.5f);
-    Press("AdClose");
+    const engine::Vector2 close = CentreOf(*Shown("AdClose"));  // this time with the mouse, as on a desktop
+    engine::Input::InjectMouseDown(close);
+    engine::Input::InjectMouseUp(close);
     Seconds(1);
+    EXPECT_FALSE(AdShown());
 
     EXPECT_EQ(paid, std::vector<bool>{true});
 }
