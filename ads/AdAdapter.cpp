@@ -17,6 +17,11 @@ bool AdLoad::Lost() const {
     return !loaded && engine::Time::realtimeAsDouble() - since > kTimeout;
 }
 
+bool AdAdapter::BannerWanted() {
+    const AdsManager* manager = AdsManager::Instance();
+    return manager && manager->isShowBanner;
+}
+
 engine::AdNetwork* AdAdapter::sdk() const {
     return AdsManager::Network(network_);
 }
@@ -36,6 +41,15 @@ bool AdAdapter::Holds(std::optional<AdLoad>& load, const std::string& unit) cons
     if (engine::AdNetwork* network = sdk()) network->Destroy(unit);
     load.reset();
     return false;
+}
+
+bool AdAdapter::StartLoad(std::optional<AdLoad>& load, engine::AdFormat format, const std::string& unit,
+                          std::function<void(const engine::AdReport&)> handler) {
+    engine::AdNetwork* network = sdk();
+    if (!network || Holds(load, unit)) return false;
+    load = AdLoad::Start();
+    network->Load(format, unit, OnMainThread(std::move(handler)));
+    return true;
 }
 
 }  // namespace tarrow

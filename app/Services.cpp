@@ -6,7 +6,7 @@
 #include "ads/AdsManager.h"
 #include "core/Config.h"
 #include "core/GameHelper.h"
-#include "platform/ads/AppEvents.h"
+#include "platform/ads/DesktopAppEvents.h"
 #include "platform/ads/SimulatedAdNetwork.h"
 #include "platform/bridge/DesktopBridge.h"
 #include "platform/files/DataFolder.h"

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "core/GameHelper.h"
+#include "platform/ads/DesktopAppEvents.h"
 #include "platform/bridge/NativeBridge.h"
 #include "support/LogCapture.h"
 
@@ -271,6 +272,23 @@ TEST_F(AdsManagerTest, ShowingTheBannerAfterBothBannersFailedAsksAgainAndShowsWh
     const std::vector<engine::ShownBanner> banners = engine::AdScreen::Get().banners();
     ASSERT_EQ(banners.size(), 1u);
     EXPECT_EQ(banners[0].network, 1);
+}
+
+// The app's activation is reported once at start, whether the service had to be started first or not.
+TEST_F(AdsManagerTest, TheAppActivationIsReportedOnceAtStart) {
+    for (bool startedBefore : {false, true}) {
+        auto service = std::make_unique<engine::DesktopAppEvents>();
+        service->initialised = startedBefore;
+        engine::DesktopAppEvents* events = service.get();
+        tarrow::AdsManager::UseAppEvents(std::move(service));
+        SetIds();
+        Open();
+        EXPECT_TRUE(events->initialised);
+        EXPECT_EQ(events->activations, 1) << startedBefore;
+        engine::Destroy(&manager->gameObject());
+        Seconds(0.1f);
+    }
+    tarrow::AdsManager::UseAppEvents(nullptr);
 }
 
 TEST_F(AdsManagerTest, WithoutIdsNoNetworkLoadsAnything) {

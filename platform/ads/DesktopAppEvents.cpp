@@ -1,5 +1,5 @@
 // The desktop's app events: logged, nothing sent anywhere.
-#include "platform/ads/AppEvents.h"
+#include "platform/ads/DesktopAppEvents.h"
 
 #include <string>
 #include <utility>
