@@ -43,6 +43,8 @@ void AdsManager::Awake() {
 }
 
 void AdsManager::Start() {
+    // A later copy is on its way out; its loads would take the first one's ads from under it.
+    if (Instance() != this) return;
     InitInterstitialAds();
     InitRewardAds();
     HideBanner();

@@ -62,6 +62,13 @@ void SimulatedAdNetwork::AddTestDevice(const std::string&) {
 }
 
 void SimulatedAdNetwork::Load(AdFormat format, const std::string& unit, AdListener listener) {
+    // An ad already cached for the unit stays, and says so again, as the SDKs do.
+    if (auto found = ads_.find(unit); found != ads_.end() && found->second.state == State::Ready &&
+                                      found->second.format == format) {
+        found->second.listener = std::move(listener);
+        Report(found->second.listener, Make(AdReport::Kind::Loaded, unit));
+        return;
+    }
     Destroy(unit);
     if (unit.empty() || (settings_.needsInit && !initialised_ && !initialising_)) {
         Report(listener, Make(AdReport::Kind::Failed, unit,

@@ -149,6 +149,21 @@ TEST_F(AdsManagerTest, TheListenerGoesWithTheComponentThatSetIt) {
     EXPECT_TRUE(rewards.empty());
 }
 
+// A second manager (a scene that holds one loaded again) goes at once and leaves the first one's ads be.
+TEST_F(AdsManagerTest, ASecondManagerDestroysItselfAndTheFirstKeepsItsAds) {
+    SetIds();
+    Open();
+    engine::Ref<tarrow::AdsManager> copy = engine::NewGameObject("AdsManager")->AddComponent<tarrow::AdsManager>();
+    Seconds(0.5f);
+
+    EXPECT_FALSE(copy);
+    EXPECT_EQ(tarrow::AdsManager::Instance(), manager);
+    for (int round = 0; round < 2; ++round) {  // the first one hears its ad close and loads the next
+        EXPECT_TRUE(manager->theAdsFacebook.ShowInterstitial()) << round;
+        CloseAd();
+    }
+}
+
 TEST_F(AdsManagerTest, AnAudienceNetworkInterstitialShowsOnceUntilItIsLoadedAgain) {
     SetIds();
     Open();
@@ -180,6 +195,7 @@ TEST_F(AdsManagerTest, VungleLoadsNothingUntilItsSdkIsReadyThenBothPlacementsOnc
     vungle.RequestInterstitial();  // pending: not again
     EXPECT_EQ(Network(3).pendingLoads(), 2);
     Seconds(1.1f);
+    vungle.RequestInterstitial();  // a new remote order asks again: the loaded ad stays ready
     EXPECT_TRUE(vungle.ShowInterstitial());
 }
 
