@@ -17,7 +17,7 @@ struct SimulatedAdSettings {
     std::string name;        // written on its ads
     int fill = 100;          // percent of loads that get an ad; the others fail with "No fill"
     int latencyMs = 1000;    // how long the initialisation and each load take to answer
-    bool needsInit = true;   // loads fail until the SDK is initialising
+    bool needsInit = true;   // loads fail until Initialize has been called
     float bannerShare = 1;   // the banner's share of the screen's width
     // Placements the SDK loads by itself once initialised and again after each is shown; they report to
     // the listener given to Initialize.
