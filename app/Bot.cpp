@@ -6,6 +6,7 @@
 
 #include "app/ScriptDriver.h"
 #include "app/ScriptState.h"
+#include "core/GameLayers.h"
 #include "level_play/GameLevel.h"
 #include "platform/random/Random.h"
 
@@ -42,7 +43,7 @@ float Bot::ChooseAngle(const nlohmann::ordered_json& state) const {
     // The tile nearest the line is the threat; among equals the one nearest the gun's column.
     const nlohmann::ordered_json* target = nullptr;
     for (const auto& cell : board) {
-        if (cell["tag"] != "Tile") continue;
+        if (cell["tag"] != GameLayers::kTile) continue;
         if (!target || cell["wy"].get<float>() < (*target)["wy"].get<float>() - 0.1f ||
             (std::fabs(cell["wy"].get<float>() - (*target)["wy"].get<float>()) <= 0.1f &&
              std::fabs(cell["wx"].get<float>() - gx) < std::fabs((*target)["wx"].get<float>() - gx)))

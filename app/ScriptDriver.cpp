@@ -15,6 +15,7 @@
 #include "level_play/GuideStart.h"
 #include "platform/input/Input.h"
 #include "platform/loop/Engine.h"
+#include "platform/net/Json.h"
 #include "platform/random/Random.h"
 #include "platform/render/Camera.h"
 #include "platform/resources/Resources.h"
@@ -71,8 +72,8 @@ bool Compare(const Json& actual, const std::string& op, const Json& expected) {
 
 // A JSON literal ("GamePlay" in quotes, 3, true, null), or else the bare word as a string.
 Json Literal(const std::string& text) {
-    Json value = Json::parse(text, nullptr, false);
-    return value.is_discarded() ? Json(text) : value;
+    const engine::JsonRead read = engine::ReadJson(text);
+    return read.document ? Json(*read.document) : Json(text);
 }
 
 Json PayloadJson(const EventFramework::EventParam& p) {

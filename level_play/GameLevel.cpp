@@ -86,7 +86,7 @@ void GameLevel::Start() {
     Ac_AddRescueMax = {this, &GameLevel::OnAddRescueMax};
     Ac_BreakTile = {this, &GameLevel::OnBreakTile};
     Ac_EndTurn = {this, &GameLevel::OnEndTurn};
-    EventDispatcherExtension::RegisterListeners(this, Listeners());
+    listeners_.Register();
     // The banner stands exactly while the play view does; without a map that is from the start.
     if (scenePlay && scenePlay->activeInHierarchy()) ShowBannerAd(true);
     // Without a map the play view picks its own level.
@@ -95,7 +95,7 @@ void GameLevel::Start() {
 }
 
 void GameLevel::OnDestroy() {
-    EventDispatcherExtension::RemoveListeners(this, Listeners());
+    listeners_.Remove();
     ShowBannerAd(false);  // the play view goes with its scene
 }
 
@@ -106,15 +106,6 @@ void GameLevel::ShowBannerAd(bool shown) {
         ads->ShowBanner();
     else
         ads->HideBanner();
-}
-
-std::array<std::pair<EventID, EventFramework::EventCallback*>, 6> GameLevel::Listeners() {
-    return {{{EventID::OnAddScore, &Ac_AddScore},
-             {EventID::OnAddRescue, &Ac_AddRescue},
-             {EventID::OnAddWeapon, &Ac_AddWeapon},
-             {EventID::OnAddRescueMax, &Ac_AddRescueMax},
-             {EventID::OnBreakTile, &Ac_BreakTile},
-             {EventID::OnEndTurn, &Ac_EndTurn}}};
 }
 
 void GameLevel::ShowRescueText() {

@@ -10,6 +10,7 @@
 #include "core/EventCallback.h"
 #include "core/EventID.h"
 #include "core/EventParam.h"
+#include "core/ListenerTable.h"
 #include "core/Singleton.h"
 #include "level_play/CanvasImageCoin.h"
 #include "level_play/GameState.h"
@@ -167,8 +168,13 @@ protected:
     void OnDestroy() override;
 
 private:
-    // The six bus callbacks with their events, for registering and removing them alike.
-    std::array<std::pair<EventFramework::EventID, EventFramework::EventCallback*>, 6> Listeners();
+    // The stored callbacks above with their events.
+    EventFramework::ListenerTable listeners_{{EventFramework::EventID::OnAddScore, &Ac_AddScore},
+                                             {EventFramework::EventID::OnAddRescue, &Ac_AddRescue},
+                                             {EventFramework::EventID::OnAddWeapon, &Ac_AddWeapon},
+                                             {EventFramework::EventID::OnAddRescueMax, &Ac_AddRescueMax},
+                                             {EventFramework::EventID::OnBreakTile, &Ac_BreakTile},
+                                             {EventFramework::EventID::OnEndTurn, &Ac_EndTurn}};
     engine::Routine GameComplete();
     engine::Routine RunTextComplete();
     engine::Routine TextCoinRunning(int addNumber);
