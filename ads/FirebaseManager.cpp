@@ -139,9 +139,13 @@ bool FirebaseManager::ApplyValue(const json& record) {
     std::string problem;
     std::optional<RemoteRecord> read = ReadRecord(record, *this, problem);
     if (!read) {
-        engine::Log::Warning("remote settings " + string1 + "/" + string2 + " refused, nothing changed: " + problem);
+        if (problem != lastRefusal_)
+            engine::Log::Warning("remote settings " + string1 + "/" + string2 + " refused, nothing changed: " +
+                                 problem);
+        lastRefusal_ = problem;
         return false;
     }
+    lastRefusal_.clear();
     if (engine::PlayerPrefs::GetInt(kMaxVersionKey, 0) < read->maxVersion)
         engine::PlayerPrefs::SetInt(kMaxVersionKey, read->maxVersion);
     arrStringFull = std::move(read->full);

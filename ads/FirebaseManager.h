@@ -18,6 +18,7 @@ namespace tarrow {
 
 class FirebaseManager : public Singleton<FirebaseManager> {
 public:
+    // Out of line: the database client is complete only in the .cpp.
     FirebaseManager();
     ~FirebaseManager() override;
 
@@ -25,16 +26,17 @@ public:
     std::vector<int> arrStringReward{2, 0};  // network order for rewarded videos
     std::string string1 = "game_config";     // the record's path in the database
     std::string string2 = "android";
-    std::string keyFull = "step_show_ads";
-    std::string keyReward = "step_show_gift";
-    std::string keyNm = "maxver";
+    std::string keyFull = "step_show_ads";   // the record's keys: the interstitial order,
+    std::string keyReward = "step_show_gift";  // the rewarded-video order
+    std::string keyNm = "maxver";              // and the highest enabled version
 
     // Starts the database work when an address is set; without one both lists keep their built-in values.
     void CallAfterSecond();
     // The one-time read of the record and the subscription to its changes.
     void InitializeFirebaseDatabase();
     // Applies one record (the same for the read and every change), all or nothing: a record with any
-    // value out of form changes nothing and is one logged line. True when it was applied.
+    // value out of form changes nothing and is one logged line (not repeated while the same fault comes
+    // back, as it does on every reconnection). True when it was applied.
     bool ApplyValue(const nlohmann::json& record);
     // The subscription is open and has delivered the current record.
     bool connected() const;
@@ -46,6 +48,7 @@ protected:
 
 private:
     std::unique_ptr<engine::RealtimeDatabase> database_;
+    std::string lastRefusal_;
 };
 
 }  // namespace tarrow

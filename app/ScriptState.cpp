@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "ads/AdsManager.h"
+#include "ads/FirebaseManager.h"
 #include "app/ScriptDriver.h"
 #include "board/Item.h"
 #include "board/MapLevel.h"
@@ -11,6 +12,7 @@
 #include "level_play/GameLevel.h"
 #include "platform/ads/AdScreen.h"
 #include "platform/scene/World.h"
+#include "platform/storage/PlayerPrefs.h"
 #include "platform/text/ParseNumber.h"
 #include "platform/time/Time.h"
 #include "shooting/Player.h"
@@ -101,6 +103,14 @@ Json Skills() {
     return skills;
 }
 
+// The remote settings in force: the two network orders, the highest enabled version stored, and whether
+// the database's stream is open.
+Json RemoteJson(const FirebaseManager& remote) {
+    return {{"lists", {{"full", remote.arrStringFull}, {"reward", remote.arrStringReward}}},
+            {"maxver", engine::PlayerPrefs::GetInt("_key_maxver", 0)},
+            {"connected", remote.connected()}};
+}
+
 // What the ad networks have on screen, and the manager's two rotation counters.
 Json Ads() {
     const engine::AdScreen* screen = engine::AdScreen::Find();
@@ -169,6 +179,7 @@ Json ScriptState() {
     state["panels"] = level ? Panels(*level) : Json::array();
     state["skills"] = Skills();
     state["ads"] = Ads();
+    if (const FirebaseManager* remote = FirebaseManager::Instance()) state["remote"] = RemoteJson(*remote);
     if (level && !level->levelError.empty()) state["levelError"] = level->levelError;
     return Json{{"state", state}};
 }

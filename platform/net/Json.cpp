@@ -7,20 +7,25 @@
 
 namespace engine {
 
-JsonRead ReadJson(std::string_view text) {
+namespace {
+
+// Why `text` is no usable document, or empty when `document` now holds it.
+std::string Read(std::string_view text, nlohmann::json& document) {
+    bool tooDeep = false;
+    auto guard = [&tooDeep](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
+        if (depth >= kMaxJsonDepth) tooDeep = true;  // depth counts from 0
+        return !tooDeep;  // what is kept stays shallow; the rest of the text is only scanned
+    };
     try {
-        return {nlohmann::json::parse(text), {}};
+        document = nlohmann::json::parse(text, guard);
     } catch (const nlohmann::json::parse_error& error) {
         // The library's "[json.exception.parse_error.101] " tag says nothing to a reader.
         const std::string_view what = error.what();
         const std::size_t tag = what.find("] ");
-        return {std::nullopt, "not valid JSON (" +
-                                  std::string(tag == std::string_view::npos ? what : what.substr(tag + 2)) +
-                                  ")"};
+        return "not valid JSON (" + std::string(tag == std::string_view::npos ? what : what.substr(tag + 2)) + ")";
     }
+    return tooDeep ? "it nests deeper than " + std::to_string(kMaxJsonDepth) + " levels" : "";
 }
-
-namespace {
 
 // Takes the next non-empty segment off the front of `path`; empty when none is left.
 std::string_view NextSegment(std::string_view& path) {
@@ -34,6 +39,16 @@ std::string_view NextSegment(std::string_view& path) {
 }
 
 }  // namespace
+
+JsonRead ReadJson(std::string_view text) {
+    nlohmann::json document;
+    if (std::string problem = Read(text, document); !problem.empty()) return {std::nullopt, std::move(problem)};
+    return {std::move(document), {}};
+}
+
+std::optional<nlohmann::json> TryParseJson(std::string_view text) {
+    return ReadJson(text).document;
+}
 
 const nlohmann::json& ValueAt(const nlohmann::json& root, std::string_view path) {
     static const nlohmann::json missing;

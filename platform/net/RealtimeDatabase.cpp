@@ -17,7 +17,14 @@ constexpr std::size_t kMaxHeldBytes = 256 * 1024;
 // The server sends keep-alive every half minute or so: a stream silent for longer has hung.
 constexpr long kStreamIdleSeconds = 90;
 constexpr std::size_t kMaxReadBytes = 1024 * 1024;
+// The value the stream builds, so many small puts at new paths cannot grow it without end.
+constexpr std::size_t kMaxCacheBytes = 1024 * 1024;
 constexpr double kFirstRetryPause = 1;
+
+// At most 32 segments: with the data's own bounded nesting the cache stays shallow enough to print.
+bool ShallowPath(const std::string& path) {
+    return std::count(path.begin(), path.end(), '/') < kMaxJsonDepth / 2;
+}
 constexpr double kLongestRetryPause = 60;
 
 }  // namespace
@@ -58,12 +65,16 @@ void RealtimeDatabase::UpdateRead() {
 
 void RealtimeDatabase::UpdateStream() {
     if (stream_) {
+        // One call for all that came this frame: a flood of events cannot become a flood of calls.
+        bool changed = false;
         for (const ServerEvent& event : events_.Take()) {
-            if (!Apply(event)) return;
+            if (!Apply(event, changed)) break;
         }
+        if (changed) changed_(cache_);
         if (stream_ && stream_->done()) {
-            DropStream(events_.overflowed() ? "sent more than " + std::to_string(kMaxHeldBytes) + " bytes without an end"
-                                  : "ended");
+            DropStream(events_.overflowed()
+                           ? "sent more than " + std::to_string(kMaxHeldBytes) + " bytes without an end"
+                           : "ended");
         }
         return;
     }
@@ -73,6 +84,7 @@ void RealtimeDatabase::UpdateStream() {
 void RealtimeDatabase::OpenStream() {
     events_.Clear();
     cache_ = nullptr;
+    cacheBytes_ = 0;
     connected_ = false;
     HttpOptions options;
     options.totalTimeoutMs = 0;
@@ -91,7 +103,7 @@ void RealtimeDatabase::DropStream(const std::string& why) {
     retryPause_ = std::min(retryPause_ * 2, kLongestRetryPause);
 }
 
-bool RealtimeDatabase::Apply(const ServerEvent& event) {
+bool RealtimeDatabase::Apply(const ServerEvent& event, bool& changed) {
     if (event.name == "cancel" || event.name == "auth_revoked") {
         Log::Warning("event stream " + stream_->url() + " ended by the server (" + event.name + ")");
         stream_.reset();
@@ -100,9 +112,10 @@ bool RealtimeDatabase::Apply(const ServerEvent& event) {
         return false;
     }
     if (event.name != "put" && event.name != "patch") return true;  // keep-alive and the unknown
-    json message = json::parse(event.data, nullptr, false);  // refused below with the one line
+    json message = TryParseJson(event.data).value_or(json());  // refused below with the one line
     bool usable = message.is_object() && message.contains("path") && message["path"].is_string() &&
-                  message.contains("data") && (event.name == "put" || message["data"].is_object());
+                  ShallowPath(message["path"].get<std::string>()) && message.contains("data") &&
+                  (event.name == "put" || message["data"].is_object());
     if (!usable) {
         DropStream("sent a " + event.name + " without a path and its data");
         return false;
@@ -114,9 +127,16 @@ bool RealtimeDatabase::Apply(const ServerEvent& event) {
     } else {
         for (auto& [key, value] : data.items()) SetAt(cache_, path + "/" + key, std::move(value));
     }
+    // Each event adds at most its own size; the real size is measured only when that bound runs out.
+    cacheBytes_ += event.data.size();
+    if (cacheBytes_ > kMaxCacheBytes && (cacheBytes_ = cache_.dump().size()) > kMaxCacheBytes) {
+        changed = false;
+        DropStream("built a value of more than " + std::to_string(kMaxCacheBytes) + " bytes");
+        return false;
+    }
     connected_ = true;
     retryPause_ = kFirstRetryPause;
-    changed_(cache_);
+    changed = true;
     return true;
 }
 

@@ -25,8 +25,8 @@ public:
 
     // Reads `path` ("game_config/android") once; `done` gets its value, or nothing when the read failed.
     void Read(const std::string& path, ReadDone done);
-    // Follows `path`: `changed` gets the whole value after every put or patch, the first being the
-    // current one. A dropped stream is opened again after a growing pause; cancel and auth_revoked end it.
+    // Follows `path`: `changed` gets the whole value in the frame after each put or patch (once for all
+    // that came in that frame), the first being the current one. A dropped stream is opened again after a growing pause; cancel and auth_revoked end it.
     void Subscribe(const std::string& path, ValueChanged changed);
     // Completes the read, hands on what the stream brought and reopens a dropped one. Once per frame.
     void Update();
@@ -42,8 +42,9 @@ private:
     void UpdateStream();
     void OpenStream();
     void DropStream(const std::string& why);
-    // Applies one event to the cache; false when the event cannot be trusted and the stream must go.
-    bool Apply(const ServerEvent& event);
+    // Applies one event to the cache, setting `changed` for a put or patch; false when the stream is
+    // over (ended by the server, or dropped for an event that cannot be trusted).
+    bool Apply(const ServerEvent& event, bool& changed);
 
     std::string address_;
     std::unique_ptr<HttpRequest> read_;
@@ -54,6 +55,7 @@ private:
     std::unique_ptr<HttpRequest> stream_;
     EventStream events_;
     nlohmann::json cache_;
+    std::size_t cacheBytes_ = 0;  // at least the size of cache_ as text
     double retryAt_ = 0;
     double retryPause_;
     bool connected_ = false;

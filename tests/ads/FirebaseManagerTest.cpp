@@ -3,15 +3,19 @@
 // the game running on its built-in lists.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <chrono>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "ads/AdsManager.h"
 #include "ads/FirebaseManager.h"
 #include "core/Config.h"
+#include "platform/ads/SimulatedAdNetwork.h"
 #include "platform/loop/Engine.h"
 #include "platform/net/Http.h"
 #include "platform/resources/Resources.h"
@@ -37,7 +41,10 @@ protected:
         engine::PlayerPrefs::Use(nullptr);
         engine::Resources::SetAssetsRoot(TARROW_SOURCE_ASSETS);
     }
-    void TearDown() override { Config::ResetSettings(); }
+    void TearDown() override {
+        Config::ResetSettings();
+        AdsManager::UseNetworks({});
+    }
 
     // The game as it opens, with the database at `address`.
     FirebaseManager& OpenGame(const std::string& address) {
@@ -129,6 +136,8 @@ TEST_F(ApplyValueTest, RecordWithAnyValueOutOfFormChangesNothingAndIsOneLine) {
         EXPECT_EQ(engine::PlayerPrefs::GetInt("_key_maxver", -1), 100) << c.record << ": not even the version";
         ASSERT_EQ(log.lines.size(), 1u) << c.record;
         EXPECT_NE(log.lines[0].find(c.named), std::string::npos) << log.lines[0];
+        manager->ApplyValue(c.record);
+        EXPECT_EQ(log.lines.size(), 1u) << c.record << ": the same fault again is not told again";
     }
 }
 
@@ -142,11 +151,30 @@ TEST_F(ApplyValueTest, NoAddressMeansNoRequestAndTheBuiltInLists) {
 
 TEST_F(RemoteSettingsTest, GameReadsTheListsAndFollowsChangesWithinASecond) {
     LocalServices services;
+    services.server.Write("game_config/android", {{"step_show_ads", "1,0"}}, true);
+    // Vungle is in no order until the change below, so nothing starts it before.
+    Config::VUNGLE_ID_APP = "app";
+    Config::VUNGLE_FULL = "full";
+    std::array<std::unique_ptr<engine::AdNetwork>, 4> networks;
+    networks[3] = std::make_unique<engine::SimulatedAdNetwork>(
+        engine::SimulatedAdSettings{.number = 3, .name = "Vungle", .latencyMs = 100});
+    auto* vungle = static_cast<engine::SimulatedAdNetwork*>(networks[3].get());
+    AdsManager::UseNetworks(std::move(networks));
+
     FirebaseManager& remote = OpenGame(services.Url() + "/");
     ASSERT_TRUE(RunFramesUntil(120, [&] { return remote.connected(); }));
-    EXPECT_EQ(remote.arrStringFull, (std::vector<int>{1, 0, 3}));
+    EXPECT_EQ(remote.arrStringFull, (std::vector<int>{1, 0}));
     EXPECT_EQ(remote.arrStringReward, (std::vector<int>{2, 0}));
     EXPECT_EQ(engine::PlayerPrefs::GetInt("_key_maxver", 0), 101);
+    AdsManager* ads = AdsManager::Instance();
+    ASSERT_NE(ads, nullptr);
+    EXPECT_FALSE(vungle->IsInitialized());
+
+    services.server.Write("game_config/android", {{"step_show_ads", "3"}}, true);
+    EXPECT_TRUE(RunFramesUntil(60, [&] { return remote.arrStringFull == std::vector<int>{3}; }));
+    EXPECT_EQ(ads->InterstitialOrder(), std::vector<int>{3}) << "Vungle is tried first from the next interstitial";
+    EXPECT_TRUE(RunFramesUntil(30, [&] { return vungle->IsInitialized() && vungle->pendingLoads() == 1; }))
+        << "the ad manager was initialised again: Vungle starts and preloads its interstitial";
 
     const struct {
         std::string path;
@@ -154,7 +182,6 @@ TEST_F(RemoteSettingsTest, GameReadsTheListsAndFollowsChangesWithinASecond) {
         bool patch;
         std::vector<int> full, reward;
     } changes[] = {
-        {"game_config/android", {{"step_show_ads", "3"}}, true, {3}, {2, 0}},
         {"game_config/android/step_show_gift", "0, 3", false, {3}, {0, 3}},
         {"game_config", {{"android", {{"maxver", 120}, {"step_show_ads", "0"}, {"step_show_gift", "2"}}}}, false,
          {0}, {2}},

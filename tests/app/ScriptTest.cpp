@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/ScriptDriver.h"
+#include "support/LocalServices.h"
 
 using tarrow::ParseScript;
 
@@ -277,4 +278,25 @@ TEST_F(ScriptRunTest, AdsAreShownClosedFinishedAndFailedByScript) {
     run = Script("wait 1\nad interstitial\nexpect ads.fullScreen == false\nexpect ads.banner == false\nad close\n");
     EXPECT_EQ(run.status, 1) << "no ids: nothing to close";
     EXPECT_EQ(Count(run.out, "\"ok\":true"), 2) << run.out;
+}
+
+// The lists read from the database the command line names, or the built-in ones without an address; the
+// long wait gives the local server real time to answer.
+TEST_F(ScriptRunTest, RemoteListsComeFromTheDatabaseAddressSetOnTheCommandLine) {
+    LocalServices services;
+    const struct {
+        std::string flags;
+        std::string expects;
+    } cases[] = {
+        {"--set firebase_url=" + services.Url(),
+         "expect remote.connected == true\nexpect remote.lists.full.2 == 3\nexpect remote.lists.reward.0 == 2\n"
+         "expect remote.maxver == 101\n"},
+        {"", "expect remote.connected == false\nexpect remote.lists.full.length == 2\nexpect remote.lists.full.0 == 1\n"
+             "expect remote.maxver == 0\n"},
+    };
+    for (const auto& c : cases) {
+        RunResult run = Program("--headless --script " + Write("remote.txt", "wait 600\n" + c.expects) + " " + c.flags);
+        EXPECT_EQ(run.status, 0) << c.flags << "\n" << run.out;
+        EXPECT_EQ(Count(run.out, "\"ok\":true"), 4) << run.out;
+    }
 }

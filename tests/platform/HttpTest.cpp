@@ -145,16 +145,24 @@ TEST_F(HttpTest, NotFoundKeepsTheBodyItCameWith) {
 }
 
 TEST_F(HttpTest, SilentServerTimesOutWhileFramesGoOn) {
-    HttpOptions options;
-    options.totalTimeoutMs = 200;
-    fetcher->StartCoroutine(fetcher->Fetch(server.Url("/silent"), options));
-    int frames = RunUntil([this] { return fetcher->response.has_value(); });
-    ASSERT_TRUE(fetcher->response.has_value());
-    EXPECT_NE(fetcher->response->error.find("timed out"), std::string::npos) << fetcher->response->error;
-    EXPECT_GT(frames, 1);  // the frame loop never blocked on the transfer
-    EXPECT_EQ(fetcher->updates, frames);
-    ASSERT_EQ(log.lines.size(), 1u);
-    EXPECT_NE(log.lines[0].find(server.Url("/silent")), std::string::npos);
+    HttpOptions whole, idle;  // a limit on the whole transfer, or none but one on silence (event streams)
+    whole.totalTimeoutMs = 200;
+    idle.totalTimeoutMs = 0;
+    idle.idleTimeoutSeconds = 1;
+    for (const HttpOptions& options : {whole, idle}) {
+        log.lines.clear();
+        Fetcher* waiting = NewGameObject("waiting")->AddComponent<Fetcher>();
+        waiting->StartCoroutine(waiting->Fetch(server.Url("/silent"), options));
+        int frames = RunUntil([&] { return waiting->response.has_value(); });
+        ASSERT_TRUE(waiting->response.has_value());
+        EXPECT_NE(waiting->response->error.find(options.idleTimeoutSeconds ? "too slow" : "timed out"),
+                  std::string::npos)
+            << waiting->response->error;
+        EXPECT_GT(frames, 1);  // the frame loop never blocked on the transfer
+        EXPECT_EQ(waiting->updates, frames);
+        ASSERT_EQ(log.lines.size(), 1u);
+        EXPECT_NE(log.lines[0].find(server.Url("/silent")), std::string::npos);
+    }
 }
 
 TEST_F(HttpTest, BodyOverTheCapFailsAndStopsTheTransfer) {

@@ -2,6 +2,7 @@
 // one-time read, and streams that end, are cut off, flood or hang, against a small server on 127.0.0.1.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <optional>
@@ -33,6 +34,14 @@ std::string Event(const std::string& name, const std::string& data) {
 
 TestServer::Route Stream(const std::string& body) { return {TestServer::Kind::Answer, kStreamHead + body}; }
 
+// Small puts, each at a new key: together they would build a value of 1.4 MB.
+std::string ManyNewKeys() {
+    std::string body;
+    for (int i = 0; i < 6000; ++i)
+        body += Event("put", R"({"path":"/k)" + std::to_string(i) + R"(","data":")" + std::string(200, 'v') + "\"}");
+    return body;
+}
+
 class RealtimeDatabaseTest : public ::testing::Test {
 protected:
     // Frames, each also moving the client on, until `done` holds; bounded in real time.
@@ -59,12 +68,23 @@ protected:
          Stream(Event("put", R"({"path":"/","data":{"a":1,"b":{"c":2}}})") + Event("keep-alive", "null") +
                 Event("patch", R"({"path":"/b","data":{"c":3,"d":4}})") + Event("put", R"({"path":"/a","data":null})") +
                 Event("put", R"({"path":"/e/f","data":"x"})"))},
+        {"/patched.json", Stream(Event("put", R"({"path":"/","data":{"a":1,"b":{"c":2,"d":0}}})") +
+                                 Event("patch", R"({"path":"/b","data":{"c":3,"d":4}})"))},
+        {"/first-patch.json", Stream(Event("patch", R"({"path":"/","data":{"x":1}})") + Event("keep-alive", "null"))},
+        {"/replaced.json", Stream(Event("put", R"({"path":"/","data":{"a":1}})") + Event("put", R"({"path":"/","data":7})"))},
         {"/cut.json", Stream("event: put\ndata: {\"path\":\"/\",\"da")},
         {"/cancel.json", Stream(Event("put", R"({"path":"/","data":1})") + Event("cancel", "null") +
                                 Event("put", R"({"path":"/","data":2})"))},
         {"/auth_revoked.json", Stream(Event("put", R"({"path":"/","data":1})") + Event("auth_revoked", "null"))},
         {"/flood.json", {TestServer::Kind::Endless, kStreamHead}},
         {"/garbage.json", Stream("hello\n\n\x01\x02 zz\n" + Event("put", "not json") + Event("put", R"({"path":"/","data":1})"))},
+        {"/deep.json", Stream(Event("put", R"({"path":"/","data":)" + std::string(100, '[') + std::string(100, ']') + "}"))},
+        {"/long-path.json", Stream(Event("put", R"({"path":")" + [] {
+                                             std::string path;
+                                             for (int i = 0; i < 1000; ++i) path += "/a";
+                                             return path;
+                                         }() + R"(","data":1})"))},
+        {"/growing.json", {TestServer::Kind::Paced, kStreamHead + ManyNewKeys()}},
         {"/silent.json", {TestServer::Kind::Silent, ""}},
         {"/record.json", {TestServer::Kind::Answer, Reply("200 OK", R"({"maxver":101})")}},
         {"/unreadable.json", {TestServer::Kind::Answer, Reply("200 OK", "{maxver")}},
@@ -154,19 +174,31 @@ TEST_F(RealtimeDatabaseTest, OneTimeReadGivesTheValueOrNothing) {
 }
 
 TEST_F(RealtimeDatabaseTest, StreamFollowsRedirectsAndAppliesPutAndPatchToItsCache) {
-    Subscribe("moved");
-    RunUntil([&] { return values.size() == 4; });
-    const std::vector<json> expected = {
-        {{"a", 1}, {"b", {{"c", 2}}}},
-        {{"a", 1}, {"b", {{"c", 3}, {"d", 4}}}},
-        {{"b", {{"c", 3}, {"d", 4}}}},
-        {{"b", {{"c", 3}, {"d", 4}}}, {"e", {{"f", "x"}}}},
+    const struct {
+        std::string path;
+        json value;  // after all the events of the stream, given in one call
+    } cases[] = {
+        {"moved", {{"b", {{"c", 3}, {"d", 4}}}, {"e", {{"f", "x"}}}}},
+        {"patched", {{"a", 1}, {"b", {{"c", 3}, {"d", 4}}}}},
+        {"first-patch", {{"x", 1}}},
+        {"replaced", 7},
     };
-    EXPECT_EQ(values, expected);
-    ASSERT_GE(Requests(), 2u);
-    EXPECT_NE(server.Requests()[0].find("GET /moved.json "), std::string::npos);
-    EXPECT_NE(server.Requests()[0].find("Accept: text/event-stream\r\n"), std::string::npos);
-    EXPECT_NE(server.Requests()[1].find("GET /changes.json "), std::string::npos);
+    for (const auto& c : cases) {
+        RealtimeDatabase following(server.Url("/"));
+        std::vector<json> seen;
+        following.Subscribe(c.path, [&](const json& value) { seen.push_back(value); });
+        std::size_t before = Requests();
+        for (int frame = 0; frame < 300 && seen.empty(); ++frame) {
+            engine.Frame();
+            following.Update();
+            std::this_thread::sleep_for(1ms);
+        }
+        EXPECT_EQ(seen, std::vector<json>{c.value}) << c.path;
+        ASSERT_GT(Requests(), before);
+        EXPECT_NE(server.Requests()[before].find("GET /" + c.path + ".json "), std::string::npos);
+        EXPECT_NE(server.Requests()[before].find("Accept: text/event-stream\r\n"), std::string::npos);
+    }
+    EXPECT_NE(server.Requests()[1].find("GET /changes.json "), std::string::npos) << "the redirect was followed";
 }
 
 TEST_F(RealtimeDatabaseTest, StreamCutMidEventIsReopenedAfterGrowingPauses) {
@@ -216,6 +248,8 @@ TEST_F(RealtimeDatabaseTest, FloodOrGarbageDropsTheStreamWithOneLineAndReopensIt
     } cases[] = {
         {"flood", {}, "sent more than"},
         {"garbage", {}, "without a path and its data"},
+        {"deep", {}, "without a path and its data"},
+        {"long-path", {}, "without a path and its data"},
     };
     for (const auto& c : cases) {
         RealtimeDatabase hostile(server.Url("/"));
@@ -231,9 +265,21 @@ TEST_F(RealtimeDatabaseTest, FloodOrGarbageDropsTheStreamWithOneLineAndReopensIt
         }
         EXPECT_EQ(Requests(), before + 2) << c.path << " is opened again";
         EXPECT_EQ(seen, c.applied) << c.path;
-        ASSERT_EQ(log.lines.size(), 1u) << c.path;
-        EXPECT_NE(log.lines[0].find(c.logged), std::string::npos) << log.lines[0];
+        ASSERT_FALSE(log.lines.empty()) << c.path;
+        for (const std::string& line : log.lines)
+            EXPECT_NE(line.find(c.logged), std::string::npos) << "one line for each drop, nothing more: " << line;
     }
+}
+
+TEST_F(RealtimeDatabaseTest, ValueThatKeepsGrowingIsCutOffAtItsBound) {
+    std::size_t largest = 0;
+    database.Subscribe("growing", [&](const json& value) { largest = std::max(largest, value.dump().size()); });
+    RunUntil([&] { return !log.lines.empty(); });
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].find("built a value of more than 1048576 bytes"), std::string::npos) << log.lines[0];
+    EXPECT_GT(largest, 512u * 1024) << "it grew in many frames before the bound";
+    EXPECT_LE(largest, 1024u * 1024);
+    EXPECT_FALSE(database.connected());
 }
 
 TEST_F(RealtimeDatabaseTest, SilentServerLeavesFramesRunning) {

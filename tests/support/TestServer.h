@@ -29,6 +29,7 @@ public:
         Answer,   // send `response`, then close
         Silent,   // accept, read the request, never answer
         Endless,  // send `response` (a head), then body bytes until the client goes away
+        Paced,    // send `response` a few kilobytes at a time with short pauses, then close
     };
     struct Route {
         Kind kind = Kind::Answer;
@@ -110,6 +111,12 @@ private:
             case Kind::Silent:
                 silent.push_back(connection);
                 return;
+            case Kind::Paced:
+                for (std::size_t at = 0; at < route.response.size() && Running(); at += 8192) {
+                    if (!SendAll(connection, route.response.substr(at, 8192))) break;
+                    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                }
+                break;
             case Kind::Endless:
                 if (SendAll(connection, route.response))
                     while (SendAll(connection, std::string(16 * 1024, 'x'))) {

@@ -95,16 +95,16 @@ void DevServer::RouteDatabase() {
     });
     auto write = [this](bool patch) {
         return [this, patch](const httplib::Request& request, httplib::Response& response) {
-            json data = json::parse(request.body, nullptr, false);
-            if (data.is_discarded() || (patch && !data.is_object())) {
+            std::optional<json> body = engine::TryParseJson(request.body);
+            if (!body || (patch && !body->is_object())) {
                 response.status = 400;
                 response.set_content(R"({"error":"the body must be JSON)" + std::string(patch ? " object" : "") +
                                          "\"}",
                                      "application/json");
                 return;
             }
-            response.set_content(data.dump(), "application/json");
-            Write(request.matches[1], std::move(data), patch);
+            response.set_content(body->dump(), "application/json");
+            Write(request.matches[1], std::move(*body), patch);
         };
     };
     server_.Put(pattern, write(false));
