@@ -11,6 +11,7 @@
 #include "level_play/GuideController.h"
 #include "level_play/GuideStart.h"
 #include "platform/input/Input.h"
+#include "platform/log/Assert.h"
 #include "platform/loop/Engine.h"
 #include "platform/math/Mathf.h"
 #include "platform/net/Json.h"
@@ -295,7 +296,9 @@ const ScriptCommandRow* ScriptDriver::FindCommand(std::string_view name) {
 }
 
 bool ScriptDriver::Execute(const ScriptCommand& command) {
-    return FindCommand(command.name)->action(*this, command);
+    const ScriptCommandRow* row = FindCommand(command.name);
+    ENGINE_ASSERT(row, "the parser reads only commands of the table");
+    return row->action(*this, command);
 }
 
 const std::vector<ScriptCommandRow>& ScriptDriver::Commands() {
