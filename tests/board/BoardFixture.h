@@ -32,6 +32,7 @@
 #include "platform/storage/PlayerPrefs.h"
 #include "scenes/Art.h"
 #include "scenes/BoardTemplates.h"
+#include "support/GameTest.h"
 
 namespace boardtest {
 
@@ -93,11 +94,9 @@ inline std::vector<tarrow::PoolSlot> Slots() {
     return slots;
 }
 
-class BoardTest : public ::testing::Test {
+class BoardTest : public GameTest {
 protected:
     void SetUp() override {
-        engine::PlayerPrefs::Use(nullptr);
-        engine::Resources::SetAssetsRoot(TARROW_SOURCE_ASSETS);
         engine::Random::Seed(11);
         RegisterStandIns();
         dispatcher = NewGameObject("EventDispatcher")->AddComponent<EventFramework::EventDispatcher>();

@@ -39,6 +39,7 @@
 #include "scenes/PlayerTemplates.h"
 #include "shooting/Player.h"
 #include "shooting/Weapon.h"
+#include "support/GameTest.h"
 
 namespace shootingtest {
 
@@ -72,10 +73,9 @@ inline std::vector<tarrow::PoolSlot> Slots() {
     return slots;
 }
 
-class ShootingTest : public ::testing::Test {
+class ShootingTest : public GameTest {
 protected:
     void SetUp() override {
-        engine::PlayerPrefs::Use(nullptr);
         engine::Random::Seed(5);
         engine::Screen::SetSize(540, 960);
         tarrow::PlayerTemplates::Register();
@@ -97,12 +97,8 @@ protected:
         tarrow::GameLevel::gameState = tarrow::GameState::GamePlay;
     }
 
-    // Process-wide state a failed test must not hand on.
-    void TearDown() override {
-        engine::Input::Reset();
-        engine::Time::timeScale = 1;
-        engine::Random::Seed(5);
-    }
+    // The seed is not the game's state, but a failed test must not hand on its draws either.
+    void TearDown() override { engine::Random::Seed(5); }
 
     // The gun on its own, as the play scene places it.
     void MakePlayer() {
