@@ -37,6 +37,7 @@
 #include "platform/ui/RectTransform.h"
 #include "scenes/Art.h"
 #include "scenes/PlayerTemplates.h"
+#include "scenes/TileTemplates.h"
 #include "shooting/Player.h"
 #include "shooting/Weapon.h"
 #include "support/GameTest.h"
@@ -127,17 +128,12 @@ protected:
         return box;
     }
 
-    // A tile as the board places one: 1.3 wide, the number text first and the picture second.
+    // A tile built by the game's own template, as the board places one.
     tarrow::Tile* MakeTile(Vector2 at, int number, int kind = 0) {
-        GameObject* object = NewGameObject("Tile");
-        object->tag = "Tile";
-        object->SetLayer(tarrow::GameLayers::Number(tarrow::GameLayers::kTile));
+        tarrow::RegisterTileTemplates();
+        GameObject* object = engine::Resources::Instantiate(tarrow::kTemplateTile).get();
         object->transform().SetPosition({at.x, at.y, 0});
-        object->AddComponent<engine::BoxCollider2D>()->SetSize({1.3f, 1.3f});
-        NewGameObject("Number", &object->transform())->AddComponent<engine::TextRenderer>();
-        NewGameObject("Picture", &object->transform())->AddComponent<engine::SpriteRenderer>()->sprite =
-            tarrow::Art::RoundedRect(130, 130, 12);
-        auto* tile = object->AddComponent<tarrow::Tile>();
+        auto* tile = object->GetComponent<tarrow::Tile>();
         tile->number = tile->numberDefault = number;
         tile->indexTile = kind;
         return tile;
