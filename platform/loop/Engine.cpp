@@ -47,8 +47,13 @@ Engine::~Engine() {
     scheduler_.reset();
     physics_.reset();
     display_.reset();
+    cache_.reset();
     AudioSystem::Close();
     if (current == this) current = nullptr;
+}
+
+RunCache& RunCache::Current() {
+    return Engine::Current().cache();
 }
 
 Engine& Engine::Current() {
