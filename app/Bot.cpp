@@ -8,16 +8,13 @@
 #include "app/ScriptState.h"
 #include "core/GameLayers.h"
 #include "level_play/GameLevel.h"
+#include "platform/math/Mathf.h"
 #include "platform/random/Random.h"
 
 namespace tarrow {
 namespace {
 
 constexpr float kMaxAngle = 80;  // steeper than this the first bounce runs along a side wall
-
-float Degrees(float radians) {
-    return radians * 180 / 3.14159265f;
-}
 
 }  // namespace
 
@@ -51,7 +48,7 @@ float Bot::ChooseAngle(const nlohmann::ordered_json& state) const {
     }
     if (!target) return jitter;
     const float dx = (*target)["wx"].get<float>() - gx, dy = (*target)["wy"].get<float>() - gy;
-    return std::clamp(Degrees(std::atan2(-dx, dy)) + jitter, -kMaxAngle, kMaxAngle);
+    return std::clamp(std::atan2(-dx, dy) * engine::Mathf::Rad2Deg + jitter, -kMaxAngle, kMaxAngle);
 }
 
 bool Bot::PlayOnce(int level, LevelSummary& sums) {

@@ -14,7 +14,9 @@
 #include "level_play/GuideController.h"
 #include "level_play/GuideStart.h"
 #include "platform/input/Input.h"
+#include "platform/log/Assert.h"
 #include "platform/loop/Engine.h"
+#include "platform/math/Mathf.h"
 #include "platform/net/Json.h"
 #include "platform/random/Random.h"
 #include "platform/render/Camera.h"
@@ -193,7 +195,7 @@ void ScriptDriver::Aim(float degrees, float length) {
     if (!player) return;
     const engine::Vector3 gun =
         player->Gun ? player->Gun->transform().position() : player->transform().position();
-    const float radians = degrees * 3.14159265f / 180;
+    const float radians = degrees * engine::Mathf::Deg2Rad;
     const engine::Vector3 point{gun.x - length * std::sin(radians), gun.y + length * std::cos(radians), 0};
     pressedAt_ = ScreenOf(point);
     engine::Input::InjectTouchDown(kFinger, pressedAt_);
@@ -316,7 +318,9 @@ const ScriptCommandRow* ScriptDriver::FindCommand(std::string_view name) {
 }
 
 bool ScriptDriver::Execute(const ScriptCommand& command) {
-    return FindCommand(command.name)->action(*this, command);
+    const ScriptCommandRow* row = FindCommand(command.name);
+    ENGINE_ASSERT(row, "the parser reads only commands of the table");
+    return row->action(*this, command);
 }
 
 const std::vector<ScriptCommandRow>& ScriptDriver::Commands() {

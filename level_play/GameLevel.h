@@ -12,6 +12,7 @@
 #include "core/EventParam.h"
 #include "core/ListenerTable.h"
 #include "core/Singleton.h"
+#include "core/StoredKeys.h"
 #include "level_play/CanvasImageCoin.h"
 #include "level_play/GameState.h"
 #include "platform/audio/AudioSource.h"
@@ -30,8 +31,8 @@ public:
     // Shared by the whole program.
     static inline int coin = 0;
     static inline GameState gameState = GameState::GameStart;
-    static inline const std::string strLevelAchieved = "LevelAchieved";
-    static inline const std::string strStarsAchieved = "StarsAchieved";
+    static inline const std::string strLevelAchieved = StoredKeys::LevelAchieved;
+    static inline const std::string strStarsAchieved = StoredKeys::StarsAchieved;
 
     // Level and progress.
     int indexLevel = 1;

@@ -11,6 +11,7 @@
 #include "level_play/CanvasTextAdd.h"
 #include "level_play/GameLevel.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/math/Mathf.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/render/Camera.h"
@@ -53,7 +54,7 @@ constexpr Color kWall = Color::Hex(0x3A4560);
 std::shared_ptr<engine::Sprite> Star(int size) {
     std::vector<Vector2> corners;
     for (int i = 0; i < 10; ++i) {
-        const float radius = size * (i % 2 ? 0.2f : 0.48f), angle = 3.14159265f * i / 5;
+        const float radius = size * (i % 2 ? 0.2f : 0.48f), angle = engine::Mathf::PI * i / 5;
         corners.push_back({size / 2.f + radius * std::sin(angle), size / 2.f - radius * std::cos(angle)});
     }
     auto inside = [&corners](float x, float y) {

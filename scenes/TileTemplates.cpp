@@ -15,7 +15,9 @@
 #include "core/LevelController.h"
 #include "core/ObjectPools.h"
 #include "core/SpriteLibrary.h"
+#include "platform/loop/RunCache.h"
 #include "platform/math/Color.h"
+#include "platform/math/Mathf.h"
 #include "platform/math/Vector2.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/render/SpriteRenderer.h"
@@ -35,7 +37,6 @@ using namespace Drawing;
 constexpr float kPixelsPerUnit = 100;
 constexpr int kTilePixels = 130;  // the 1.3 tile
 constexpr int kItemPixels = 100;
-constexpr float kPi = 3.14159265f;
 
 // A small sign on a special tile saying what it does, in the band above or below the number.
 Shape KindMark(int kind) {
@@ -295,7 +296,7 @@ engine::GameObject* MakeItemRotate(engine::Transform* parent, int slot, std::sha
         auto* renderer = AddRenderer(root->transform(), "Arrow", arrow, 2);
         const Vector2 at = direction.Normalized() * 0.3f;
         renderer->transform().SetLocalPosition({at.x, at.y, 0});
-        renderer->transform().SetLocalAngle(std::atan2(direction.y, direction.x) * 180 / kPi);
+        renderer->transform().SetLocalAngle(std::atan2(direction.y, direction.x) * engine::Mathf::Rad2Deg);
         arrows.push_back(&renderer->gameObject());
     }
     auto* item = root->AddComponent<ItemRotate>();
@@ -322,8 +323,6 @@ struct TileArt {
 
 TileArt DrawTileArt() {
     TileArt art;
-    // Pictures before the table: reading it opens the sprite library, which must not outlive the registry
-    // of engine objects that the first picture opens.
     art.hub = HubSprite();
     art.arrow = ArrowSprite();
     const std::vector<Color> faces = TileFaces();
@@ -340,8 +339,7 @@ TileArt DrawTileArt() {
 }
 
 const TileArt& Art() {
-    static const TileArt art = DrawTileArt();
-    return art;
+    return engine::RunCache::Current().Get<TileArt>(DrawTileArt);
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <optional>
 #include <utility>
 
@@ -16,6 +15,7 @@
 #include "level_play/GameLevel.h"
 #include "platform/input/Input.h"
 #include "platform/log/Log.h"
+#include "platform/math/Mathf.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
@@ -51,7 +51,7 @@ constexpr float kSkillLeft = -4.7f, kSkillRight = 4.7f, kSkillBottom = -5.4f, kS
 
 // The unsigned angle between the aim and straight up, in degrees; aims to the right are negative.
 float AimAngle(engine::Vector2 aim) {
-    float a = static_cast<float>(std::atan2(std::fabs(aim.x), aim.y) * 180.0 / std::numbers::pi);
+    float a = std::atan2(std::fabs(aim.x), aim.y) * engine::Mathf::Rad2Deg;
     return aim.x > 0 ? -a : a;
 }
 

@@ -6,6 +6,7 @@
 #include "core/AudioManager.h"
 #include "core/EventDispatcherExtension.h"
 #include "core/ObjectPools.h"
+#include "core/StoredKeys.h"
 #include "level_play/GameLevel.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Transform.h"
@@ -27,7 +28,7 @@ bool LastsTheLevel(int indexSkill) {
 }  // namespace
 
 std::string ButtonSkill::KeyNumberSkill(int index) {
-    return "NumberSkill" + std::to_string(index);
+    return StoredKeys::NumberSkill(index);
 }
 
 void ButtonSkill::Awake() {

@@ -6,8 +6,9 @@
 
 #include "platform/audio/AudioSystem.h"
 #include "platform/input/Input.h"
-#include "platform/loop/MainThread.h"
+#include "platform/log/Assert.h"
 #include "platform/log/Log.h"
+#include "platform/loop/MainThread.h"
 #include "platform/net/Http.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Screen.h"
@@ -49,11 +50,19 @@ Engine::~Engine() {
     scheduler_.reset();
     physics_.reset();
     display_.reset();
+    cache_.reset();
     AudioSystem::Close();
     if (current == this) current = nullptr;
 }
 
-Engine& Engine::Current() { return *current; }
+RunCache& RunCache::Current() {
+    return Engine::Current().cache();
+}
+
+Engine& Engine::Current() {
+    ENGINE_ASSERT(current, "no Engine exists; create one first");
+    return *current;
+}
 
 double Engine::NextFrameTime() {
     if (options_.headless) return options_.fixedStep;
