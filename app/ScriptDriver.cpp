@@ -6,12 +6,16 @@
 #include <filesystem>
 #include <ostream>
 
+#include "ads/AdsManager.h"
 #include "app/ScriptState.h"
 #include "core/EventDispatcher.h"
+#include "platform/ads/AdScreen.h"
+#include "platform/ads/SimulatedAdNetwork.h"
 #include "level_play/GameLevel.h"
 #include "level_play/GuideController.h"
 #include "level_play/GuideStart.h"
 #include "platform/input/Input.h"
+#include "platform/log/Assert.h"
 #include "platform/loop/Engine.h"
 #include "platform/math/Mathf.h"
 #include "platform/net/Json.h"
@@ -208,6 +212,25 @@ void ScriptDriver::Release() {
     Frames(2);
 }
 
+bool ScriptDriver::ActOnAd(const ScriptCommand& command) {
+    const std::string& action = command.args[0];
+    AdsManager* ads = AdsManager::Instance();
+    if (action == "interstitial" || action == "video") {
+        if (!ads) return Fail(command, "there is no ad manager");
+        if (action == "interstitial") ads->ShowInterstitialAds();
+        if (action == "video") ads->ShowRewardedVideo(AdsType::COIN_MAP);
+    } else if (action == "fail") {
+        if (engine::SimulatedAdNetwork::FailAllPending() == 0) return Fail(command, "no ad is loading");
+    } else {
+        engine::AdScreen* screen = engine::AdScreen::Find();
+        if (!screen || !screen->fullScreen()) return Fail(command, "no full-screen ad is shown");
+        if (action == "close") screen->Close();
+        if (action == "finish") screen->Finish();
+    }
+    Frames(2);  // the networks' reports reach the game on the next frame
+    return true;
+}
+
 bool ScriptDriver::Click(const ScriptCommand& command) {
     const std::string& name = command.args[0];
     // Buttons and the other controls that take a click, such as the touch-to-start picture.
@@ -308,7 +331,9 @@ const ScriptCommandRow* ScriptDriver::FindCommand(std::string_view name) {
 }
 
 bool ScriptDriver::Execute(const ScriptCommand& command) {
-    return FindCommand(command.name)->action(*this, command);
+    const ScriptCommandRow* row = FindCommand(command.name);
+    ENGINE_ASSERT(row, "the parser reads only commands of the table");
+    return row->action(*this, command);
 }
 
 const std::vector<ScriptCommandRow>& ScriptDriver::Commands() {
@@ -438,6 +463,11 @@ const std::vector<ScriptCommandRow>& ScriptDriver::Commands() {
          }},
         {"skill", 1, 1, "skill I", [](const Args& a) { return NeedWhole("I", a[0], 0, 6); },
          [](ScriptDriver& d, C c) { return d.PressSkill(c); }},
+        {"ad", 1, 1, "ad interstitial|video|close|finish|fail",
+         [](const Args& a) {
+             return NeedOneOf("the action", a[0], {"interstitial", "video", "close", "finish", "fail"});
+         },
+         [](ScriptDriver& d, C c) { return d.ActOnAd(c); }},
         {"events", 1, 1, "events on|off",
          [](const Args& a) {
              return NeedOneOf("the switch", a[0], {"on", "off"});

@@ -82,6 +82,10 @@ private:
     void Expect(const ScriptCommand& command);
     bool Pref(const ScriptCommand& command);
     bool Click(const ScriptCommand& command);
+    // `ad interstitial|video`: the ad manager shows one as the game's callers ask for it; `ad
+    // close|finish|fail`: the simulated networks' full-screen ad closed or played to its end, or their
+    // pending loads failed; these fail when there is nothing to act on.
+    bool ActOnAd(const ScriptCommand& command);
     // Presses the middle of `control` through the UI hit test, as a finger would; fails when something
     // else lies over it there.
     bool Press(const ScriptCommand& command, engine::GameObject& control);

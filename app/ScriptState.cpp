@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ads/AdsManager.h"
+#include "ads/FirebaseManager.h"
 #include "app/ScriptDriver.h"
 #include "board/Item.h"
 #include "board/MapLevel.h"
@@ -12,6 +14,7 @@
 #include "level_play/GameLevel.h"
 #include "meta/GameMenu.h"
 #include "meta/Scrollview.h"
+#include "platform/ads/AdScreen.h"
 #include "platform/scene/World.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/text/ParseNumber.h"
@@ -159,6 +162,32 @@ Json Menu() {
                 {"sets", sets}};
 }
 
+// The remote settings in force: the two network orders, the highest enabled version stored, and whether
+// the database's stream is open.
+Json RemoteJson(const FirebaseManager& remote) {
+    return {{"lists", {{"full", remote.arrStringFull}, {"reward", remote.arrStringReward}}},
+            {"maxver", engine::PlayerPrefs::GetInt("_key_maxver", 0)},
+            {"connected", remote.connected()}};
+}
+
+// What the ad networks have on screen, and the manager's two rotation counters.
+Json Ads() {
+    const engine::AdScreen* screen = engine::AdScreen::Find();
+    const std::vector<engine::ShownBanner> banners = screen ? screen->banners() : std::vector<engine::ShownBanner>{};
+    const std::optional<engine::ShownAd> shown = screen ? screen->fullScreen() : std::nullopt;
+    const AdsManager* manager = AdsManager::Instance();
+    Json ads{{"banner", !banners.empty()},
+             {"bannerNetwork", banners.empty() ? Json(nullptr) : Json(banners.front().network)},
+             {"fullScreen", shown.has_value()},
+             {"network", shown ? Json(shown->network) : Json(nullptr)},
+             {"kind", !shown                                              ? Json(nullptr)
+                      : shown->format == engine::AdFormat::RewardedVideo ? Json("video")
+                                                                          : Json("interstitial")}};
+    ads["countInitialization"] = manager ? manager->countInitialization : 0;
+    ads["countRewardBasedVideo"] = manager ? manager->countRewardBasedVideo : 0;
+    return ads;
+}
+
 }  // namespace
 
 double RoundForOutput(float v) {
@@ -224,6 +253,8 @@ Json ScriptState() {
     state["skills"] = Skills();
     state["controls"] = Controls();
     if (Json menu = Menu(); !menu.is_null()) state["menu"] = std::move(menu);
+    state["ads"] = Ads();
+    if (const FirebaseManager* remote = FirebaseManager::Instance()) state["remote"] = RemoteJson(*remote);
     if (level && !level->levelError.empty()) state["levelError"] = level->levelError;
     return Json{{"state", state}};
 }

@@ -17,6 +17,7 @@
 #include "core/PlayField.h"
 #include "level_play/GameLevel.h"
 #include "level_play/GuideController.h"
+#include "platform/log/Assert.h"
 #include "platform/random/Random.h"
 #include "platform/resources/Resources.h"
 #include "platform/time/Time.h"
@@ -52,7 +53,9 @@ void PlaySound(engine::AudioSource* source, const std::string& name) {
 }
 
 const ParamTile& TileParams(int kind) {
-    return LevelController::Instance()->dataTile.listParamTile.at(kind);
+    const LevelController* controller = LevelController::Instance();
+    ENGINE_ASSERT(controller, "the board reads tile data from the level controller of its scene");
+    return controller->dataTile.listParamTile.at(kind);
 }
 }  // namespace
 

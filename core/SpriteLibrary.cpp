@@ -2,12 +2,17 @@
 
 #include <unordered_map>
 
+#include "platform/loop/RunCache.h"
+
 namespace tarrow {
 namespace {
 
+// The run's pictures by name.
 std::unordered_map<std::string, std::shared_ptr<engine::Sprite>>& sprites() {
-    static std::unordered_map<std::string, std::shared_ptr<engine::Sprite>> s;
-    return s;
+    struct Library {
+        std::unordered_map<std::string, std::shared_ptr<engine::Sprite>> byName;
+    };
+    return engine::RunCache::Current().Get<Library>().byName;
 }
 
 }  // namespace

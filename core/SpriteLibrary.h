@@ -1,4 +1,4 @@
-// Pictures by name, so the data tables can refer to art that is registered separately.
+// Pictures by name, so the data tables can refer to art that is registered separately; kept for the run.
 #pragma once
 
 #include <memory>

@@ -5,6 +5,7 @@
 #include <optional>
 #include <utility>
 
+#include "ads/AdsManager.h"
 #include "board/MapLevel.h"
 #include "core/AudioManager.h"
 #include "core/Config.h"
@@ -88,6 +89,8 @@ void GameLevel::Start() {
     Ac_BreakTile = {this, &GameLevel::OnBreakTile};
     Ac_EndTurn = {this, &GameLevel::OnEndTurn};
     listeners_.Register();
+    // The banner stands exactly while the play view does; without a map that is from the start.
+    if (scenePlay && scenePlay->activeInHierarchy()) ShowBannerAd(true);
     // Without a map the play view picks its own level.
     if (!sceneMap && LoadPanelScenePlay(levelStart > 0 ? levelStart : HighestOpenLevel()) && playAtOnce)
         LoadScenePlay();
@@ -95,6 +98,16 @@ void GameLevel::Start() {
 
 void GameLevel::OnDestroy() {
     listeners_.Remove();
+    ShowBannerAd(false);  // the play view goes with its scene
+}
+
+void GameLevel::ShowBannerAd(bool shown) {
+    AdsManager* ads = AdsManager::Instance();
+    if (!ads) return;
+    if (shown)
+        ads->ShowBanner();
+    else
+        ads->HideBanner();
 }
 
 void GameLevel::ShowRescueText() {
@@ -293,6 +306,7 @@ void GameLevel::InitScenePlay() {
     Show(objectMap, false);
     Show(imageCoinAll, false);
     SetSpritePause();
+    ShowBannerAd(true);
 }
 
 void GameLevel::CancelPanelLoadScenePlay() {
@@ -312,6 +326,7 @@ void GameLevel::InitSceneMap() {
     Show(sceneMap, true);
     Show(objectMap, true);
     Show(imageCoinAll, true);
+    ShowBannerAd(false);
 }
 
 void GameLevel::ContinueLevel() {

@@ -189,6 +189,8 @@ private:
     void BeginBoard();
     void ShowRescueText();
     bool InsidePauseArea(engine::Vector2 screen) const;
+    // The ad manager's banner on or off, when there is an ad manager.
+    static void ShowBannerAd(bool shown);
 
     std::array<bool, 3> starLit_{};  // each star lights once per level
 };

@@ -15,6 +15,7 @@
 #include "core/LevelController.h"
 #include "core/ObjectPools.h"
 #include "core/SpriteLibrary.h"
+#include "platform/loop/RunCache.h"
 #include "platform/math/Color.h"
 #include "platform/math/Mathf.h"
 #include "platform/math/Vector2.h"
@@ -323,8 +324,6 @@ struct TileArt {
 
 TileArt DrawTileArt() {
     TileArt art;
-    // Pictures before the table: reading it opens the sprite library, which must not outlive the registry
-    // of engine objects that the first picture opens.
     art.hub = HubSprite();
     art.arrow = ArrowSprite();
     const std::vector<Color> faces = TileFaces();
@@ -341,8 +340,7 @@ TileArt DrawTileArt() {
 }
 
 const TileArt& Art() {
-    static const TileArt art = DrawTileArt();
-    return art;
+    return engine::RunCache::Current().Get<TileArt>(DrawTileArt);
 }
 
 }  // namespace

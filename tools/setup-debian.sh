@@ -9,6 +9,7 @@ packages=(
     fonts-dejavu-core default-jdk-headless
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev
+    libcpp-httplib-dev
 )
 
 missing=()

@@ -49,6 +49,15 @@ public:
     static void InjectMouseMove(Vector2 screen);
     static void InjectMouseUp(Vector2 screen);
 
+    // A full-screen layer over the game (a shown ad) takes every pointer: from the next frame on, game code
+    // reads no touch and no mouse button (fingers down end as cancelled, the mouse lets go without a
+    // release) and only the layer reads them, through CapturedPress and CapturedRelease, until it lets go.
+    static void Capture(bool on);
+    static bool captured();
+    // While captured: where a fresh press landed this frame, or where the pointer was lifted.
+    static std::optional<Vector2> CapturedPress();
+    static std::optional<Vector2> CapturedRelease();
+
     // Applies queued events to the state of the frame that begins; called by the frame loop.
     static void BeginFrame();
     // Forgets all state and queued events.

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/ScriptDriver.h"
+#include "support/LocalServices.h"
 
 using tarrow::ParseScript;
 
@@ -35,6 +36,7 @@ TEST(ScriptParseTest, ABadLineIsNamedByItsNumberAndWhatIsWrong) {
         {"pref get", "play.txt:1: pref: expected \"pref int|float|string KEY VALUE, or pref get KEY\""},
         {"state now", "play.txt:1: state: expected \"state\""},
         {"seed -1", "play.txt:1: seed: N must be a whole number from 0 to 4294967295, not \"-1\""},
+        {"ad skip", "play.txt:1: ad: the action must be interstitial|video|close|finish|fail, not \"skip\""},
     };
     for (const auto& c : cases) EXPECT_EQ(ParseScript(c.text, "play.txt").error, c.error) << c.text;
 }
@@ -285,5 +287,55 @@ TEST_F(ScriptRunTest, DragIsCheckedBeforeTheScriptRuns) {
         RunResult run = Script(std::string(line) + "\n");
         EXPECT_EQ(run.status, 1) << line;
         EXPECT_EQ(run.out, "") << line;
+    }
+}
+
+// The simulated networks driven by script, from the menu into the play view: which network shows, the full-screen ad taking the click meant
+// for the game, a video closed early or watched, a failed load and the counters; without ids, nothing.
+TEST_F(ScriptRunTest, AdsAreShownClosedFinishedAndFailedByScript) {
+    const std::string ids = Write("settings.json", R"({"fb_banner": "B", "fb_full": "F", "admob_id_app": "A",
+        "admob_banner": "AB", "admob_full": "AF", "admob_reward": "AR", "videonet_id_app": "V",
+        "ads_latency_0": 200, "ads_latency_1": 200, "ads_latency_2": 200})");
+    RunResult run = Program("--headless --config " + ids + " --script " + Write("play.txt",
+        "frames 6\nclick ButtonPlay\nframes 6\nwait 1\nexpect ads.banner == true\nexpect ads.bannerNetwork == 1\n"
+        "ad interstitial\nexpect ads.network == 1\nexpect ads.kind == \"interstitial\"\n"
+        "click ButtonPlay\n"));
+    EXPECT_EQ(run.status, 1) << "the ad covers the play button";
+    EXPECT_EQ(Count(run.out, "\"ok\":true"), 4) << run.out;
+
+    run = Program("--headless --config " + ids + " --script " + Write("play.txt",
+        "frames 6\nclick ButtonPlay\nframes 6\nwait 1\nad interstitial\nad close\nexpect ads.fullScreen == false\n"
+        "expect ads.countInitialization == 1\nad interstitial\nexpect ads.network == 0\nad finish\n"
+        "ad video\nexpect ads.network == 2\nexpect ads.kind == \"video\"\nad close\nwait 1\n"
+        "ad video\nexpect ads.network == 0\nad finish\nexpect ads.countRewardBasedVideo == 0\n"
+        // AdMob's next video fails; the video network's placement is back, then reloading after its show.
+        "ad fail\nad video\nexpect ads.network == 2\nad close\nad video\nexpect ads.fullScreen == false\n"
+        "click ButtonPlay\n"));
+    EXPECT_EQ(run.status, 0) << run.out;
+    EXPECT_EQ(Count(run.out, "\"ok\":true"), 9) << run.out;
+
+    run = Script("wait 1\nad interstitial\nexpect ads.fullScreen == false\nexpect ads.banner == false\nad close\n");
+    EXPECT_EQ(run.status, 1) << "no ids: nothing to close";
+    EXPECT_EQ(Count(run.out, "\"ok\":true"), 2) << run.out;
+}
+
+// The lists read from the database the command line names, or the built-in ones without an address; the
+// long wait gives the local server real time to answer.
+TEST_F(ScriptRunTest, RemoteListsComeFromTheDatabaseAddressSetOnTheCommandLine) {
+    LocalServices services;
+    const struct {
+        std::string flags;
+        std::string expects;
+    } cases[] = {
+        {"--set firebase_url=" + services.Url(),
+         "expect remote.connected == true\nexpect remote.lists.full.2 == 3\nexpect remote.lists.reward.0 == 2\n"
+         "expect remote.maxver == 101\n"},
+        {"", "expect remote.connected == false\nexpect remote.lists.full.length == 2\nexpect remote.lists.full.0 == 1\n"
+             "expect remote.maxver == 0\n"},
+    };
+    for (const auto& c : cases) {
+        RunResult run = Program("--headless --script " + Write("remote.txt", "wait 600\n" + c.expects) + " " + c.flags);
+        EXPECT_EQ(run.status, 0) << c.flags << "\n" << run.out;
+        EXPECT_EQ(Count(run.out, "\"ok\":true"), 4) << run.out;
     }
 }

@@ -2,7 +2,7 @@
 // spawned beside special tiles, and the free cells and tiles the other parts of the game ask about.
 #include <unordered_set>
 
-#include "BoardFixture.h"
+#include "board/BoardFixture.h"
 #include "board/ItemStyle.h"
 #include "core/PlayField.h"
 

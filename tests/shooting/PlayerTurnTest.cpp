@@ -1,7 +1,7 @@
 // The gun's turn: the volley, the landings, the move under the first landing and the end of the turn.
 #include <cmath>
 
-#include "ShootingFixture.h"
+#include "shooting/ShootingFixture.h"
 #include "core/PlayField.h"
 
 namespace shootingtest {

@@ -2,7 +2,7 @@
 // bonus.
 #include <cmath>
 
-#include "ShootingFixture.h"
+#include "shooting/ShootingFixture.h"
 #include "core/GameLayers.h"
 
 namespace shootingtest {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "SkillBarFixture.h"
+#include "skills/SkillBarFixture.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/World.h"

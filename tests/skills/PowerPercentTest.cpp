@@ -1,6 +1,6 @@
 #include <vector>
 
-#include "tests/shooting/TargetedSkillFixture.h"
+#include "skills/TargetedSkillFixture.h"
 
 namespace shootingtest {
 namespace {
