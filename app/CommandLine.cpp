@@ -19,7 +19,7 @@ std::optional<Number> ParseWhole(const std::string& text) {
 }
 
 bool IsSimulateFlag(const std::string& flag) {
-    return flag == "--levels" || flag == "--runs" || flag == "--bot" || flag == "--json";
+    return flag == "--levels" || flag == "--runs" || flag == "--bot" || flag == "--json" || flag == "--plot";
 }
 
 // "A-B" with 1 <= A <= B, or one level "A".
@@ -36,12 +36,27 @@ void ParseLevels(const std::string& text, CommandLine& o, std::string& error) {
     o.levelsGiven = true;
 }
 
+// "NAME" or "NAME,NAME,...", each one of the bots there are.
+void ParseBots(const std::string& text, CommandLine& o, std::string& error) {
+    o.bots.clear();
+    for (std::size_t start = 0; start <= text.size();) {
+        const std::size_t comma = std::min(text.find(',', start), text.size());
+        const std::string name = text.substr(start, comma - start);
+        if (!Bot::Known(name)) {
+            error = "--bot: there is no bot named \"" + name + "\"";
+            return;
+        }
+        o.bots.push_back(name);
+        start = comma + 1;
+    }
+}
+
 // Flags that only make sense together.
 std::string CheckCombination(const CommandLine& o, bool simulateOnly) {
     if (o.script && o.simulate) return "--script and --simulate cannot be used together";
     if (o.script && !o.headless) return "--script needs --headless";
     if (o.simulate && !o.headless) return "--simulate needs --headless";
-    if (simulateOnly && !o.simulate) return "--levels, --runs, --bot and --json need --simulate";
+    if (simulateOnly && !o.simulate) return "--levels, --runs, --bot, --json and --plot need --simulate";
     return {};
 }
 
@@ -64,10 +79,13 @@ std::string Usage() {
            "  --headless --script FILE|-\n"
            "                          play from a script (- reads standard input); JSON Lines on standard "
            "output\n"
-           "  --headless --simulate [--levels A-B] [--runs N] [--bot NAME] [--json]\n"
+           "  --headless --simulate [--levels A-B] [--runs N] [--bot NAME[,NAME...]] [--json]\n"
+           "                    [--plot FILE.svg]\n"
            "                          the bot plays the levels (default: every level shipped), once\n"
-           "                          each unless --runs, with bot \"lowest\" or \"random\", and prints\n"
-           "                          runs, wins, mean turns, stars and score per level\n"
+           "                          each unless --runs, with bot \"aim\" (the default), \"lowest\" or\n"
+           "                          \"random\", and prints runs, wins, win rate, mean turns, stars and\n"
+           "                          score per level; --plot also draws each bot's win rate over the\n"
+           "                          levels as an SVG\n"
            "  --help                  show this text\n"
            "  --version               show the version\n";
 }
@@ -139,10 +157,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
                     o.runs = *runs;
             }
         } else if (flag == "--bot") {
-            if (auto v = value()) {
-                o.bot = *v;
-                if (!Bot::Known(o.bot)) result.error = "--bot: there is no bot named \"" + *v + "\"";
-            }
+            if (auto v = value()) ParseBots(*v, o, result.error);
+        } else if (flag == "--plot") {
+            if (auto v = value()) o.plot = *v;
         } else if (flag == "--json") {
             o.json = true;
         } else {

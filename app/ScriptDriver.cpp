@@ -180,6 +180,9 @@ Json PlayerJson() {
         if (ball && ball->isMoving) ++flying;
     for (const auto& dot : player->listDotPrefabs)
         if (dot && dot->activeSelf()) ++dots;
+    // The preview a player sees: the gun, then each point where the dotted line meets something.
+    Json path = Json::array();
+    for (const engine::Vector2& point : player->listVtDot) path.push_back({Round(point.x), Round(point.y)});
     // The skills the gun holds armed or in force.
     Json armed = Json::array();
     for (const auto& [on, name] : {std::pair{player->isGlasses, "glasses"},
@@ -196,6 +199,7 @@ Json PlayerJson() {
                 {"ballsInFlight", flying},
                 {"preview", player->listVtDot.size()},
                 {"dots", dots},
+                {"path", path},
                 {"armed", armed}};
 }
 
@@ -433,6 +437,7 @@ bool ScriptDriver::StartLevel(int level) {
     if (controller->panelLoadScenePlay && controller->panelLoadScenePlay->activeSelf())
         controller->CancelPanelLoadScenePlay();
     engine::Input::Reset();
+    fingerDown_ = false;
     completed_ = lost_ = false;
     if (!controller->LoadPanelScenePlay(level)) {
         error_ = controller->levelError.empty() ? "level " + std::to_string(level) + " cannot be read"
@@ -444,7 +449,7 @@ bool ScriptDriver::StartLevel(int level) {
     return true;
 }
 
-void ScriptDriver::Aim(float degrees, float length) {
+void ScriptDriver::Aim(float degrees, float length, int frames) {
     Player* player = Player::Instance();
     if (!player) return;
     const engine::Vector3 gun =
@@ -452,29 +457,44 @@ void ScriptDriver::Aim(float degrees, float length) {
     const float radians = degrees * 3.14159265f / 180;
     const engine::Vector3 point{gun.x - length * std::sin(radians), gun.y + length * std::cos(radians), 0};
     pressedAt_ = ScreenOf(point);
-    engine::Input::InjectTouchDown(kFinger, pressedAt_);
-    Frames(2);
+    if (fingerDown_)
+        engine::Input::InjectTouchMove(kFinger, pressedAt_);
+    else
+        engine::Input::InjectTouchDown(kFinger, pressedAt_);
+    fingerDown_ = true;
+    Frames(frames);
 }
 
 void ScriptDriver::Release() {
     engine::Input::InjectTouchUp(kFinger, pressedAt_);
+    fingerDown_ = false;
+    Frames(2);
+}
+
+void ScriptDriver::TapWorld(float x, float y) {
+    const engine::Vector2 at = ScreenOf({x, y, 0});
+    engine::Input::InjectTouchDown(kFinger, at);
+    engine::Input::InjectTouchUp(kFinger, at);
     Frames(2);
 }
 
 bool ScriptDriver::Click(const ScriptCommand& command) {
-    const std::string& name = command.args[0];
+    const std::string error = ClickNamed(command.args[0]);
+    return error.empty() || Fail(command, error);
+}
+
+bool ScriptDriver::PressButton(const std::string& name) {
+    return ClickNamed(name).empty();
+}
+
+std::string ScriptDriver::ClickNamed(const std::string& name) {
     // Buttons and the other controls that take a click, such as the touch-to-start picture.
     engine::GameObject* control = nullptr;
     for (engine::Component* c : engine::FindObjectsOfType<engine::Component>())
         if (c->gameObject().name == name && dynamic_cast<engine::IPointerClickHandler*>(c))
             control = &c->gameObject();
-    if (!control) return Fail(command, "no button named \"" + name + "\" is shown");
-    return Press(command, *control);
-}
-
-bool ScriptDriver::Press(const ScriptCommand& command, engine::GameObject& control) {
-    const std::string error = PressControl(control);
-    return error.empty() || Fail(command, error);
+    if (!control) return "no button named \"" + name + "\" is shown";
+    return PressControl(*control);
 }
 
 std::string ScriptDriver::PressControl(engine::GameObject& control) {
@@ -505,14 +525,23 @@ bool ScriptDriver::DismissGuide() {
     return control && PressControl(*control).empty();
 }
 
-bool ScriptDriver::PressSkill(const ScriptCommand& command) {
+bool ScriptDriver::PressSkillCommand(const ScriptCommand& command) {
+    const std::string error = PressSkillAt(static_cast<int>(*WholeNumber(command.args[0])));
+    return error.empty() || Fail(command, error);
+}
+
+bool ScriptDriver::PressSkill(int position) {
+    return PressSkillAt(position).empty();
+}
+
+std::string ScriptDriver::PressSkillAt(int position) {
     SkillItem* bar = SkillItem::Instance();
-    if (!bar) return Fail(command, "this scene has no skill bar");
-    const auto position = static_cast<std::size_t>(*WholeNumber(command.args[0]));
-    if (position >= bar->arrButtonSkillSupport.size() || !bar->arrButtonSkillSupport[position])
-        return Fail(command, "the skill bar has " + std::to_string(bar->arrButtonSkillSupport.size()) +
-                                 " buttons, none at position " + command.args[0]);
-    return Press(command, bar->arrButtonSkillSupport[position]->gameObject());
+    if (!bar) return "this scene has no skill bar";
+    const auto at = static_cast<std::size_t>(position);
+    if (at >= bar->arrButtonSkillSupport.size() || !bar->arrButtonSkillSupport[at])
+        return "the skill bar has " + std::to_string(bar->arrButtonSkillSupport.size()) +
+               " buttons, none at position " + std::to_string(position);
+    return PressControl(bar->arrButtonSkillSupport[at]->gameObject());
 }
 
 bool ScriptDriver::Pref(const ScriptCommand& command) {
@@ -596,7 +625,7 @@ bool ScriptDriver::Execute(const ScriptCommand& c) {
     } else if (n == "click") {
         return Click(c);
     } else if (n == "skill") {
-        return PressSkill(c);
+        return PressSkillCommand(c);
     } else if (n == "events") {
         printEvents_ = a[0] == "on";
     } else if (n == "state") {
@@ -624,6 +653,7 @@ Json ScriptDriver::State() {
         state["stars"] = level->numberStar;
         state["rescue"] = level->numberRescue;
         state["rescueMax"] = level->numberRescueMax;
+        state["rescueKind"] = MapLevel::indexRescue;
         state["balls"] = level->numberWeapon;
     }
     state["coin"] = GameLevel::coin;
