@@ -88,7 +88,7 @@ Bot::Bot(ScriptDriver& driver, std::string name) : driver_(driver), name_(std::m
 
 float Bot::ChooseAngle(const Json& state) {
     if (name_ == "random") return engine::Random::Range(-kMaxAngle, kMaxAngle);
-    if (name_ == "aim" && !state["state"]["player"].is_null()) return BestPreviewAngle(state);
+    if (name_ == "aim" && !state["state"]["player"].is_null()) return BestPreviewAngle();
     return LowestTileAngle(state);
 }
 
@@ -103,7 +103,7 @@ float Bot::LowestTileAngle(const Json& state) {
     return std::clamp(Degrees(std::atan2(-dx, dy)) + jitter, -kMaxAngle, kMaxAngle);
 }
 
-float Bot::BestPreviewAngle(const Json&) {
+float Bot::BestPreviewAngle() {
     // The fan is shifted by a little each turn, so that runs of one seed differ from each other's.
     const float offset = engine::Random::Range(-kFanStep / 2, kFanStep / 2);
     float best = offset, bestWorth = -1;
@@ -187,8 +187,8 @@ bool Bot::PlayOnce(int level, LevelSummary& sums) {
 }
 
 bool Bot::Simulate(int first, int last, int runs, std::vector<LevelSummary>& summaries) {
-    // Each level draws from its own seed, taken from the one the run was given: a level plays the same
-    // whether it is simulated alone or among others, and a change to one level leaves the rest as they were.
+    // Each level starts from its own seed, taken from the one the run was given, so that its draws do not
+    // shift with how many the levels before it used.
     const auto base = static_cast<uint32_t>(engine::Random::Range(0, 1 << 30));
     for (int level = first; level <= last; ++level) {
         engine::Random::Seed(base + static_cast<uint32_t>(level) * kLevelSeedStep);

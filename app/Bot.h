@@ -49,7 +49,7 @@ private:
     // The angle nearest the game-over line's threat, as "lowest" picks it.
     static float LowestTileAngle(const nlohmann::ordered_json& state);
     // The best of the fan by what each preview reaches.
-    float BestPreviewAngle(const nlohmann::ordered_json& state);
+    float BestPreviewAngle();
     // Presses fast-forward once the volley offers it, as a player who has seen enough of a turn does.
     void FastForward();
     // Arms the skills a careful player would use now, with stock in hand and the board in danger.

@@ -168,6 +168,14 @@ TEST(SimulateTest, TheBotPlaysTheFirstTenLevelsAndPrintsItsTable) {
     EXPECT_EQ(Count(json.out, "\"runs\":2"), 2) << json.out;
 }
 
+TEST(SimulateTest, TheAimBotPlaysTheSameForTheSameSeed) {
+    const std::string args = "--headless --simulate --levels 4-5 --runs 3 --json --seed ";
+    RunResult first = Program(args + "7"), again = Program(args + "7");
+    ASSERT_EQ(first.status, 0);
+    EXPECT_EQ(Count(first.out, "{\"bot\":\"aim\",\"level\":"), 2) << first.out;
+    EXPECT_EQ(first.out, again.out);
+}
+
 // Two bots side by side: a table each, headed by its name, and a picture with a curve each.
 TEST_F(ScriptRunTest, SeveralBotsPrintATableEachAndDrawTheirWinRates) {
     const std::string plot = (folder / "balance.svg").string();
