@@ -5,7 +5,10 @@
 #include <cstdio>
 
 #include "app/ScriptDriver.h"
+#include "app/ScriptState.h"
+#include "core/GameLayers.h"
 #include "level_play/GameLevel.h"
+#include "platform/math/Mathf.h"
 #include "platform/random/Random.h"
 
 namespace tarrow {
@@ -23,10 +26,6 @@ constexpr int kFastForwardTries = 40;
 constexpr const char* kButtonFastForward = "ButtonFastForward";
 constexpr uint32_t kLevelSeedStep = 7919;  // a prime, so that nearby levels' seeds share no pattern
 
-float Degrees(float radians) {
-    return radians * 180 / 3.14159265f;
-}
-
 float Y(const Json& cell) {
     return cell["wy"].get<float>();
 }
@@ -35,7 +34,7 @@ float Y(const Json& cell) {
 const Json* LowestTile(const Json& board, float gunX) {
     const Json* target = nullptr;
     for (const auto& cell : board) {
-        if (cell["tag"] != "Tile") continue;
+        if (cell["tag"] != GameLayers::kTile) continue;
         if (!target || Y(cell) < Y(*target) - 0.1f ||
             (std::fabs(Y(cell) - Y(*target)) <= 0.1f &&
              std::fabs(cell["wx"].get<float>() - gunX) < std::fabs((*target)["wx"].get<float>() - gunX)))
@@ -57,7 +56,7 @@ const Json* CellAt(const Json& board, float x, float y) {
 float Worth(const Json* cell, int rescueKind) {
     if (!cell) return 0;
     const float low = (kTopRow - Y(*cell)) * 40;
-    if (cell->value("tag", "") == "Tile") return (cell->value("kind", -1) == rescueKind ? 3000 : 1000) + low;
+    if (cell->value("tag", "") == GameLayers::kTile) return (cell->value("kind", -1) == rescueKind ? 3000 : 1000) + low;
     const int item = cell->value("item", -1);
     return item == 0 || item == 5 ? 600 : 500;
 }
@@ -100,7 +99,7 @@ float Bot::LowestTileAngle(const Json& state) {
     const Json* target = LowestTile(state["state"]["board"], gx);
     if (!target) return jitter;
     const float dx = (*target)["wx"].get<float>() - gx, dy = Y(*target) - gy;
-    return std::clamp(Degrees(std::atan2(-dx, dy)) + jitter, -kMaxAngle, kMaxAngle);
+    return std::clamp(std::atan2(-dx, dy) * engine::Mathf::Rad2Deg + jitter, -kMaxAngle, kMaxAngle);
 }
 
 float Bot::BestPreviewAngle() {
@@ -109,7 +108,7 @@ float Bot::BestPreviewAngle() {
     float best = offset, bestWorth = -1;
     auto look = [&](float a) {
         driver_.Aim(a, 5, 1);
-        const float worth = PreviewWorth(ScriptDriver::State()["state"]);
+        const float worth = PreviewWorth(ScriptState()["state"]);
         if (worth > bestWorth) {
             bestWorth = worth;
             best = a;
@@ -167,11 +166,11 @@ bool Bot::PlayOnce(int level, LevelSummary& sums) {
             if (!driver_.WaitAim()) break;
             continue;
         }
-        const Json state = ScriptDriver::State();
+        const Json state = ScriptState();
         emptyTurns = LowestTile(state["state"]["board"], 0) ? 0 : emptyTurns + 1;
         UseSkills(state);
         if (driver_.LevelEnded()) break;
-        driver_.Aim(ChooseAngle(ScriptDriver::State()));
+        driver_.Aim(ChooseAngle(ScriptState()));
         driver_.Release();
         ++turns;
         if (name_ == "aim") FastForward();

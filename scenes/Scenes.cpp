@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/LevelController.h"
+#include "core/StoredKeys.h"
 #include "platform/log/Log.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "scenes/BoardTemplates.h"
@@ -21,7 +22,7 @@ namespace {
 // carries keeps the first set.
 void SelectStoredSet() {
     LevelController* controller = LevelController::Instance();
-    const int stored = engine::PlayerPrefs::GetInt("PlaySelect", 0);
+    const int stored = engine::PlayerPrefs::GetInt(StoredKeys::PlaySelect, 0);
     const int sets = controller ? static_cast<int>(controller->data.listParamPlay.size()) : 0;
     if (stored >= 0 && stored < sets) {
         LevelController::indexPlay = stored;
