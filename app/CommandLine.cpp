@@ -59,6 +59,19 @@ std::string SetLevels(CommandLine& o, const std::string& text) {
     return {};
 }
 
+// "NAME" or "NAME,NAME,...", each one of the bots there are.
+std::string SetBots(CommandLine& o, const std::string& text) {
+    o.bots.clear();
+    for (std::size_t start = 0; start <= text.size();) {
+        const std::size_t comma = std::min(text.find(',', start), text.size());
+        const std::string name = text.substr(start, comma - start);
+        if (!Bot::Known(name)) return "--bot: there is no bot named \"" + name + "\"";
+        o.bots.push_back(name);
+        start = comma + 1;
+    }
+    return {};
+}
+
 // The flags in the order --help lists them.
 const std::vector<Flag>& Flags() {
     using O = CommandLine&;
@@ -94,8 +107,8 @@ const std::vector<Flag>& Flags() {
          "with --headless: play from a script (- reads standard input);\nJSON Lines on standard output",
          Keep(&CommandLine::script)},
         {"--simulate", "",
-         "with --headless: the bot plays the levels and prints runs, wins,\n"
-         "mean turns, stars and score per level",
+         "with --headless: the bots play the levels and print runs, wins,\n"
+         "win rate, mean turns, stars and score per level",
          SwitchOn(&CommandLine::simulate)},
         {"--levels", "A-B", "the levels the bot plays (default: every level shipped)", SetLevels, true},
         {"--runs", "N", "plays of each level (default 1)",
@@ -106,13 +119,15 @@ const std::vector<Flag>& Flags() {
              return error;
          },
          true},
-        {"--bot", "NAME", "the bot that plays: \"lowest\" (default) or \"random\"",
+        {"--bot", "NAME[,NAME...]",
+         "the bots that play, in turn: \"aim\" (default), \"lowest\" or\n\"random\"", SetBots, true},
+        {"--json", "", "print the bot's table as JSON Lines", SwitchOn(&CommandLine::json), true},
+        {"--plot", "FILE.svg", "also draw each bot's win rate over the levels as an SVG",
          [](O o, V v) {
-             o.bot = v;
-             return Bot::Known(v) ? std::string() : "--bot: there is no bot named \"" + v + "\"";
+             o.plot = v;
+             return std::string();
          },
          true},
-        {"--json", "", "print the bot's table as JSON Lines", SwitchOn(&CommandLine::json), true},
         {"--help", "", "show this text", SwitchOn(&CommandLine::help), false, "-h"},
         {"--version", "", "show the version", SwitchOn(&CommandLine::version)},
     };
@@ -130,7 +145,7 @@ std::string CheckCombination(const CommandLine& o, bool simulateOnly) {
     if (o.script && o.simulate) return "--script and --simulate cannot be used together";
     if (o.script && !o.headless) return "--script needs --headless";
     if (o.simulate && !o.headless) return "--simulate needs --headless";
-    if (simulateOnly && !o.simulate) return "--levels, --runs, --bot and --json need --simulate";
+    if (simulateOnly && !o.simulate) return "--levels, --runs, --bot, --json and --plot need --simulate";
     return {};
 }
 

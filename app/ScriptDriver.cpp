@@ -184,6 +184,7 @@ bool ScriptDriver::StartLevel(int level) {
     if (controller->panelLoadScenePlay && controller->panelLoadScenePlay->activeSelf())
         controller->CancelPanelLoadScenePlay();
     engine::Input::Reset();
+    fingerDown_ = false;
     completed_ = lost_ = false;
     if (!controller->LoadPanelScenePlay(level)) {
         error_ = controller->levelError.empty() ? "level " + std::to_string(level) + " cannot be read"
@@ -195,7 +196,7 @@ bool ScriptDriver::StartLevel(int level) {
     return true;
 }
 
-void ScriptDriver::Aim(float degrees, float length) {
+void ScriptDriver::Aim(float degrees, float length, int frames) {
     Player* player = Player::Instance();
     if (!player) return;
     const engine::Vector3 gun =
@@ -203,12 +204,24 @@ void ScriptDriver::Aim(float degrees, float length) {
     const float radians = degrees * engine::Mathf::Deg2Rad;
     const engine::Vector3 point{gun.x - length * std::sin(radians), gun.y + length * std::cos(radians), 0};
     pressedAt_ = ScreenOf(point);
-    engine::Input::InjectTouchDown(kFinger, pressedAt_);
-    Frames(2);
+    if (fingerDown_)
+        engine::Input::InjectTouchMove(kFinger, pressedAt_);
+    else
+        engine::Input::InjectTouchDown(kFinger, pressedAt_);
+    fingerDown_ = true;
+    Frames(frames);
 }
 
 void ScriptDriver::Release() {
     engine::Input::InjectTouchUp(kFinger, pressedAt_);
+    fingerDown_ = false;
+    Frames(2);
+}
+
+void ScriptDriver::TapWorld(float x, float y) {
+    const engine::Vector2 at = ScreenOf({x, y, 0});
+    engine::Input::InjectTouchDown(kFinger, at);
+    engine::Input::InjectTouchUp(kFinger, at);
     Frames(2);
 }
 
@@ -232,19 +245,22 @@ bool ScriptDriver::ActOnAd(const ScriptCommand& command) {
 }
 
 bool ScriptDriver::Click(const ScriptCommand& command) {
-    const std::string& name = command.args[0];
+    const std::string error = ClickNamed(command.args[0]);
+    return error.empty() || Fail(command, error);
+}
+
+bool ScriptDriver::PressButton(const std::string& name) {
+    return ClickNamed(name).empty();
+}
+
+std::string ScriptDriver::ClickNamed(const std::string& name) {
     // Buttons and the other controls that take a click, such as the touch-to-start picture.
     engine::GameObject* control = nullptr;
     for (engine::Component* c : engine::FindObjectsOfType<engine::Component>())
         if (c->gameObject().name == name && dynamic_cast<engine::IPointerClickHandler*>(c))
             control = &c->gameObject();
-    if (!control) return Fail(command, "no button named \"" + name + "\" is shown");
-    return Press(command, *control);
-}
-
-bool ScriptDriver::Press(const ScriptCommand& command, engine::GameObject& control) {
-    const std::string error = PressControl(control);
-    return error.empty() || Fail(command, error);
+    if (!control) return "no button named \"" + name + "\" is shown";
+    return PressControl(*control);
 }
 
 std::string ScriptDriver::PressControl(engine::GameObject& control) {
@@ -283,14 +299,23 @@ bool ScriptDriver::DismissGuide() {
     return control && PressControl(*control).empty();
 }
 
-bool ScriptDriver::PressSkill(const ScriptCommand& command) {
+bool ScriptDriver::PressSkillCommand(const ScriptCommand& command) {
+    const std::string error = PressSkillAt(static_cast<int>(Whole(command.args[0])));
+    return error.empty() || Fail(command, error);
+}
+
+bool ScriptDriver::PressSkill(int position) {
+    return PressSkillAt(position).empty();
+}
+
+std::string ScriptDriver::PressSkillAt(int position) {
     SkillItem* bar = SkillItem::Instance();
-    if (!bar) return Fail(command, "this scene has no skill bar");
-    const auto position = static_cast<std::size_t>(Whole(command.args[0]));
-    if (position >= bar->arrButtonSkillSupport.size() || !bar->arrButtonSkillSupport[position])
-        return Fail(command, "the skill bar has " + std::to_string(bar->arrButtonSkillSupport.size()) +
-                                 " buttons, none at position " + command.args[0]);
-    return Press(command, bar->arrButtonSkillSupport[position]->gameObject());
+    if (!bar) return "this scene has no skill bar";
+    const auto at = static_cast<std::size_t>(position);
+    if (at >= bar->arrButtonSkillSupport.size() || !bar->arrButtonSkillSupport[at])
+        return "the skill bar has " + std::to_string(bar->arrButtonSkillSupport.size()) +
+               " buttons, none at position " + std::to_string(position);
+    return PressControl(bar->arrButtonSkillSupport[at]->gameObject());
 }
 
 bool ScriptDriver::Pref(const ScriptCommand& command) {
@@ -462,7 +487,7 @@ const std::vector<ScriptCommandRow>& ScriptDriver::Commands() {
              return true;
          }},
         {"skill", 1, 1, "skill I", [](const Args& a) { return NeedWhole("I", a[0], 0, 6); },
-         [](ScriptDriver& d, C c) { return d.PressSkill(c); }},
+         [](ScriptDriver& d, C c) { return d.PressSkillCommand(c); }},
         {"ad", 1, 1, "ad interstitial|video|close|finish|fail",
          [](const Args& a) {
              return NeedOneOf("the action", a[0], {"interstitial", "video", "close", "finish", "fail"});

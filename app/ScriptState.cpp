@@ -42,6 +42,10 @@ Json PlayerJson() {
         if (ball && ball->isMoving) ++flying;
     for (const auto& dot : player->listDotPrefabs)
         if (dot && dot->activeSelf()) ++dots;
+    // The preview a player sees: the gun, then each point where the dotted line meets something.
+    Json path = Json::array();
+    for (const engine::Vector2& point : player->listVtDot)
+        path.push_back({RoundForOutput(point.x), RoundForOutput(point.y)});
     // The skills the gun holds armed or in force.
     Json armed = Json::array();
     for (const auto& [on, name] : {std::pair{player->isGlasses, "glasses"},
@@ -58,6 +62,7 @@ Json PlayerJson() {
                 {"ballsInFlight", flying},
                 {"preview", player->listVtDot.size()},
                 {"dots", dots},
+                {"path", path},
                 {"armed", armed},
                 {"set", LevelController::indexPlay},
                 {"ball", Player::spriteWeapon ? Json(Player::spriteWeapon->name) : Json(nullptr)},
@@ -242,6 +247,7 @@ Json ScriptState() {
         state["stars"] = level->numberStar;
         state["rescue"] = level->numberRescue;
         state["rescueMax"] = level->numberRescueMax;
+        state["rescueKind"] = MapLevel::indexRescue;
         state["balls"] = level->numberWeapon;
     }
     state["coin"] = GameLevel::coin;

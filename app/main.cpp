@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/BalancePlot.h"
 #include "app/Bot.h"
 #include "app/CommandLine.h"
 #include "app/ScriptDriver.h"
@@ -52,7 +53,6 @@ int RunScript(engine::Engine& engine, const tarrow::ScriptParse& script, const s
 
 int RunSimulation(engine::Engine& engine, const tarrow::CommandLine& o) {
     tarrow::ScriptDriver driver(engine, std::cout);
-    tarrow::Bot bot(driver, o.bot);
     std::vector<tarrow::LevelSummary> summaries;
     // Without --levels: every level file there is, up to the last of the fifty.
     int last = o.levelsLast;
@@ -60,9 +60,22 @@ int RunSimulation(engine::Engine& engine, const tarrow::CommandLine& o) {
         while (last > o.levelsFirst &&
                !std::filesystem::exists(engine::Resources::assetsRoot() / ("Level/Level" + std::to_string(last) + ".txt")))
             --last;
-    const bool played = bot.Simulate(o.levelsFirst, last, o.runs, summaries);
+    std::string error;
+    for (const std::string& name : o.bots) {
+        tarrow::Bot bot(driver, name);
+        if (!bot.Simulate(o.levelsFirst, last, o.runs, summaries)) {
+            error = bot.error();
+            break;
+        }
+    }
     std::fputs((o.json ? tarrow::FormatJson(summaries) : tarrow::FormatTable(summaries)).c_str(), stdout);
-    return played ? 0 : Fail(1, bot.error());
+    if (!error.empty()) return Fail(1, error);
+    if (o.plot) {
+        std::ofstream svg(*o.plot, std::ios::binary);
+        if (!(svg << tarrow::PlotWinRates(summaries)) || !svg.flush())
+            return Fail(1, "--plot: cannot write \"" + o.plot->string() + "\"");
+    }
+    return 0;
 }
 
 int Run(const tarrow::CommandLine& o, const char* executable) {

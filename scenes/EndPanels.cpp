@@ -202,7 +202,8 @@ void AddOverPanel(engine::Transform& canvas, GameLevel& level) {
 void AddLastLevelPanel(engine::Transform& canvas, GameLevel& level) {
     GameLevel* c = &level;
     engine::Transform& last = AddPanel(canvas, "panelToBeContinueGame", level.panelToBeContinueGame, 480);
-    AddText(last, "Title", {0, 100}, {760, 200}, 60, "More levels are coming soon!");
+    AddText(last, "Title", {0, 140}, {760, 110}, 72, "To be continued");
+    AddText(last, "textComingSoon", {0, 40}, {760, 80}, 40, "More levels are coming soon!")->color = kMuted;
     AddButton(last, "ButtonCloseToBeContinue", {0, -130}, "OK", kGreen,
               [c] { c->CancelPanelToBeContinue(); });
 }

@@ -338,14 +338,18 @@ void Player::WeapoinCollisionPlatform(float Px) {
         const engine::Vector3 position = transform().position();
         target = {std::clamp(Px - g, -kGunRange - g, kGunRange), position.y, position.z};
     }
-    if (numberWeapon_Platform >= static_cast<int>(listWeapon.size()))
+    // A landing beyond the count (a ball that lands twice) must not end the turn a second time.
+    if (numberWeapon_Platform >= static_cast<int>(listWeapon.size()) && !isTurnEnding) {
+        isTurnEnding = true;
         StartCoroutine(PlayGameAfterEndShooter(false));
+    }
 }
 
 engine::Routine Player::PlayGameAfterEndShooter(bool isCheckMagnet) {
     co_await engine::WaitForSeconds(kTurnEndDelay);
     playerState = PlayerState::Idle;
     numberWeapon_Platform = 0;
+    isTurnEnding = false;
     EventDispatcherExtension::PostEvent(this, EventID::OnEndTurn);
     const engine::Vector3 gun = GunPosition();
     if (!isCheckMagnet)
@@ -590,6 +594,7 @@ void Player::ResetGame() {
     listVtDot.clear();
     listWeapon.clear();
     numberWeapon_Platform = 0;
+    isTurnEnding = false;
     numberAddWeaponEndTurn = 0;
     isPercent = isPower = isGlasses = isBoomb = isHammer = isBoomb52 = false;
     if (hove) hove->ResetHove();

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include "app/ScriptDriver.h"
@@ -99,19 +100,24 @@ protected:
     RunResult Script(const std::string& text) {
         return Program("--headless --script " + Write("play.txt", text));
     }
+    // The start of a script that plays level `n` as one full row of seven tiles, each with 1 point and each
+    // a rescue: any shot into it frees some, and kShotsThatWin free them all.
+    std::string EasyLevel(int n) {
+        const std::string level = Write("easy.txt", "0 7 1 10 1 1 0 1\n0\n1\n");
+        return "seed 5\nlevel-text " + std::to_string(n) + " " + level + "\nlevel " + std::to_string(n) +
+               "\n";
+    }
+    static constexpr const char* kShotsThatWin =
+        "shoot 20\nshoot -20\nshoot 40\nshoot -40\nshoot 60\nshoot -60\nshoot 10\nshoot -10\n";
 
     std::filesystem::path folder;
 };
 
 }  // namespace
 
-// A full row of seven tiles, each with 1 point and each a rescue: any shot into it frees some.
 TEST_F(ScriptRunTest, AScriptPlaysALevelToCompletionAndTheProgressIsStored) {
-    const std::string level = Write("easy.txt", "0 7 1 10 1 1 0 1\n0\n1\n");
     RunResult run =
-        Script("seed 5\nlevel-text 3 " + level +
-               "\nlevel 3\nexpect rescueMax == 7\nexpect board.length == 7\n"
-               "shoot 20\nshoot -20\nshoot 40\nshoot -40\nshoot 60\nshoot -60\nshoot 10\nshoot -10\n"
+        Script(EasyLevel(3) + "expect rescueMax == 7\nexpect board.length == 7\n" + kShotsThatWin +
                "expect gameState == \"GameComplete\"\nexpect panels.0 == \"panelGameComplete\"\n"
                "expect stars >= 1\npref get LevelAchieved\npref get Level4\n");
     EXPECT_EQ(run.status, 0) << run.out;
@@ -156,12 +162,53 @@ TEST_F(ScriptRunTest, ALevelFileTheGameCannotPlayStopsTheScriptWithStatusOne) {
 TEST(SimulateTest, TheBotPlaysTheFirstTenLevelsAndPrintsItsTable) {
     RunResult run = Program("--headless --simulate --levels 1-10 --seed 3");
     ASSERT_EQ(run.status, 0);
-    EXPECT_EQ(run.out.rfind("level  runs  wins  mean turns  mean stars  mean score\n", 0), 0u) << run.out;
+    EXPECT_EQ(run.out.rfind("level  runs  wins  win rate  mean turns  mean stars  mean score\n", 0), 0u)
+        << run.out;
     EXPECT_EQ(Count(run.out, "\n"), 11) << run.out;
     RunResult json = Program("--headless --simulate --levels 2-3 --runs 2 --bot random --json --seed 3");
     ASSERT_EQ(json.status, 0);
-    EXPECT_EQ(Count(json.out, "{\"level\":"), 2) << json.out;
+    EXPECT_EQ(Count(json.out, "{\"bot\":\"random\",\"level\":"), 2) << json.out;
     EXPECT_EQ(Count(json.out, "\"runs\":2"), 2) << json.out;
+}
+
+TEST(SimulateTest, TheAimBotPlaysTheSameForTheSameSeed) {
+    const std::string args = "--headless --simulate --levels 4-5 --runs 3 --json --seed ";
+    RunResult first = Program(args + "7"), again = Program(args + "7");
+    ASSERT_EQ(first.status, 0);
+    EXPECT_EQ(Count(first.out, "{\"bot\":\"aim\",\"level\":"), 2) << first.out;
+    EXPECT_EQ(first.out, again.out);
+}
+
+// Two bots side by side: a table each, headed by its name, and a picture with a curve each.
+TEST_F(ScriptRunTest, SeveralBotsPrintATableEachAndDrawTheirWinRates) {
+    const std::string plot = (folder / "balance.svg").string();
+    RunResult run =
+        Program("--headless --simulate --levels 1-2 --runs 2 --bot aim,random --seed 3 --plot " + plot);
+    ASSERT_EQ(run.status, 0) << run.out;
+    EXPECT_EQ(run.out.rfind("bot aim\nlevel  runs", 0), 0u) << run.out;
+    EXPECT_NE(run.out.find("\nbot random\nlevel  runs"), std::string::npos) << run.out;
+    std::ifstream file(plot);
+    const std::string svg((std::istreambuf_iterator<char>(file)), {});
+    EXPECT_EQ(svg.rfind("<svg xmlns=\"http://www.w3.org/2000/svg\"", 0), 0u);
+    EXPECT_EQ(Count(svg, "<polyline"), 2);
+    for (const char* label : {">level<", ">win rate (%)<", ">aim<", ">random<"})
+        EXPECT_NE(svg.find(label), std::string::npos) << label;
+    EXPECT_EQ(
+        Program("--headless --simulate --levels 1 --plot " + (folder / "no/such/folder.svg").string()).status,
+        1);
+}
+
+// NEXT on the complete panel of the last level offers no level 51: the "to be continued" panel comes up over
+// it, and its button puts it away again.
+TEST_F(ScriptRunTest, NextAfterTheLastLevelShowsTheToBeContinuedPanelAndItsButtonClosesIt) {
+    RunResult run = Script(
+        EasyLevel(50) + kShotsThatWin +
+        "expect gameState == \"GameComplete\"\n# the panel's animation reveals its buttons\nwait 2\n"
+        "click ButtonNext\nwait 0.3\nexpect panels.1 == \"panelToBeContinueGame\"\nexpect level == 50\n"
+        "click ButtonCloseToBeContinue\nwait 0.3\nexpect panels.length == 1\n"
+        "expect panels.0 == \"panelGameComplete\"\n");
+    EXPECT_EQ(run.status, 0) << run.out;
+    EXPECT_EQ(Count(run.out, "\"ok\":true"), 5) << run.out;
 }
 
 TEST_F(ScriptRunTest, ThePanelsButtonsAreClickedThroughTheUiHitTest) {

@@ -107,6 +107,22 @@ TEST_F(PlayerTurnTest, OnlyTheFirstLandingDecidesEvenALostBallAtZero) {
     EXPECT_FLOAT_EQ(player->target.x, 0);
 }
 
+// One landing too many (a ball counted twice) within the 0.3 s before the turn end: the turn still ends once,
+// so the board advances one row and a completed level completes once.
+TEST_F(PlayerTurnTest, ALandingBeyondTheCountDoesNotEndTheTurnASecondTime) {
+    GiveBalls(2);
+    for (int landing = 0; landing < 3; ++landing) {
+        player->WeapoinCollisionPlatform(0);
+        engine.RunFrames(6);
+    }
+    engine.RunFrames(60);
+    EXPECT_EQ(Count(EventID::OnEndTurn), 1);
+    // The next volley ends its own turn as before.
+    for (int landing = 0; landing < 2; ++landing) player->WeapoinCollisionPlatform(0);
+    engine.RunFrames(60);
+    EXPECT_EQ(Count(EventID::OnEndTurn), 2);
+}
+
 TEST_F(PlayerTurnTest, FastForwardIsOfferedOnce2_5sAfterTheRelease) {
     GiveBalls(1);
     Shoot(10);
