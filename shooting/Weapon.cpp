@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cmath>
+#include <string>
 
 #include "board/Item.h"
 #include "board/ItemStyle.h"
@@ -10,6 +11,7 @@
 #include "board/Tile.h"
 #include "core/EventDispatcherExtension.h"
 #include "core/ObjectPools.h"
+#include "platform/log/Log.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/random/Random.h"
 #include "platform/time/Time.h"
@@ -31,6 +33,8 @@ constexpr float kFlatSlope = -0.03492077f;  // tan(2 degrees), clockwise
 constexpr int kPowerDamage = 1000;
 constexpr float kSqrt2 = 1.4142135f;
 constexpr engine::Vector3 kLostPark{0, -7.4f, 0};
+// Longer than any real flight: a ball 2 degrees off flat crosses the whole board in about 21 s.
+constexpr float kLongestFlight = 40;
 constexpr float kBoardLeft = -4.72f, kBoardRight = 4.72f, kBoardTop = 5.42f, kBoardBottom = -5.34f;
 constexpr std::array<float, 5> kBlackHoleExitY{1, 2, 1.5f, 2.5f, -1};
 
@@ -102,11 +106,20 @@ void Weapon::ResetWeapon() {
     isPower = false;
     isMoving = false;
     percent = percentDefault;
+    flightTime = 0;
 }
 
 void Weapon::Update() {
     if (!isMoving) return;
     const float dt = engine::Time::deltaTime();
+    flightTime += dt;
+    if (flightTime > kLongestFlight) {
+        const engine::Vector3 at = transform().position();
+        engine::Log::Error("A ball flew " + std::to_string(static_cast<int>(flightTime)) + " s from (" +
+                           std::to_string(at.x) + ", " + std::to_string(at.y) + ") without landing; it is landed.");
+        Lose();
+        return;
+    }
     transform().Rotate(kSpin * dt);
     if (EndOfSegment()) return;
     MapLevel* board = MapLevel::Instance();
@@ -129,6 +142,11 @@ void Weapon::Land(float x) {
     isMoving = false;
     EventDispatcherExtension::PostEvent(this, EventID::OnCollisionPlatform, x);
     ResetWeapon();
+}
+
+void Weapon::Lose() {
+    transform().SetPosition(kLostPark);
+    Land(0);
 }
 
 void Weapon::ProbeMovingTile() {
@@ -155,9 +173,7 @@ int Weapon::TileDamage() const {
 void Weapon::GetPath() {
     engine::Collider2D* collider = hitTarget.collider.get();
     if (!collider) {
-        // The cast found nothing: the ball is lost and counts as landed at x 0.
-        transform().SetPosition(kLostPark);
-        Land(0);
+        Lose();
         return;
     }
     engine::GameObject& object = collider->gameObject();
@@ -182,7 +198,8 @@ void Weapon::GetPath() {
     if (object.CompareTag(kTagItem)) {
         if (Item* item = object.GetComponent<Item>()) ColliderItem(*item, direction);
     } else if (!(isPower && tile)) {
-        direction = Rebound(direction, hitTarget);
+        Bounce();
+        return;
     }
     NextSegment(0);
 }
@@ -190,10 +207,9 @@ void Weapon::GetPath() {
 void Weapon::InitMoving(engine::Vector2 Direction) {
     direction = Direction;
     vtStart = transform().position();
-    const engine::RaycastHit2D hit = engine::Physics2D::Raycast(vtStart, direction, CollisionMask());
-    if (!hit) return;
-    vtEnd = hit.point;
-    hitTarget = hit;
+    // A cast that finds nothing ends the segment where it starts, on nothing: the ball is lost there.
+    hitTarget = engine::Physics2D::Raycast(vtStart, direction, CollisionMask());
+    vtEnd = hitTarget ? hitTarget.point : vtStart;
     distanceMoving = engine::Vector2::Distance(vtStart, vtEnd);
 }
 

@@ -150,6 +150,17 @@ TEST_F(ScriptRunTest, ALevelFileTheGameCannotPlayStopsTheScriptWithStatusOne) {
     EXPECT_EQ(run.out, "");
 }
 
+// Shipped level 5 holds a split item whose second ball leaves it straight for the board's top right
+// corner on some seeds (2 among them); every ball of the volley lands well before a flight's 40 s.
+TEST_F(ScriptRunTest, EveryBallOfAVolleyLandsOnSeededRunsOfLevelFive) {
+    const std::string layout = (std::filesystem::path(TARROW_SOURCE_ASSETS) / "Level" / "Level5.txt").string();
+    for (int seed = 1; seed <= 6; ++seed) {
+        RunResult run = Script("seed " + std::to_string(seed) + "\nlevel-text 2 " + layout +
+                               "\nlevel 2\naim 10\nrelease\nwait 15\nexpect player.ballsInFlight == 0\n");
+        EXPECT_EQ(run.status, 0) << "seed " << seed << "\n" << run.out;
+    }
+}
+
 TEST(SimulateTest, TheBotPlaysTheFirstTenLevelsAndPrintsItsTable) {
     RunResult run = Program("--headless --simulate --levels 1-10 --seed 3");
     ASSERT_EQ(run.status, 0);
