@@ -2,6 +2,7 @@
 // bot.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -80,9 +81,10 @@ int Count(const std::string& text, const std::string& piece) {
 class ScriptRunTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder =
-            std::filesystem::temp_directory_path() /
-            ("tarrow_script_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        // The process id keeps runs of the same test at the same time (several checkouts) apart.
+        folder = std::filesystem::temp_directory_path() /
+                 ("tarrow_script_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+                  "_" + std::to_string(getpid()));
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
     }
