@@ -512,11 +512,20 @@ bool GameLevel::InsidePauseArea(engine::Vector2 screen) const {
     return area.Contains(screen);
 }
 
+bool GameLevel::MenuHoldsTouch() const {
+    return isShowPause || closingTouch_;
+}
+
 void GameLevel::Update() {
+    // The touch is over once no finger is down and the button neither held nor let go this frame.
+    if (closingTouch_ && engine::Input::touchCount() == 0 && !engine::Input::GetMouseButton(0) &&
+        !engine::Input::GetMouseButtonUp(0))
+        closingTouch_ = false;
     if (!isShowPause) return;
     const std::optional<engine::Vector2> down = engine::Input::PressedThisFrame();
     if (!down || InsidePauseArea(*down)) return;
     isShowPause = false;
+    closingTouch_ = true;
     EventDispatcherExtension::PostEvent(this, EventID::OnHideImagePause);
 }
 

@@ -149,6 +149,8 @@ public:
     void ClickButtonBackMap_Pause();
     // The switches show the present volumes and the stored vibration flag.
     void SetSpritePause();
+    // The pause menu is open, or the touch that closed it is not over yet: the board takes no press.
+    bool MenuHoldsTouch() const;
 
     // Set when the last level asked for could not be read: the board's message, shown in textLevelError.
     std::string levelError;
@@ -180,6 +182,7 @@ private:
     bool InsidePauseArea(engine::Vector2 screen) const;
 
     std::array<bool, 3> starLit_{};  // each star lights once per level
+    bool closingTouch_ = false;      // the tap outside that closed the menu is still down
 };
 
 }  // namespace tarrow

@@ -145,6 +145,9 @@ engine::Vector3 Player::GunPosition() const {
 
 void Player::Update() {
     if (GameLevel::gameState != GameState::GamePlay) return;
+    // A tap that opens, closes or falls on the pause menu is the menu's, whenever it comes.
+    const GameLevel* level = GameLevel::Instance();
+    if (playerState != PlayerState::Shooter && level && level->MenuHoldsTouch()) return;
     switch (playerState) {
         case PlayerState::Standard:
             PlayStandard();
