@@ -157,7 +157,8 @@ void GameLevel::OnEndTurn() {
     if (int bonus = BreakBonus(numberTileBreak); bonus > 0) OnAddScore(bonus);
     numberTileBreak = 0;
     Check_Stars();
-    if (numberRescue >= numberRescueMax) {
+    if (numberRescue >= numberRescueMax && !isWon_) {
+        isWon_ = true;
         EventDispatcherExtension::PostEvent(this, EventID::OnComplete);
         StartCoroutine(GameComplete());
     }
@@ -383,6 +384,7 @@ void GameLevel::ResetPlay() {
     numberRescue = 0;
     numberTileBreak = 0;
     numberStar = 0;
+    isWon_ = false;
     // A menu left open by the level before slides out, so it never stands open while closed in the books.
     if (isShowPause) EventDispatcherExtension::PostEvent(this, EventID::OnHideImagePause);
     isShowPause = false;

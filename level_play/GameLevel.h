@@ -85,6 +85,9 @@ public:
                        int total);
     // A tile reached the game-over line: the failed panel, nothing stored.
     void GameOver();
+    // The completing turn has ended: the complete panel is coming, and the gun and the skills take no
+    // more presses.
+    bool IsWon() const { return isWon_; }
     std::shared_ptr<engine::Sprite> GetSpriteRescue() const;
     int GetNumberRescue() const { return numberRescueMax; }
     // The complete panel's show event: the level text, then the score counting up.
@@ -183,6 +186,7 @@ private:
 
     std::array<bool, 3> starLit_{};  // each star lights once per level
     bool closingTouch_ = false;      // the tap outside that closed the menu is still down
+    bool isWon_ = false;
 };
 
 }  // namespace tarrow

@@ -145,9 +145,10 @@ engine::Vector3 Player::GunPosition() const {
 
 void Player::Update() {
     if (GameLevel::gameState != GameState::GamePlay) return;
-    // A tap that opens, closes or falls on the pause menu is the menu's, whenever it comes.
+    // A tap that opens, closes or falls on the pause menu is the menu's, whenever it comes; a won level
+    // takes no shot while its panel comes up.
     const GameLevel* level = GameLevel::Instance();
-    if (playerState != PlayerState::Shooter && level && level->MenuHoldsTouch()) return;
+    if (playerState != PlayerState::Shooter && level && (level->MenuHoldsTouch() || level->IsWon())) return;
     switch (playerState) {
         case PlayerState::Standard:
             PlayStandard();

@@ -77,7 +77,8 @@ bool ButtonSkill::IsLit() const {
 }
 
 void ButtonSkill::ClickButton() {
-    if (GameLevel::gameState != GameState::GamePlay) return;
+    const GameLevel* controller = GameLevel::Instance();
+    if (GameLevel::gameState != GameState::GamePlay || (controller && controller->IsWon())) return;
     if (IsLit()) {
         if (!LastsTheLevel(indexSkill)) Hide_And_Rehibilitate_ButtonSkill();
         return;

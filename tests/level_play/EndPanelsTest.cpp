@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "PlayViewFixture.h"
+#include "board/MapLevel.h"
 #include "core/EventDispatcher.h"
 #include "core/LevelController.h"
 #include "level_play/Character.h"
@@ -31,6 +32,7 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "scenes/Scenes.h"
+#include "shooting/Player.h"
 
 using EventFramework::EventID;
 using tarrow::GameLevel;
@@ -114,6 +116,27 @@ protected:
 };
 
 }  // namespace
+
+// With every row of the level on the board, the board gives the gun back a little before the complete
+// panel comes up: a shot in that moment is not taken, and the level completes once.
+TEST_F(EndPanelsTest, AShotBetweenTheCompletingTurnAndItsPanelIsNotTaken) {
+    tarrow::Player* player = tarrow::Player::Instance();
+    const engine::Vector2 board{270, 430};
+    ASSERT_TRUE(SecondsUntil([&] { return player->playerState == tarrow::PlayerState::Standard; }, 10));
+    Tap(board);
+    ASSERT_EQ(player->playerState, tarrow::PlayerState::Shooter);
+    level->numberRescue = level->numberRescueMax;  // this volley frees the last rescue
+    tarrow::MapLevel::Instance()->stackData = {};  // and no row is left to come
+    ASSERT_TRUE(SecondsUntil([&] { return Posted(EventID::OnComplete) > 0; }, 30));
+    ASSERT_TRUE(SecondsUntil([&] { return player->playerState == tarrow::PlayerState::Standard; }, 0.49f));
+    ASSERT_FALSE(level->panelGameComplete->activeSelf()) << "the gun came back before the panel";
+    Tap(board);
+    Seconds(1.5f);
+    EXPECT_EQ(Posted(EventID::OnStartShooter), 1);
+    EXPECT_EQ(Posted(EventID::OnComplete), 1);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(GameLevel::strStarsAchieved, 0), level->numberStar);
+    EXPECT_TRUE(level->panelGameComplete->activeSelf());
+}
 
 TEST_F(EndPanelsTest, TheStarsEarnedPickTheAnimationAndNoStarPlaysTheFirst) {
     const struct {
