@@ -498,6 +498,9 @@ void Player::Play_ItemSupport() {
 }
 
 void Player::Handle_ItemSupport_Down(engine::Vector2 vtPoint) {
+    // A press on the skill bar is the bar's: the lit button's click takes the skill back, another's
+    // cancels it and arms its own, however late the press comes.
+    if (const SkillItem* bar = SkillItem::Instance(); bar && bar->PressesButton(vtPoint)) return;
     if (isBoomb) Hove_Boomb(vtPoint);
     if (isHammer) Hove_Hammer(vtPoint);
 }

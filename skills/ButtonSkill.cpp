@@ -97,6 +97,27 @@ void ButtonSkill::ClickButton() {
     }
     if (AuraButtonSkill) AuraButtonSkill->SetActive(true);
     ArmSkill();
+    // A skill the gun cannot take now (it is not aiming) stays dark, and its stock whole.
+    if (!IsArmed()) HideAuraButtonSKill();
+}
+
+bool ButtonSkill::IsArmed() const {
+    const Player* player = Player::Instance();
+    if (!player) return false;
+    switch (indexSkill) {
+        case 1:
+            return player->isBoomb;
+        case 2:
+            return player->isHammer;
+        case 4:
+            return player->isBoomb52;
+        case 5:
+            return player->isPercent;
+        case 6:
+            return player->isPower;
+        default:  // stop and glasses are taken at any time
+            return true;
+    }
 }
 
 engine::Vector3 ButtonSkill::WorldPosition() const {
@@ -125,7 +146,7 @@ void ButtonSkill::ArmSkill() {
             break;
         case 5:
             EventDispatcherExtension::PostEvent(this, EventID::OnSkillPercent);
-            OnSubtractNumber();
+            if (IsArmed()) OnSubtractNumber();
             break;
         case 6:
             EventDispatcherExtension::PostEvent(this, EventID::OnSkillPower);
