@@ -17,19 +17,25 @@
 namespace tarrow {
 namespace {
 
-// The gun/ball set the player chose last, as the menu reads it before a level; a stored number no set
-// carries keeps the first set.
+// A stored choice among `count`, or 0 with a warning when it names none of them.
+int StoredChoice(const std::string& key, int count, const std::string& what) {
+    const int stored = engine::PlayerPrefs::GetInt(key, 0);
+    if (stored >= 0 && stored < count) return stored;
+    engine::Log::Warning("the stored " + what + " " + std::to_string(stored) + " does not exist; " + what +
+                         " 0 is used");
+    return 0;
+}
+
+// The gun/ball set and the ball of that set the player chose last, as the menu reads them before a level.
 void SelectStoredSet() {
-    LevelController* controller = LevelController::Instance();
-    const int stored = engine::PlayerPrefs::GetInt("PlaySelect", 0);
-    const int sets = controller ? static_cast<int>(controller->data.listParamPlay.size()) : 0;
-    if (stored >= 0 && stored < sets) {
-        LevelController::indexPlay = stored;
-        return;
-    }
-    engine::Log::Warning("the stored gun/ball set " + std::to_string(stored) +
-                         " does not exist; set 0 is used");
-    LevelController::indexPlay = 0;
+    const LevelController* controller = LevelController::Instance();
+    const auto& sets = controller ? controller->data.listParamPlay : decltype(controller->data.listParamPlay){};
+    LevelController::indexPlay = StoredChoice("PlaySelect", static_cast<int>(sets.size()), "gun/ball set");
+    LevelController::indexWeapon = 0;
+    if (sets.empty()) return;
+    const int set = LevelController::indexPlay;
+    LevelController::indexWeapon = StoredChoice("WeaponSelect" + std::to_string(set),
+                                                static_cast<int>(sets[set].arrParamWeapon.size()), "ball");
 }
 
 }  // namespace

@@ -79,10 +79,6 @@ void Weapon::Awake() {
     if (theSpriteRenderer) materialDefault = theSpriteRenderer->material;
 }
 
-void Weapon::Start() {
-    damage = damageDefault;
-}
-
 void Weapon::OnDisable() {
     ResetWeapon();
 }
@@ -98,14 +94,15 @@ void Weapon::SetSprite(std::shared_ptr<engine::Sprite> spriteSelect) {
 }
 
 void Weapon::ResetWeapon() {
-    damage = damageDefault;
+    // Back to what the chosen ball does on every volley, the flight's power-ups and bonus gone.
+    damage = Player::damageWeapon;
     if (theSpriteRenderer) {
         theSpriteRenderer->material = materialDefault;
         theSpriteRenderer->sortingOrder = 2;
     }
     isPower = false;
     isMoving = false;
-    percent = percentDefault;
+    percent = Player::percentWeapon;
     flightTime = 0;
 }
 

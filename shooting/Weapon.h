@@ -25,9 +25,7 @@ public:
     Weapon() : BallFlight(15) {}
 
     int damage = 1;
-    int damageDefault = 1;
     int percent = 0;  // chance in percent that a tile hit deals one point more
-    int percentDefault = 0;
     bool isPower = false;  // every tile hit deals 1000 and the ball passes through tiles
     float flightTime = 0;  // game seconds since the launch
     engine::Ref<engine::SpriteRenderer> theSpriteRenderer;
@@ -64,7 +62,6 @@ public:
 
 protected:
     void Awake() override;
-    void Start() override;
     void Update() override;
     void OnDisable() override;
 
