@@ -40,7 +40,8 @@ engine::GameObject* AddButton(engine::Transform& parent, const std::string& name
                               const std::string& label, engine::Color color, std::function<void()> onClick,
                               engine::Vector2 size = {300, 120});
 // A hidden panel over the whole screen: a dimmed backdrop that takes every touch (kept in `field`), and a
-// card in the middle, returned to be filled.
+// card in the middle, returned to be filled. It sounds "ShowPanel" as it opens, and "Button" at its
+// animation's "ShowAudio" event.
 engine::Transform& AddPanel(engine::Transform& canvas, const std::string& name,
                             engine::Ref<engine::GameObject>& field, float cardHeight);
 

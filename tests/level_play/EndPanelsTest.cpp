@@ -138,6 +138,28 @@ TEST_F(EndPanelsTest, AShotBetweenTheCompletingTurnAndItsPanelIsNotTaken) {
     EXPECT_TRUE(level->panelGameComplete->activeSelf());
 }
 
+// The rescue count and the score wait for the show event: the first frame of the panel has neither the
+// rescue picture nor the counts of the card's set-up.
+TEST_F(EndPanelsTest, TheCompletePanelsFirstFrameShowsNoResultYet) {
+    level->score = 10;
+    level->numberRescue = level->numberRescueMax;
+    level->OnEndTurn();
+    ASSERT_TRUE(SecondsUntil([this] { return level->panelGameComplete->activeSelf(); }, 1));
+    auto width = [](const engine::Component& part) {
+        engine::Vector2 corners[4];
+        engine::RectTransform::Of(part.gameObject())->GetWorldCorners(corners);
+        return corners[2].x - corners[0].x;
+    };
+    for (const engine::Component* part :
+         {static_cast<engine::Component*>(complete->imageRescue.get()),
+          static_cast<engine::Component*>(complete->textRescue.get()),
+          static_cast<engine::Component*>(level->textScoreComplete.get())})
+        EXPECT_FLOAT_EQ(width(*part), 0) << part->gameObject().name << " is drawn";
+    ASSERT_TRUE(SecondsUntil([this] { return Fired("ShowButtonComplete") > 0; }, 2));
+    Seconds(0.3f);
+    EXPECT_GT(width(*complete->textRescue), 50) << "shown with its contents";
+}
+
 TEST_F(EndPanelsTest, TheStarsEarnedPickTheAnimationAndNoStarPlaysTheFirst) {
     const struct {
         int stars;
@@ -247,6 +269,31 @@ TEST_F(EndPanelsTest, TheCharacterCheersOrDroopsWithTheLevelAndIdlesAgainWhenThe
         Press(c.leave);
         EXPECT_EQ(Playing(skeleton), "Idle") << "after " << c.leave;
         EXPECT_NEAR(frown->color.a, 0, 1e-4f) << "back to the setup pose after " << c.leave;
+    }
+}
+
+// Each panel sounds as it opens, the end panels again when their buttons come; hidden, none sounds.
+TEST_F(EndPanelsTest, ThePanelsSoundAsTheyOpenAndAsTheirButtonsCome) {
+    auto played = [](const std::string& clip) {
+        const auto& all = engine::AudioSystem::played();
+        return std::count_if(all.begin(), all.end(), [&clip](const auto& s) { return s.clip == clip; });
+    };
+    const struct {
+        const char* name;
+        std::function<void()> show;
+        long buttonSounds;
+    } cases[] = {{"complete", [this] { Complete(1); }, 1},
+                 {"failed", [this] { level->GameOver(); }, 1},
+                 {"start", [this] { level->BackMap(); }, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        level->ResetLevel_LoadGame();
+        Seconds(1);
+        engine::AudioSystem::ClearPlayed();
+        c.show();
+        Seconds(3);
+        EXPECT_EQ(played("ShowPanel"), 1);
+        EXPECT_EQ(played("Button"), c.buttonSounds);
     }
 }
 
