@@ -253,8 +253,9 @@ bool GameLevel::ReadLevel() {
         SetText(textLevelError, {});
         return true;
     }
+    // The board has logged the whole reason, file and all; the player is told which level in one line.
     levelError = board->levelError;
-    SetText(textLevelError, levelError);
+    SetText(textLevelError, "Level " + std::to_string(indexLevel) + " cannot be opened.");
     return false;
 }
 

@@ -155,7 +155,8 @@ public:
     // The pause menu is open, or the touch that closed it is not over yet: the board takes no press.
     bool MenuHoldsTouch() const;
 
-    // Set when the last level asked for could not be read: the board's message, shown in textLevelError.
+    // Set when the last level asked for could not be read: the board's message, which the log holds; the
+    // player reads a short line in textLevelError.
     std::string levelError;
     engine::Ref<engine::Text> textLevelError;
 

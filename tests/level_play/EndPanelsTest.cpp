@@ -2,14 +2,17 @@
 // star animations and their events, the advert step that leaving the panel stops, the set picture of the
 // failed panel, the character following the level, and the reward's flying coins.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "PlayViewFixture.h"
+#include "support/LogCapture.h"
 #include "board/MapLevel.h"
 #include "core/EventDispatcher.h"
 #include "core/LevelController.h"
@@ -270,6 +273,25 @@ TEST_F(EndPanelsTest, TheCharacterCheersOrDroopsWithTheLevelAndIdlesAgainWhenThe
         EXPECT_EQ(Playing(skeleton), "Idle") << "after " << c.leave;
         EXPECT_NEAR(frown->color.a, 0, 1e-4f) << "back to the setup pose after " << c.leave;
     }
+}
+
+// The next level's file is missing: the player stays on the complete panel and reads one short line, the
+// log has the file.
+TEST_F(EndPanelsTest, NextToALevelWhoseFileIsMissingShowsAShortLineAndLogsTheFile) {
+    const auto missing = std::filesystem::temp_directory_path() / ("tarrow_missing_" + std::to_string(getpid())) / "Level3.txt";
+    engine::Resources::OverrideText("Level/Level3", missing);
+    Complete(1);
+    ASSERT_TRUE(SecondsUntil([this] { return Fired("ShowButtonComplete") > 0; }, 2));
+    Seconds(0.3f);
+    LogCapture log;
+    Press("ButtonNext");
+    EXPECT_EQ(level->indexLevel, 2);
+    EXPECT_TRUE(level->panelGameComplete->activeSelf());
+    EXPECT_EQ(level->textLevelError->text, "Level 3 cannot be opened.");
+    EXPECT_EQ(Shown("textLevelError"), &level->textLevelError->gameObject());
+    EXPECT_TRUE(std::any_of(log.lines.begin(), log.lines.end(),
+                            [&](const std::string& line) { return line.find(missing.string()) != std::string::npos; }))
+        << "the log names the file";
 }
 
 // Each panel sounds as it opens, the end panels again when their buttons come; hidden, none sounds.
