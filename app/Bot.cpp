@@ -7,6 +7,7 @@
 #include "app/ScriptDriver.h"
 #include "level_play/GameLevel.h"
 #include "platform/random/Random.h"
+#include "platform/time/Time.h"
 
 namespace tarrow {
 namespace {
@@ -65,9 +66,15 @@ bool Bot::PlayOnce(int level, LevelSummary& sums) {
             continue;
         }
         driver_.Aim(ChooseAngle(ScriptDriver::State()));
+        const double released = engine::Time::timeAsDouble();
         driver_.Release();
         ++turns;
-        if (!driver_.WaitAim()) break;  // the board never came back: count the run as lost
+        const bool ended = driver_.WaitAim();
+        sums.longestTurn = std::max(sums.longestTurn, engine::Time::timeAsDouble() - released);
+        if (!ended) {  // the board never came back: count the run as lost
+            sums.turnsNeverEnded += 1;
+            break;
+        }
     }
     const GameLevel* controller = GameLevel::Instance();
     sums.runs += 1;
@@ -94,11 +101,11 @@ bool Bot::Simulate(int first, int last, int runs, std::vector<LevelSummary>& sum
 }
 
 std::string FormatTable(const std::vector<LevelSummary>& summaries) {
-    std::string out = "level  runs  wins  mean turns  mean stars  mean score\n";
-    char line[128];
+    std::string out = "level  runs  wins  mean turns  mean stars  mean score  longest turn s  never ended\n";
+    char line[160];
     for (const LevelSummary& s : summaries) {
-        std::snprintf(line, sizeof line, "%5d  %4d  %4d  %10.1f  %10.2f  %10.1f\n", s.level, s.runs, s.wins,
-                      s.meanTurns, s.meanStars, s.meanScore);
+        std::snprintf(line, sizeof line, "%5d  %4d  %4d  %10.1f  %10.2f  %10.1f  %14.1f  %11d\n", s.level, s.runs,
+                      s.wins, s.meanTurns, s.meanStars, s.meanScore, s.longestTurn, s.turnsNeverEnded);
         out += line;
     }
     return out;
@@ -109,7 +116,8 @@ std::string FormatJson(const std::vector<LevelSummary>& summaries) {
     for (const LevelSummary& s : summaries)
         out += nlohmann::ordered_json{{"level", s.level},         {"runs", s.runs},
                                       {"wins", s.wins},           {"meanTurns", s.meanTurns},
-                                      {"meanStars", s.meanStars}, {"meanScore", s.meanScore}}
+                                      {"meanStars", s.meanStars}, {"meanScore", s.meanScore},
+                                      {"longestTurn", s.longestTurn}, {"turnsNeverEnded", s.turnsNeverEnded}}
                    .dump() +
                "\n";
     return out;

@@ -166,12 +166,15 @@ TEST_F(ScriptRunTest, EveryBallOfAVolleyLandsOnSeededRunsOfLevelFive) {
 TEST(SimulateTest, TheBotPlaysTheFirstTenLevelsAndPrintsItsTable) {
     RunResult run = Program("--headless --simulate --levels 1-10 --seed 3");
     ASSERT_EQ(run.status, 0);
-    EXPECT_EQ(run.out.rfind("level  runs  wins  mean turns  mean stars  mean score\n", 0), 0u) << run.out;
+    EXPECT_EQ(run.out.rfind("level  runs  wins  mean turns  mean stars  mean score  longest turn s  never ended\n", 0),
+              0u)
+        << run.out;
     EXPECT_EQ(Count(run.out, "\n"), 11) << run.out;
     RunResult json = Program("--headless --simulate --levels 2-3 --runs 2 --bot random --json --seed 3");
     ASSERT_EQ(json.status, 0);
     EXPECT_EQ(Count(json.out, "{\"level\":"), 2) << json.out;
     EXPECT_EQ(Count(json.out, "\"runs\":2"), 2) << json.out;
+    EXPECT_EQ(Count(json.out, "\"turnsNeverEnded\":0}"), 2) << json.out;
 }
 
 TEST_F(ScriptRunTest, ThePanelsButtonsAreClickedThroughTheUiHitTest) {
