@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/LevelController.h"
+#include "core/StoredKeys.h"
 #include "platform/log/Log.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "scenes/BoardTemplates.h"
@@ -30,11 +31,11 @@ int StoredChoice(const std::string& key, int count, const std::string& what) {
 void SelectStoredSet() {
     const LevelController* controller = LevelController::Instance();
     const auto& sets = controller ? controller->data.listParamPlay : decltype(controller->data.listParamPlay){};
-    LevelController::indexPlay = StoredChoice("PlaySelect", static_cast<int>(sets.size()), "gun/ball set");
+    LevelController::indexPlay = StoredChoice(StoredKeys::PlaySelect, static_cast<int>(sets.size()), "gun/ball set");
     LevelController::indexWeapon = 0;
     if (sets.empty()) return;
     const int set = LevelController::indexPlay;
-    LevelController::indexWeapon = StoredChoice("WeaponSelect" + std::to_string(set),
+    LevelController::indexWeapon = StoredChoice(StoredKeys::WeaponSelect(set),
                                                 static_cast<int>(sets[set].arrParamWeapon.size()), "ball");
 }
 

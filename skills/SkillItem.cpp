@@ -9,6 +9,7 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "skills/ButtonSkill.h"
+#include "skills/SkillIndex.h"
 
 namespace tarrow {
 namespace {
@@ -66,7 +67,7 @@ void SkillItem::HideAllAuraButtonWhenClick(int IndexButtonClick) {
         if (!button) continue;
         const int index = button->indexSkill;
         // Only a lit one holds a skill to cancel; cancelling a dark one would hand the gun its aim early.
-        if (index != 0 && index != 5 && index != IndexButtonClick && button->IsLit())
+        if (index != Skill_Glasses && index != Skill_Percent && index != IndexButtonClick && button->IsLit())
             button->Hide_And_Rehibilitate_ButtonSkill();
     }
 }
@@ -127,17 +128,11 @@ void SkillItem::Start() {
     Ac_ShooterFor5Minutes = {this, &SkillItem::ShowButtonFast};
     Ac_StartShooter = {this, &SkillItem::HideObjectSkill};
     Ac_EndTurn = {this, &SkillItem::EndTurn};
-    EventDispatcherExtension::RegisterListeners(this, Listeners());
+    listeners_.Register();
 }
 
 void SkillItem::OnDestroy() {
-    EventDispatcherExtension::RemoveListeners(this, Listeners());
-}
-
-std::array<std::pair<EventID, EventFramework::EventCallback*>, 3> SkillItem::Listeners() {
-    return {{{EventID::OnShooterFor5Minutes, &Ac_ShooterFor5Minutes},
-             {EventID::OnStartShooter, &Ac_StartShooter},
-             {EventID::OnEndTurn, &Ac_EndTurn}}};
+    listeners_.Remove();
 }
 
 void SkillItem::HideObjectSkill() {

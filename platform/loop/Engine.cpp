@@ -6,6 +6,7 @@
 
 #include "platform/audio/AudioSystem.h"
 #include "platform/input/Input.h"
+#include "platform/log/Assert.h"
 #include "platform/log/Log.h"
 #include "platform/net/Http.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -50,7 +51,10 @@ Engine::~Engine() {
     if (current == this) current = nullptr;
 }
 
-Engine& Engine::Current() { return *current; }
+Engine& Engine::Current() {
+    ENGINE_ASSERT(current, "no Engine exists; create one first");
+    return *current;
+}
 
 double Engine::NextFrameTime() {
     if (options_.headless) return options_.fixedStep;

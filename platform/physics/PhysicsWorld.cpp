@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/log/Assert.h"
 #include "platform/log/Log.h"
 #include "platform/math/Mathf.h"
 #include "platform/physics/Collider2D.h"
@@ -301,6 +302,7 @@ PhysicsWorld::~PhysicsWorld() {
 }
 
 PhysicsWorld& PhysicsWorld::Current() {
+    ENGINE_ASSERT(current, "an Engine owns the physics world; create one first");
     return *current;
 }
 

@@ -22,6 +22,7 @@
 #include "scenes/Scenes.h"
 #include "shooting/Player.h"
 #include "shooting/Weapon.h"
+#include "support/GameTest.h"
 #include "support/Picture.h"
 
 using namespace tarrow;
@@ -32,7 +33,7 @@ int Distance(Rgba a, Rgba b) {
     return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
 }
 
-class PlayViewTest : public ::testing::Test {
+class PlayViewTest : public GameTest {
 protected:
     static engine::EngineOptions Options() {
         engine::EngineOptions options;
@@ -40,7 +41,6 @@ protected:
         return options;
     }
     void SetUp() override {
-        engine::Resources::SetAssetsRoot(TARROW_SOURCE_ASSETS);
         engine::Random::Seed(11);
         OpenPlayView(engine);
         ASSERT_TRUE(driver.StartLevel(2)) << driver.error();  // a level that opens without a guide

@@ -1,6 +1,6 @@
 // The board after a turn: which rows come in, the move down and its announcement, the warning and game
 // over at the bottom line, the bomb projectile's move up, the completion sweep and the reset.
-#include "BoardFixture.h"
+#include "board/BoardFixture.h"
 
 using namespace boardtest;
 using EventFramework::EventDispatcherExtension;

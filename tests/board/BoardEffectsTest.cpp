@@ -11,6 +11,7 @@
 #include "platform/resources/Resources.h"
 #include "platform/scene/World.h"
 #include "scenes/BoardTemplates.h"
+#include "support/GameTest.h"
 
 using engine::Color;
 using engine::NewGameObject;
@@ -19,7 +20,7 @@ using tarrow::ObjectPools;
 
 namespace {
 
-class BoardEffectsTest : public ::testing::Test {
+class BoardEffectsTest : public GameTest {
 protected:
     void SetUp() override {
         tarrow::RegisterBoardTemplates();

@@ -16,6 +16,7 @@
 #include "core/AudioManager.h"
 #include "core/EventDispatcher.h"
 #include "core/EventDispatcherExtension.h"
+#include "core/GameLayers.h"
 #include "core/LevelController.h"
 #include "core/ObjectPools.h"
 #include "core/SoundBank.h"
@@ -31,6 +32,7 @@
 #include "platform/storage/PlayerPrefs.h"
 #include "scenes/Art.h"
 #include "scenes/BoardTemplates.h"
+#include "support/GameTest.h"
 
 namespace boardtest {
 
@@ -48,7 +50,7 @@ template <class TileT>
 GameObject* StandInTile(engine::Transform* parent) {
     GameObject* tile = NewGameObject("Tile", parent);
     tile->tag = "Tile";
-    tile->SetLayer(13);
+    tile->SetLayer(tarrow::GameLayers::Number(tarrow::GameLayers::kTile));
     NewGameObject("Number", &tile->transform())->AddComponent<engine::TextRenderer>();
     NewGameObject("Picture", &tile->transform())->AddComponent<engine::SpriteRenderer>()->sprite =
         tarrow::Art::RoundedRect(64, 64, 10);
@@ -92,11 +94,9 @@ inline std::vector<tarrow::PoolSlot> Slots() {
     return slots;
 }
 
-class BoardTest : public ::testing::Test {
+class BoardTest : public GameTest {
 protected:
     void SetUp() override {
-        engine::PlayerPrefs::Use(nullptr);
-        engine::Resources::SetAssetsRoot(TARROW_SOURCE_ASSETS);
         engine::Random::Seed(11);
         RegisterStandIns();
         dispatcher = NewGameObject("EventDispatcher")->AddComponent<EventFramework::EventDispatcher>();

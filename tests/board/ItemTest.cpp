@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "TileFixture.h"
+#include "board/TileFixture.h"
 #include "platform/render/SpriteRenderer.h"
 #include "shooting/Player.h"
 #include "shooting/Weapon.h"

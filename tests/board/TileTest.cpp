@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "TileFixture.h"
+#include "board/TileFixture.h"
 #include "board/EffBreakGem.h"
 #include "core/GameHelper.h"
 #include "platform/bridge/DesktopBridge.h"

@@ -8,16 +8,14 @@
 #include "platform/loop/Engine.h"
 #include "platform/scene/World.h"
 #include "platform/storage/PlayerPrefs.h"
+#include "support/GameTest.h"
 
 using namespace tarrow;
 
 namespace {
 
-class AudioManagerTest : public ::testing::Test {
+class AudioManagerTest : public GameTest {
 protected:
-    void SetUp() override {
-        engine::PlayerPrefs::Use(nullptr);  // a fresh install
-    }
     // The manager as a scene holds it: its own source, a music source, every effect.
     AudioManager* Create() {
         engine::GameObject* object = engine::NewGameObject("AudioManager");

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <optional>
 
-#include "TempFolder.h"
+#include "core/TempFolder.h"
 #include "core/Config.h"
 #include "platform/bridge/DesktopBridge.h"
 #include "support/LogCapture.h"

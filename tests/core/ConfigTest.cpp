@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "TempFolder.h"
+#include "core/TempFolder.h"
 #include "core/Config.h"
 #include "support/LogCapture.h"
 

@@ -20,6 +20,7 @@
 #include "platform/render/Sprite.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/World.h"
+#include "support/GameTest.h"
 
 using namespace engine;
 using tarrow::LevelController;
@@ -32,13 +33,10 @@ struct LoggedLine {
     std::string text;
 };
 
-class DataTablesTest : public ::testing::Test {
+class DataTablesTest : public GameTest {
 protected:
     void SetUp() override {
         std::filesystem::create_directories(folder);
-        Resources::SetAssetsRoot(TARROW_SOURCE_ASSETS);
-        LevelController::indexPlay = 0;
-        LevelController::indexWeapon = 0;
         previousSink = Log::SetSink([this](Log::Level level, std::string_view line) {
             logged.push_back({level, std::string(line)});
         });
@@ -47,8 +45,6 @@ protected:
         std::filesystem::remove_all(folder);
         Log::SetSink(std::move(previousSink));
         SpriteLibrary::Clear();
-        LevelController::indexPlay = 0;
-        LevelController::indexWeapon = 0;
     }
     LevelController& MakeController() {
         return *NewGameObject("LevelController")->AddComponent<LevelController>();

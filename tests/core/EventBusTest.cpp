@@ -10,12 +10,14 @@
 #include "core/EventDispatcher.h"
 #include "core/EventDispatcherExtension.h"
 #include "core/LevelController.h"
+#include "core/ListenerTable.h"
 #include "core/ObjectPools.h"
 #include "platform/log/Log.h"
 #include "platform/loop/Engine.h"
 #include "platform/render/Sprite.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/World.h"
+#include "support/GameTest.h"
 #include "support/LogCapture.h"
 
 using namespace EventFramework;
@@ -41,7 +43,7 @@ public:
     void HearAgain() { journal.push_back(gameObject().name + ".again"); }
 };
 
-class EventBusTest : public ::testing::Test {
+class EventBusTest : public GameTest {
 protected:
     void SetUp() override { journal.clear(); }
 
@@ -225,6 +227,22 @@ TEST_F(EventBusTest, ExtensionForwardsToTheDispatcher) {
     EXPECT_TRUE(EventDispatcher::HasInstance());
 }
 
+TEST_F(EventBusTest, AListenerTableRegistersItsCallbacksOnceAndRemovesExactlyThem) {
+    Listener& a = Make("a");
+    Listener& b = Make("b");
+    Register(b, EventID::OnComplete);
+    EventFramework::ListenerTable table{{EventID::OnEndTurn, &a.AcHear}, {EventID::OnComplete, &a.AcHear}};
+    table.Register();
+    table.Register();
+    EXPECT_EQ(Post(EventID::OnEndTurn), (Journal{"a"})) << "a second Register adds nothing";
+    table.Remove();
+    EXPECT_EQ(Post(EventID::OnEndTurn), Journal{});
+    EXPECT_EQ(Post(EventID::OnComplete), (Journal{"b"})) << "another component's callback stays";
+    table.Remove();
+    table.Register();
+    EXPECT_EQ(Post(EventID::OnComplete), (Journal{"b", "a"})) << "registered again after a removal";
+}
+
 TEST(EventBusShutdownTest, RemovalWithoutADispatcherDoesNothing) {
     Engine engine;
     Listener& a = *NewGameObject("a")->AddComponent<Listener>();
@@ -247,9 +265,8 @@ protected:
     void Awake() override { found = EventDispatcher::Instance(); }
 };
 
-class SingletonTest : public ::testing::Test {
+class SingletonTest : public GameTest {
 protected:
-    void SetUp() override { Resources::SetAssetsRoot(TARROW_SOURCE_ASSETS); }
     // Loads `name` the way the game does and lets the switch happen.
     void Load(const std::string& name) {
         engine.world().LoadScene(name);

@@ -8,6 +8,7 @@
 #include "platform/loop/Engine.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/World.h"
+#include "support/GameTest.h"
 
 using namespace engine;
 using tarrow::ObjectPools;
@@ -28,7 +29,7 @@ protected:
 
 constexpr const char* kTemplate = "Test/Pooled";
 
-class ObjectPoolsTest : public ::testing::Test {
+class ObjectPoolsTest : public GameTest {
 protected:
     ObjectPoolsTest() {
         Resources::RegisterTemplate(kTemplate, [](Transform* parent) {

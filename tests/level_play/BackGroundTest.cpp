@@ -7,6 +7,7 @@
 #include "platform/loop/Engine.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/World.h"
+#include "support/GameTest.h"
 
 using EventFramework::EventID;
 using tarrow::BackGround;
@@ -14,14 +15,13 @@ using tarrow::LevelController;
 
 namespace {
 
-class BackGroundTest : public ::testing::Test {
+class BackGroundTest : public GameTest {
 protected:
     void SetUp() override {
         bus = engine::NewGameObject("EventDispatcher")->AddComponent<EventFramework::EventDispatcher>();
         for (int i = 0; i < 3; ++i)
             sprites.push_back(engine::Sprite::FromPixels("Bg" + std::to_string(i), 1, 1, {0xFFFFFFFF}));
     }
-    void TearDown() override { LevelController::indexPlay = 0; }
 
     BackGround* Make() {
         engine::GameObject* object = engine::NewGameObject("BackGround");

@@ -7,13 +7,14 @@
 #include "platform/render/TextRenderer.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/World.h"
+#include "support/GameTest.h"
 
 using tarrow::CanvasTextAdd;
 using tarrow::ObjectPools;
 
 namespace {
 
-class CanvasTextAddTest : public ::testing::Test {
+class CanvasTextAddTest : public GameTest {
 protected:
     void SetUp() override {
         engine::Resources::RegisterTemplate("Test/TextAdd", [](engine::Transform* parent) {

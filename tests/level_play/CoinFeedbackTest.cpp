@@ -19,12 +19,13 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "scenes/CoinFeedback.h"
+#include "support/GameTest.h"
 
 using EventFramework::EventID;
 
 namespace {
 
-class CoinFeedbackTest : public ::testing::Test {
+class CoinFeedbackTest : public GameTest {
 protected:
     void SetUp() override {
         bus = engine::NewGameObject("EventDispatcher")->AddComponent<EventFramework::EventDispatcher>();

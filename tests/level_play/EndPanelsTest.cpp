@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "PlayViewFixture.h"
+#include "level_play/PlayViewFixture.h"
 #include "support/LogCapture.h"
 #include "board/MapLevel.h"
 #include "core/EventDispatcher.h"
@@ -70,10 +70,6 @@ protected:
             [this](engine::TrackEntry&, const engine::EventData& event) { fired.push_back(event.name); });
         bus = EventFramework::EventDispatcher::Instance();
         bus->postObserver = [this](EventID id, const EventFramework::EventParam&) { posted.push_back(id); };
-    }
-    void TearDown() override {
-        tarrow::LevelController::indexPlay = 0;
-        PlayViewFixture::TearDown();
     }
 
     // Steps frames until `done` holds; false when it never did within `seconds`.

@@ -21,6 +21,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "scenes/EndPanels.h"
+#include "support/GameTest.h"
 
 using engine::PlayerPrefs;
 using EventFramework::EventDispatcher;
@@ -51,11 +52,9 @@ private:
     std::vector<std::string>* submitted;
 };
 
-class GameLevelTest : public ::testing::Test {
+class GameLevelTest : public GameTest {
 protected:
     void SetUp() override {
-        PlayerPrefs::Use(nullptr);
-        GameLevel::coin = 0;
         previousBridge = tarrow::GameHelper::SetBridge(std::make_unique<LeaderboardBridge>(&submitted));
         bus = engine::NewGameObject("EventDispatcher")->AddComponent<EventDispatcher>();
         bus->postObserver = [this](EventID id, const EventFramework::EventParam&) { posted.push_back(id); };

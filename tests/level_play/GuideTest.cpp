@@ -12,7 +12,7 @@
 #include "scenes/GuideTemplates.h"
 #include "shooting/Player.h"
 #include "support/LogCapture.h"
-#include "PlayViewFixture.h"
+#include "level_play/PlayViewFixture.h"
 
 using namespace tarrow;
 using engine::PlayerPrefs;

@@ -11,7 +11,7 @@
 #include "platform/time/Time.h"
 #include "shooting/Player.h"
 #include "shooting/Weapon.h"
-#include "PlayViewFixture.h"
+#include "level_play/PlayViewFixture.h"
 
 using namespace tarrow;
 using engine::PlayerPrefs;

@@ -1,5 +1,5 @@
 // Aiming: which aims are taken, the first segment the volley will fly, and the dots of the preview.
-#include "ShootingFixture.h"
+#include "shooting/ShootingFixture.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"

@@ -1,5 +1,5 @@
 // The laser item's beam across a row or down a column, and the lightning line that draws it.
-#include "ShootingFixture.h"
+#include "shooting/ShootingFixture.h"
 #include "platform/render/LineRenderer.h"
 #include "shooting/LightningBolt.h"
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "SkillBarFixture.h"
+#include "skills/SkillBarFixture.h"
 #include "core/SpriteLibrary.h"
 
 namespace skillstest {
