@@ -17,6 +17,7 @@
 #include "platform/net/Json.h"
 #include "platform/random/Random.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Screen.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/World.h"
 #include "platform/storage/PlayerPrefs.h"
@@ -25,6 +26,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Selectable.h"
 #include "scenes/GuideTemplates.h"
 #include "shooting/Player.h"
 #include "skills/ButtonSkill.h"
@@ -107,8 +109,6 @@ ScriptDriver::~ScriptDriver() {
 
 void ScriptDriver::Observe(int eventId, const Json& payload) {
     const auto id = static_cast<EventFramework::EventID>(eventId);
-    if (id == EventFramework::EventID::OnComplete) completed_ = true;
-    if (id == EventFramework::EventID::OnGameOver) lost_ = true;
     if (printEvents_)
         Print(Json{{"event", EventFramework::EventName(id)},
                    {"payload", payload},
@@ -148,7 +148,7 @@ bool ScriptDriver::WaitAim(float timeout) {
     auto ended = [this] {
         GameLevel* level = GameLevel::Instance();
         if (!level || !LevelEnded()) return false;
-        return completed_ ? GameLevel::gameState == GameState::GameComplete
+        return LevelWon() ? GameLevel::gameState == GameState::GameComplete
                           : level->panelGameOver && level->panelGameOver->activeSelf();
     };
     auto aiming = [] {
@@ -165,6 +165,16 @@ bool ScriptDriver::WaitAim(float timeout) {
            engine::Time::timeAsDouble() < until;
 }
 
+bool ScriptDriver::LevelWon() {
+    const GameLevel* level = GameLevel::Instance();
+    return level && level->IsWon();
+}
+
+bool ScriptDriver::LevelEnded() {
+    const GameLevel* level = GameLevel::Instance();
+    return LevelWon() || (level && level->panelGameOver && level->panelGameOver->activeSelf());
+}
+
 bool ScriptDriver::StartLevel(int level) {
     GameLevel* controller = GameLevel::Instance();
     if (!controller) {
@@ -176,7 +186,6 @@ bool ScriptDriver::StartLevel(int level) {
     if (controller->panelLoadScenePlay && controller->panelLoadScenePlay->activeSelf())
         controller->CancelPanelLoadScenePlay();
     engine::Input::Reset();
-    completed_ = lost_ = false;
     if (!controller->LoadPanelScenePlay(level)) {
         error_ = controller->levelError.empty() ? "level " + std::to_string(level) + " cannot be read"
                                                 : controller->levelError;
@@ -224,6 +233,13 @@ std::string ScriptDriver::PressControl(engine::GameObject& control) {
     engine::Vector2 corners[4];
     engine::RectTransform::Of(control)->GetWorldCorners(corners);
     const engine::Vector2 centre{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+    // A finger could not press it: it has no size, lies off the screen or takes no press now.
+    if (corners[2].x - corners[0].x <= 0 || corners[2].y - corners[0].y <= 0)
+        return "\"" + control.name + "\" is hidden";
+    if (centre.x < 0 || centre.y < 0 || centre.x > engine::Screen::width() || centre.y > engine::Screen::height())
+        return "\"" + control.name + "\" is off the screen";
+    if (const auto* selectable = control.GetComponent<engine::Selectable>(); selectable && !selectable->IsInteractable())
+        return "\"" + control.name + "\" takes no press now";
     std::vector<engine::RaycastResult> hits = engine::EventSystem::RaycastAll(centre);
     engine::GameObject* top = hits.empty() ? nullptr : hits.front().gameObject;
     if (!top || (top != &control && !top->transform().IsChildOf(control.transform())))
@@ -413,7 +429,7 @@ const std::vector<ScriptCommandRow>& ScriptDriver::Commands() {
              return true;
          }},
         {"click", 1, 1, "click NAME", nullptr, [](ScriptDriver& d, C c) { return d.Click(c); }},
-        {"skill", 1, 1, "skill I", [](const Args& a) { return NeedWhole("I", a[0], 0, 6); },
+        {"skill", 1, 1, "skill I", [](const Args& a) { return NeedWhole("I", a[0], 0, 2); },
          [](ScriptDriver& d, C c) { return d.PressSkill(c); }},
         {"events", 1, 1, "events on|off",
          [](const Args& a) {

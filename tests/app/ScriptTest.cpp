@@ -36,6 +36,7 @@ TEST(ScriptParseTest, ABadLineIsNamedByItsNumberAndWhatIsWrong) {
         {"pref get", "play.txt:1: pref: expected \"pref int|float|string KEY VALUE, or pref get KEY\""},
         {"state now", "play.txt:1: state: expected \"state\""},
         {"seed -1", "play.txt:1: seed: N must be a whole number from 0 to 4294967295, not \"-1\""},
+        {"skill 3", "play.txt:1: skill: I must be a whole number from 0 to 2, not \"3\""},
     };
     for (const auto& c : cases) EXPECT_EQ(ParseScript(c.text, "play.txt").error, c.error) << c.text;
 }
@@ -193,6 +194,33 @@ TEST_F(ScriptRunTest, ThePanelsButtonsAreClickedThroughTheUiHitTest) {
         "expect panels.length == 0\nexpect score == 0\nexpect board.length == 7\n");
     EXPECT_EQ(run.status, 0) << run.out;
     EXPECT_EQ(Count(run.out, "\"ok\":true"), 8) << run.out;
+}
+
+// After Replay or Next the new level plays: shots are taken and wait-aim returns as soon as the gun aims.
+TEST_F(ScriptRunTest, AfterReplayOrNextTheLevelPlaysAgain) {
+    const std::string easy = Write("easy.txt", "0 7 1 10 1 1 0 1\n0\n1\n");
+    const std::string win = "shoot 20\nshoot -20\nshoot 40\nshoot -40\nshoot 60\nshoot -60\nshoot 10\nshoot -10\n";
+    for (const char* button : {"ButtonReplay", "ButtonNext"}) {
+        SCOPED_TRACE(button);
+        RunResult run = Script("seed 5\nlevel-text 3 " + easy + "\nlevel-text 4 " + easy + "\nlevel 3\n" + win +
+                               "expect gameState == \"GameComplete\"\nwait 3\nclick " + button +
+                               "\nwait-aim 20\nshoot 20\nexpect score > 0\n");
+        EXPECT_EQ(run.status, 0) << run.out;
+        const std::size_t aimed = run.out.find("{\"wait-aim\":\"aim\"");
+        ASSERT_NE(aimed, std::string::npos) << run.out;
+        EXPECT_EQ(run.out.find("the level has ended", aimed), std::string::npos) << run.out;
+        EXPECT_EQ(Count(run.out, "\"ok\":true"), 2) << run.out;
+    }
+}
+
+// A control a finger could not press now is not pressed by click either: the script stops saying why.
+TEST_F(ScriptRunTest, ClickFailsOnAControlThatIsHiddenCoveredOrOffTheScreen) {
+    const std::string ok = "\nstate\n";
+    for (const char* line : {"click ButtonBackMapPause", "click ButtonMagnet", "click ButtonNext"}) {
+        RunResult run = Script(std::string("level 2\n") + line + ok);
+        EXPECT_EQ(run.status, 1) << line << "\n" << run.out;
+        EXPECT_EQ(run.out.find("\"state\""), std::string::npos) << line << ": the script went on";
+    }
 }
 
 TEST_F(ScriptRunTest, EventsStoredKeysAndScreenshotsAreReported) {
