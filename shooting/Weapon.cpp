@@ -113,8 +113,10 @@ void Weapon::Update() {
     flightTime += dt;
     if (flightTime > kLongestFlight) {
         const engine::Vector3 at = transform().position();
-        engine::Log::Error("A ball flew " + std::to_string(static_cast<int>(flightTime)) + " s from (" +
-                           std::to_string(at.x) + ", " + std::to_string(at.y) + ") without landing; it is landed.");
+        const std::string on = hitTarget.collider ? hitTarget.collider->gameObject().tag : "nothing";
+        engine::Log::Error("A ball flew " + std::to_string(static_cast<int>(flightTime)) + " s without landing, at (" +
+                           std::to_string(at.x) + ", " + std::to_string(at.y) + ") on a segment " +
+                           std::to_string(distanceMoving) + " long to " + on + "; it is landed.");
         Lose();
         return;
     }
