@@ -36,7 +36,7 @@ constexpr int kPowerDamage = 1000;
 constexpr float kSqrt2 = 1.4142135f;
 constexpr engine::Vector3 kLostPark{0, -7.4f, 0};
 // Longer than any real flight: a ball 2 degrees off flat crosses the whole board in about 21 s.
-constexpr float kLongestFlight = 40;
+constexpr float kLongestFlight = 30;
 constexpr std::array<float, 5> kBlackHoleExitY{1, 2, 1.5f, 2.5f, -1};
 
 const std::string& kTagTile = GameLayers::kTile;

@@ -155,7 +155,7 @@ TEST_F(ScriptRunTest, ALevelFileTheGameCannotPlayStopsTheScriptWithStatusOne) {
 }
 
 // Shipped level 5 holds a split item whose second ball leaves it straight for the board's top right
-// corner on some seeds (2 among them); every ball of the volley lands well before a flight's 40 s.
+// corner on some seeds (2 among them); every ball of the volley lands well before a flight's 30 s.
 TEST_F(ScriptRunTest, EveryBallOfAVolleyLandsOnSeededRunsOfLevelFive) {
     const std::string layout = (std::filesystem::path(TARROW_SOURCE_ASSETS) / "Level" / "Level5.txt").string();
     for (int seed = 1; seed <= 6; ++seed) {

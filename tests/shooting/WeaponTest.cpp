@@ -146,17 +146,17 @@ TEST_F(WeaponTest, ABallThatMeetsACornerOfTheTopWallComesBackTheWayItCame) {
 }
 
 // Nothing in the world can keep a ball up that long; should something do, the turn still ends.
-TEST_F(WeaponTest, ABallStillFlyingAfterFortySecondsIsLandedWithALoggedLine) {
+TEST_F(WeaponTest, ABallStillFlyingAfterThirtySecondsIsLandedWithALoggedLine) {
     LogCapture log;
     Weapon* ball = Launch({0, 0}, {0, 1});
     ball->distanceMoving = 1e9f;  // a segment that never ends
     ball->direction = {0, 0};
-    ASSERT_FALSE(RunUntil([&] { return Landed(); }, 39 * 60));
+    ASSERT_FALSE(RunUntil([&] { return Landed(); }, 29 * 60));
     ASSERT_TRUE(RunUntil([&] { return Landed(); }, 2 * 60));
     EXPECT_EQ(ball->transform().position(), Vector3(0, -7.4f, 0));
     ASSERT_EQ(log.lines.size(), 1u);
     EXPECT_NE(log.lines[0].find("without landing"), std::string::npos) << log.lines[0];
-    ball->isMoving = true;  // a later flight has its own 40 s
+    ball->isMoving = true;  // a later flight has its own 30 s
     engine.RunFrames(60);
     EXPECT_TRUE(ball->isMoving);
 }
