@@ -10,6 +10,7 @@
 #include "level_play/GameLevel.h"
 #include "platform/math/Mathf.h"
 #include "platform/random/Random.h"
+#include "platform/time/Time.h"
 
 namespace tarrow {
 namespace {
@@ -171,10 +172,16 @@ bool Bot::PlayOnce(int level, LevelSummary& sums) {
         UseSkills(state);
         if (driver_.LevelEnded()) break;
         driver_.Aim(ChooseAngle(ScriptState()));
+        const double released = engine::Time::timeAsDouble();
         driver_.Release();
         ++turns;
         if (name_ == "aim") FastForward();
-        if (!driver_.WaitAim()) break;  // the board never came back: count the run as lost
+        const bool ended = driver_.WaitAim();
+        sums.longestTurn = std::max(sums.longestTurn, engine::Time::timeAsDouble() - released);
+        if (!ended) {  // the board never came back: count the run as lost
+            sums.turnsNeverEnded += 1;
+            break;
+        }
     }
     const GameLevel* controller = GameLevel::Instance();
     sums.runs += 1;
@@ -214,15 +221,16 @@ std::string FormatTable(const std::vector<LevelSummary>& summaries) {
         !summaries.empty() && std::any_of(summaries.begin(), summaries.end(),
                                           [&](const LevelSummary& s) { return s.bot != summaries[0].bot; });
     std::string out;
-    char line[128];
+    char line[192];
     for (std::size_t i = 0; i < summaries.size(); ++i) {
         const LevelSummary& s = summaries[i];
         if (i == 0 || s.bot != summaries[i - 1].bot) {
             if (severalBots) out += (i ? "\nbot " : "bot ") + s.bot + "\n";
-            out += "level  runs  wins  win rate  mean turns  mean stars  mean score\n";
+            out += "level  runs  wins  win rate  mean turns  mean stars  mean score  longest turn s  never ended\n";
         }
-        std::snprintf(line, sizeof line, "%5d  %4d  %4d  %7.0f%%  %10.1f  %10.2f  %10.1f\n", s.level, s.runs,
-                      s.wins, WinRate(s), s.meanTurns, s.meanStars, s.meanScore);
+        std::snprintf(line, sizeof line, "%5d  %4d  %4d  %7.0f%%  %10.1f  %10.2f  %10.1f  %14.1f  %11d\n", s.level,
+                      s.runs, s.wins, WinRate(s), s.meanTurns, s.meanStars, s.meanScore, s.longestTurn,
+                      s.turnsNeverEnded);
         out += line;
     }
     return out;
@@ -238,7 +246,9 @@ std::string FormatJson(const std::vector<LevelSummary>& summaries) {
                     {"winRate", WinRate(s)},
                     {"meanTurns", s.meanTurns},
                     {"meanStars", s.meanStars},
-                    {"meanScore", s.meanScore}}
+                    {"meanScore", s.meanScore},
+                    {"longestTurn", s.longestTurn},
+                    {"turnsNeverEnded", s.turnsNeverEnded}}
                    .dump() +
                "\n";
     return out;

@@ -18,6 +18,8 @@ struct LevelSummary {
     double meanTurns = 0;
     double meanStars = 0;
     double meanScore = 0;
+    double longestTurn = 0;   // game seconds from a release to the gun aiming again or the level's end
+    int turnsNeverEnded = 0;  // turns still going when the bot stopped waiting for them
 };
 
 class Bot {

@@ -21,6 +21,7 @@
 #include "platform/net/Json.h"
 #include "platform/random/Random.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Screen.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/World.h"
 #include "platform/storage/PlayerPrefs.h"
@@ -29,6 +30,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Selectable.h"
 #include "scenes/GuideTemplates.h"
 #include "scenes/PlayScene.h"
 #include "scenes/Scenes.h"
@@ -113,8 +115,6 @@ ScriptDriver::~ScriptDriver() {
 
 void ScriptDriver::Observe(int eventId, const Json& payload) {
     const auto id = static_cast<EventFramework::EventID>(eventId);
-    if (id == EventFramework::EventID::OnComplete) completed_ = true;
-    if (id == EventFramework::EventID::OnGameOver) lost_ = true;
     if (printEvents_)
         Print(Json{{"event", EventFramework::EventName(id)},
                    {"payload", payload},
@@ -154,7 +154,7 @@ bool ScriptDriver::WaitAim(float timeout) {
     auto ended = [this] {
         GameLevel* level = GameLevel::Instance();
         if (!level || !LevelEnded()) return false;
-        return completed_ ? GameLevel::gameState == GameState::GameComplete
+        return LevelWon() ? GameLevel::gameState == GameState::GameComplete
                           : level->panelGameOver && level->panelGameOver->activeSelf();
     };
     auto aiming = [] {
@@ -171,6 +171,16 @@ bool ScriptDriver::WaitAim(float timeout) {
            engine::Time::timeAsDouble() < until;
 }
 
+bool ScriptDriver::LevelWon() {
+    const GameLevel* level = GameLevel::Instance();
+    return level && level->IsWon();
+}
+
+bool ScriptDriver::LevelEnded() {
+    const GameLevel* level = GameLevel::Instance();
+    return LevelWon() || (level && level->panelGameOver && level->panelGameOver->activeSelf());
+}
+
 bool ScriptDriver::StartLevel(int level) {
     // From the start scene, the menu or the loading scene, straight into the play view, as --level does.
     if (!GameLevel::Instance() && engine::World::Current().HasScene(kPlayScene)) EnterPlayScene(engine_);
@@ -185,7 +195,6 @@ bool ScriptDriver::StartLevel(int level) {
         controller->CancelPanelLoadScenePlay();
     engine::Input::Reset();
     fingerDown_ = false;
-    completed_ = lost_ = false;
     if (!controller->LoadPanelScenePlay(level)) {
         error_ = controller->levelError.empty() ? "level " + std::to_string(level) + " cannot be read"
                                                 : controller->levelError;
@@ -486,7 +495,7 @@ const std::vector<ScriptCommandRow>& ScriptDriver::Commands() {
              d.Drag({Real(a[0]), Real(a[1])}, {Real(a[2]), Real(a[3])}, a.size() > 4 ? Real(a[4]) : 0.3f);
              return true;
          }},
-        {"skill", 1, 1, "skill I", [](const Args& a) { return NeedWhole("I", a[0], 0, 6); },
+        {"skill", 1, 1, "skill I", [](const Args& a) { return NeedWhole("I", a[0], 0, 2); },
          [](ScriptDriver& d, C c) { return d.PressSkillCommand(c); }},
         {"ad", 1, 1, "ad interstitial|video|close|finish|fail",
          [](const Args& a) {

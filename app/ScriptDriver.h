@@ -78,9 +78,10 @@ public:
     // Dismisses the guide on show as a player does, by its OK button or its touch-to-start picture;
     // false when no guide is shown or it cannot be reached.
     bool DismissGuide();
-    // The level has been won or lost since it began.
-    bool LevelEnded() const { return completed_ || lost_; }
-    bool LevelWon() const { return completed_; }
+    // The level being played has been won or lost: read from the level itself, so a replay or the next
+    // level, however it was begun, is playing again.
+    static bool LevelEnded();
+    static bool LevelWon();
     // The commands a script may use, one row each, in the order the README lists them.
     static const std::vector<ScriptCommandRow>& Commands();
     // The row of the command `name`; null when there is none.
@@ -118,8 +119,6 @@ private:
     bool printEvents_ = false;
     bool expectFailed_ = false;
     bool quit_ = false;
-    bool completed_ = false;
-    bool lost_ = false;
 };
 
 }  // namespace tarrow

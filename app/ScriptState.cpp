@@ -16,12 +16,14 @@
 #include "meta/Scrollview.h"
 #include "platform/ads/AdScreen.h"
 #include "platform/scene/World.h"
+#include "platform/render/Screen.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/text/ParseNumber.h"
 #include "platform/time/Time.h"
 #include "platform/ui/EventHandlers.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Selectable.h"
 #include "shooting/Player.h"
 #include "skills/ButtonSkill.h"
 #include "skills/SkillItem.h"
@@ -206,7 +208,17 @@ engine::Vector2 ControlCentre(engine::GameObject& control) {
 }
 
 std::string ControlCovered(engine::GameObject& control) {
-    std::vector<engine::RaycastResult> hits = engine::EventSystem::RaycastAll(ControlCentre(control));
+    engine::Vector2 corners[4];
+    engine::RectTransform::Of(control)->GetWorldCorners(corners);
+    const engine::Vector2 centre = ControlCentre(control);
+    // A finger could not press it: it has no size, lies off the screen or takes no press now.
+    if (corners[2].x - corners[0].x <= 0 || corners[2].y - corners[0].y <= 0)
+        return "\"" + control.name + "\" is hidden";
+    if (centre.x < 0 || centre.y < 0 || centre.x > engine::Screen::width() || centre.y > engine::Screen::height())
+        return "\"" + control.name + "\" is off the screen";
+    if (const auto* selectable = control.GetComponent<engine::Selectable>(); selectable && !selectable->IsInteractable())
+        return "\"" + control.name + "\" takes no press now";
+    std::vector<engine::RaycastResult> hits = engine::EventSystem::RaycastAll(centre);
     engine::GameObject* top = hits.empty() ? nullptr : hits.front().gameObject;
     if (!top || (top != &control && !top->transform().IsChildOf(control.transform())))
         return "\"" + control.name + "\" is covered by \"" + (top ? top->name : "") + "\"";

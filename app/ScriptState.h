@@ -18,8 +18,8 @@ nlohmann::ordered_json LookupState(const nlohmann::ordered_json& state, const st
 
 // The middle of a control on the screen, in pixels.
 engine::Vector2 ControlCentre(engine::GameObject& control);
-// What lies over the control's middle instead of it ("NAME is covered by OTHER"); empty when a press there
-// reaches it.
+// What keeps a finger from pressing the control: it is hidden, off the screen, not interactable, or
+// something else lies over its middle ("NAME is covered by OTHER"); empty when a press there reaches it.
 std::string ControlCovered(engine::GameObject& control);
 
 // `v` to three decimals: plenty for a reader, and it keeps float noise out of the output.

@@ -131,6 +131,10 @@ engine::Vector3 Player::GunPosition() const {
 
 void Player::Update() {
     if (GameLevel::gameState != GameState::GamePlay) return;
+    // A tap that opens, closes or falls on the pause menu is the menu's, whenever it comes; a won level
+    // takes no shot while its panel comes up.
+    const GameLevel* level = GameLevel::Instance();
+    if (playerState != PlayerState::Shooter && level && (level->MenuHoldsTouch() || level->IsWon())) return;
     switch (playerState) {
         case PlayerState::Standard:
             PlayStandard();
@@ -484,6 +488,9 @@ void Player::Play_ItemSupport() {
 }
 
 void Player::Handle_ItemSupport_Down(engine::Vector2 vtPoint) {
+    // A press on the skill bar is the bar's: the lit button's click takes the skill back, another's
+    // cancels it and arms its own, however late the press comes.
+    if (const SkillItem* bar = SkillItem::Instance(); bar && bar->PressesButton(vtPoint)) return;
     if (isBoomb) Hove_Boomb(vtPoint);
     if (isHammer) Hove_Hammer(vtPoint);
 }

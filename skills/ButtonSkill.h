@@ -56,8 +56,10 @@ private:
     void ShowNumber();
     // Where the button stands in the world, for the press effect.
     engine::Vector3 WorldPosition() const;
-    // Posts the skill's event; glasses and percent are used up at once.
+    // Posts the skill's event; glasses and percent are used up at once, once the gun took them.
     void ArmSkill();
+    // The gun holds this button's skill.
+    bool IsArmed() const;
 };
 
 }  // namespace tarrow

@@ -57,6 +57,8 @@ public:
 
     // The button at the selected bar position; null when there is none.
     ButtonSkill* SelectedButton() const;
+    // A press at screen point `screen` lands on one of the bar's buttons, nothing covering it.
+    bool PressesButton(engine::Vector2 screen) const;
 
 protected:
     void Start() override;

@@ -97,6 +97,10 @@ TEST_F(AdScreenTest, AFullScreenAdTakesEveryTouchUntilItsCloseButtonIsPressed) {
         Seconds(0.5f);
         EXPECT_FALSE(c.unchanged(*level));
         Seconds(0.5f);
+        if (level->isShowPause) {  // put the menu away as a player would, so the next case's tap is a shot
+            Press("ButtonPause");
+            Seconds(0.5f);
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 // bot.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -38,6 +39,7 @@ TEST(ScriptParseTest, ABadLineIsNamedByItsNumberAndWhatIsWrong) {
         {"state now", "play.txt:1: state: expected \"state\""},
         {"seed -1", "play.txt:1: seed: N must be a whole number from 0 to 4294967295, not \"-1\""},
         {"ad skip", "play.txt:1: ad: the action must be interstitial|video|close|finish|fail, not \"skip\""},
+        {"skill 3", "play.txt:1: skill: I must be a whole number from 0 to 2, not \"3\""},
     };
     for (const auto& c : cases) EXPECT_EQ(ParseScript(c.text, "play.txt").error, c.error) << c.text;
 }
@@ -84,9 +86,10 @@ int Count(const std::string& text, const std::string& piece) {
 class ScriptRunTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder =
-            std::filesystem::temp_directory_path() /
-            ("tarrow_script_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        // The process id keeps runs of the same test at the same time (several checkouts) apart.
+        folder = std::filesystem::temp_directory_path() /
+                 ("tarrow_script_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+                  "_" + std::to_string(getpid()));
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
     }
@@ -159,16 +162,30 @@ TEST_F(ScriptRunTest, ALevelFileTheGameCannotPlayStopsTheScriptWithStatusOne) {
     EXPECT_EQ(run.out, "");
 }
 
+// Shipped level 5 holds a split item whose second ball leaves it straight for the board's top right
+// corner on some seeds (2 among them); every ball of the volley lands well before a flight's 30 s.
+TEST_F(ScriptRunTest, EveryBallOfAVolleyLandsOnSeededRunsOfLevelFive) {
+    const std::string layout = (std::filesystem::path(TARROW_SOURCE_ASSETS) / "Level" / "Level5.txt").string();
+    for (int seed = 1; seed <= 6; ++seed) {
+        RunResult run = Script("seed " + std::to_string(seed) + "\nlevel-text 2 " + layout +
+                               "\nlevel 2\naim 10\nrelease\nwait 15\nexpect player.ballsInFlight == 0\n");
+        EXPECT_EQ(run.status, 0) << "seed " << seed << "\n" << run.out;
+    }
+}
+
 TEST(SimulateTest, TheBotPlaysTheFirstTenLevelsAndPrintsItsTable) {
     RunResult run = Program("--headless --simulate --levels 1-10 --seed 3");
     ASSERT_EQ(run.status, 0);
-    EXPECT_EQ(run.out.rfind("level  runs  wins  win rate  mean turns  mean stars  mean score\n", 0), 0u)
+    EXPECT_EQ(run.out.rfind("level  runs  wins  win rate  mean turns  mean stars  mean score  longest turn s  "
+                            "never ended\n", 0),
+              0u)
         << run.out;
     EXPECT_EQ(Count(run.out, "\n"), 11) << run.out;
     RunResult json = Program("--headless --simulate --levels 2-3 --runs 2 --bot random --json --seed 3");
     ASSERT_EQ(json.status, 0);
     EXPECT_EQ(Count(json.out, "{\"bot\":\"random\",\"level\":"), 2) << json.out;
     EXPECT_EQ(Count(json.out, "\"runs\":2"), 2) << json.out;
+    EXPECT_EQ(Count(json.out, "\"turnsNeverEnded\":0}"), 2) << json.out;
 }
 
 TEST(SimulateTest, TheAimBotPlaysTheSameForTheSameSeed) {
@@ -228,6 +245,33 @@ TEST_F(ScriptRunTest, ThePanelsButtonsAreClickedThroughTheUiHitTest) {
         "expect panels.length == 0\nexpect score == 0\nexpect board.length == 7\n");
     EXPECT_EQ(run.status, 0) << run.out;
     EXPECT_EQ(Count(run.out, "\"ok\":true"), 8) << run.out;
+}
+
+// After Replay or Next the new level plays: shots are taken and wait-aim returns as soon as the gun aims.
+TEST_F(ScriptRunTest, AfterReplayOrNextTheLevelPlaysAgain) {
+    const std::string easy = Write("easy.txt", "0 7 1 10 1 1 0 1\n0\n1\n");
+    const std::string win = "shoot 20\nshoot -20\nshoot 40\nshoot -40\nshoot 60\nshoot -60\nshoot 10\nshoot -10\n";
+    for (const char* button : {"ButtonReplay", "ButtonNext"}) {
+        SCOPED_TRACE(button);
+        RunResult run = Script("seed 5\nlevel-text 3 " + easy + "\nlevel-text 4 " + easy + "\nlevel 3\n" + win +
+                               "expect gameState == \"GameComplete\"\nwait 3\nclick " + button +
+                               "\nwait-aim 20\nshoot 20\nexpect score > 0\n");
+        EXPECT_EQ(run.status, 0) << run.out;
+        const std::size_t aimed = run.out.find("{\"wait-aim\":\"aim\"");
+        ASSERT_NE(aimed, std::string::npos) << run.out;
+        EXPECT_EQ(run.out.find("the level has ended", aimed), std::string::npos) << run.out;
+        EXPECT_EQ(Count(run.out, "\"ok\":true"), 2) << run.out;
+    }
+}
+
+// A control a finger could not press now is not pressed by click either: the script stops saying why.
+TEST_F(ScriptRunTest, ClickFailsOnAControlThatIsHiddenCoveredOrOffTheScreen) {
+    const std::string ok = "\nstate\n";
+    for (const char* line : {"click ButtonBackMapPause", "click ButtonMagnet", "click ButtonNext"}) {
+        RunResult run = Script(std::string("level 2\n") + line + ok);
+        EXPECT_EQ(run.status, 1) << line << "\n" << run.out;
+        EXPECT_EQ(run.out.find("\"state\""), std::string::npos) << line << ": the script went on";
+    }
 }
 
 TEST_F(ScriptRunTest, EventsStoredKeysAndScreenshotsAreReported) {

@@ -292,13 +292,13 @@ TEST_F(GameLevelTest, ALevelFileThatIsRefusedLeavesThePlayerWhereTheyWereWithThe
     EXPECT_EQ(level->indexLevel, 2);
     EXPECT_FALSE(level->panelLoadScenePlay->activeSelf());
     EXPECT_NE(level->levelError.find("Level/Level4"), std::string::npos) << level->levelError;
-    EXPECT_EQ(level->textLevelError->text, level->levelError);
+    EXPECT_EQ(level->textLevelError->text, "Level 4 cannot be opened.") << "the player sees no file path";
     level->panelGameComplete->SetActive(true);
     level->indexLevel = 3;
     level->ContinueLevel();
     EXPECT_EQ(level->indexLevel, 3) << "a next level that cannot be read leaves the finished one";
     EXPECT_TRUE(level->panelGameComplete->activeSelf());
-    EXPECT_NE(level->textLevelError->text.find("Level/Level4"), std::string::npos);
+    EXPECT_EQ(level->textLevelError->text, "Level 4 cannot be opened.");
     engine::Resources::ClearOverrides();
     std::filesystem::remove(file);
 }
