@@ -1,15 +1,15 @@
 #include "app/Bot.h"
 
-#include <algorithm>
-#include <cmath>
-#include <cstdio>
-
 #include "app/ScriptDriver.h"
 #include "app/ScriptState.h"
 #include "core/GameLayers.h"
 #include "level_play/GameLevel.h"
 #include "platform/math/Mathf.h"
 #include "platform/random/Random.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
 
 namespace tarrow {
 namespace {

@@ -1,10 +1,5 @@
 #include "app/ScriptDriver.h"
 
-#include <cmath>
-#include <cstdint>
-#include <filesystem>
-#include <ostream>
-
 #include "app/ScriptState.h"
 #include "core/EventDispatcher.h"
 #include "level_play/GameLevel.h"
@@ -29,6 +24,11 @@
 #include "shooting/Player.h"
 #include "skills/ButtonSkill.h"
 #include "skills/SkillItem.h"
+
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <ostream>
 
 namespace tarrow {
 namespace {

@@ -1,8 +1,5 @@
 #include "app/ScriptState.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "app/ScriptDriver.h"
 #include "board/Item.h"
 #include "board/MapLevel.h"
@@ -14,6 +11,9 @@
 #include "shooting/Player.h"
 #include "skills/ButtonSkill.h"
 #include "skills/SkillItem.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace tarrow {
 namespace {

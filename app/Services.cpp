@@ -1,8 +1,5 @@
 #include "app/Services.h"
 
-#include <cstdlib>
-#include <memory>
-
 #include "core/Config.h"
 #include "core/GameHelper.h"
 #include "platform/bridge/DesktopBridge.h"
@@ -11,6 +8,9 @@
 #include "platform/random/Random.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/storage/SqliteStore.h"
+
+#include <cstdlib>
+#include <memory>
 
 namespace tarrow {
 namespace {

@@ -1,11 +1,11 @@
 // The device services a run stands on, set up from the command line and taken down at exit.
 #pragma once
 
+#include "app/CommandLine.h"
+
 #include <filesystem>
 #include <optional>
 #include <string>
-
-#include "app/CommandLine.h"
 
 namespace tarrow {
 

@@ -1,11 +1,12 @@
 #include "core/DataFile.h"
 
-#include <nlohmann/json.hpp>
-#include <string>
-
 #include "core/SpriteLibrary.h"
 #include "platform/log/Log.h"
 #include "platform/net/Json.h"
+
+#include <nlohmann/json.hpp>
+
+#include <string>
 
 namespace tarrow {
 

@@ -1,13 +1,14 @@
 // Reading a data table's JSON file, with its failures caught and reported in one line.
 #pragma once
 
+#include "platform/render/Sprite.h"
+
+#include <nlohmann/json_fwd.hpp>
+
 #include <filesystem>
 #include <functional>
 #include <memory>
-#include <nlohmann/json_fwd.hpp>
 #include <vector>
-
-#include "platform/render/Sprite.h"
 
 namespace tarrow {
 

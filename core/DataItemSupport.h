@@ -1,10 +1,10 @@
 // The skill table: one ParamItemSupport per skill index, read from assets/Data/DataItemSupport.json.
 #pragma once
 
+#include "core/ParamItemSupport.h"
+
 #include <filesystem>
 #include <vector>
-
-#include "core/ParamItemSupport.h"
 
 namespace tarrow {
 

@@ -1,10 +1,10 @@
 // The gun/ball set table: one ParamPlay per set with its balls, read from assets/Data/DataPlay.json.
 #pragma once
 
+#include "core/ParamPlay.h"
+
 #include <filesystem>
 #include <vector>
-
-#include "core/ParamPlay.h"
 
 namespace tarrow {
 

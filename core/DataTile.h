@@ -1,10 +1,10 @@
 // The tile table: one ParamTile per tile kind, read from assets/Data/DataTile.json.
 #pragma once
 
+#include "core/ParamTile.h"
+
 #include <filesystem>
 #include <vector>
-
-#include "core/ParamTile.h"
 
 namespace tarrow {
 

@@ -1,9 +1,5 @@
 #include "scenes/EndPanels.h"
 
-#include <string>
-#include <utility>
-#include <vector>
-
 #include "core/LevelController.h"
 #include "level_play/GameLevel.h"
 #include "level_play/PanelGameComplete.h"
@@ -17,6 +13,10 @@
 #include "scenes/PlayerTemplates.h"
 #include "scenes/Tweens.h"
 #include "scenes/Widgets.h"
+
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace tarrow {
 namespace {

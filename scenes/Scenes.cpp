@@ -1,7 +1,5 @@
 #include "scenes/Scenes.h"
 
-#include <string>
-
 #include "core/LevelController.h"
 #include "core/StoredKeys.h"
 #include "platform/log/Log.h"
@@ -14,6 +12,8 @@
 #include "scenes/SkillTemplates.h"
 #include "scenes/StartScene.h"
 #include "scenes/TileTemplates.h"
+
+#include <string>
 
 namespace tarrow {
 namespace {

@@ -1,10 +1,10 @@
 #include "scenes/Widgets.h"
 
-#include <utility>
-
 #include "platform/scene/World.h"
 #include "platform/ui/Button.h"
 #include "scenes/Art.h"
+
+#include <utility>
 
 namespace tarrow::Widgets {
 

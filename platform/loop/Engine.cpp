@@ -1,9 +1,5 @@
 #include "platform/loop/Engine.h"
 
-#include <SDL.h>
-
-#include <algorithm>
-
 #include "platform/audio/AudioSystem.h"
 #include "platform/input/Input.h"
 #include "platform/log/Assert.h"
@@ -14,6 +10,10 @@
 #include "platform/routine/Scheduler.h"
 #include "platform/scene/World.h"
 #include "platform/time/Time.h"
+
+#include <SDL.h>
+
+#include <algorithm>
 
 namespace engine {
 namespace {

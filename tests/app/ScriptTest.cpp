@@ -1,5 +1,7 @@
 // Scripts: lines the driver refuses and why, and whole levels played headless to a win, a loss and by the
 // bot.
+#include "app/ScriptDriver.h"
+
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -7,8 +9,6 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
-
-#include "app/ScriptDriver.h"
 
 using tarrow::ParseScript;
 

@@ -1,9 +1,9 @@
 // A ball's flight: reflection, the side walls' correction, tiles that are gone or have moved, power and
 // bonus.
-#include <cmath>
-
-#include "shooting/ShootingFixture.h"
 #include "core/GameLayers.h"
+#include "shooting/ShootingFixture.h"
+
+#include <cmath>
 
 namespace shootingtest {
 namespace {
