@@ -1,11 +1,11 @@
 // The adapters' shared plumbing: the SDK lookup, the hand-over to the main thread, lost loads.
 #include "ads/AdAdapter.h"
 
-#include <utility>
-
 #include "ads/AdsManager.h"
 #include "platform/loop/MainThread.h"
 #include "platform/time/Time.h"
+
+#include <utility>
 
 namespace tarrow {
 

@@ -2,12 +2,12 @@
 // loads that count as lost when their network never answers.
 #pragma once
 
+#include "platform/ads/AdNetwork.h"
+
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
-
-#include "platform/ads/AdNetwork.h"
 
 namespace tarrow {
 

@@ -1,10 +1,10 @@
 // The AdMob adapter: banner, interstitial and rewarded video, each loaded once and reloaded after use.
 #pragma once
 
+#include "ads/AdAdapter.h"
+
 #include <optional>
 #include <string>
-
-#include "ads/AdAdapter.h"
 
 namespace tarrow {
 

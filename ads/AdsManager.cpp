@@ -1,11 +1,11 @@
 // The ad manager: network order, rotation, banner and the rewarded-video listener.
 #include "ads/AdsManager.h"
 
-#include <utility>
-
 #include "ads/FirebaseManager.h"
 #include "core/Config.h"
 #include "core/GameHelper.h"
+
+#include <utility>
 
 namespace tarrow {
 namespace {

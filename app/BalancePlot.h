@@ -1,10 +1,10 @@
 // The balance picture: the win rate of each bot over the levels, as an SVG a browser opens.
 #pragma once
 
+#include "app/Bot.h"
+
 #include <string>
 #include <vector>
-
-#include "app/Bot.h"
 
 namespace tarrow {
 

@@ -1,9 +1,5 @@
 #include "app/Bot.h"
 
-#include <algorithm>
-#include <cmath>
-#include <cstdio>
-
 #include "app/ScriptDriver.h"
 #include "app/ScriptState.h"
 #include "core/GameLayers.h"
@@ -11,6 +7,10 @@
 #include "platform/math/Mathf.h"
 #include "platform/random/Random.h"
 #include "platform/time/Time.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
 
 namespace tarrow {
 namespace {

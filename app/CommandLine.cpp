@@ -1,9 +1,9 @@
 #include "app/CommandLine.h"
 
-#include <functional>
-
 #include "app/Bot.h"
 #include "platform/text/ParseNumber.h"
+
+#include <functional>
 
 namespace tarrow {
 namespace {

@@ -1,19 +1,13 @@
 #include "app/ScriptDriver.h"
 
-#include <algorithm>
-#include <cmath>
-#include <cstdint>
-#include <filesystem>
-#include <ostream>
-
 #include "ads/AdsManager.h"
 #include "app/ScriptState.h"
 #include "core/EventDispatcher.h"
-#include "platform/ads/AdScreen.h"
-#include "platform/ads/SimulatedAdNetwork.h"
 #include "level_play/GameLevel.h"
 #include "level_play/GuideController.h"
 #include "level_play/GuideStart.h"
+#include "platform/ads/AdScreen.h"
+#include "platform/ads/SimulatedAdNetwork.h"
 #include "platform/input/Input.h"
 #include "platform/log/Assert.h"
 #include "platform/loop/Engine.h"
@@ -37,6 +31,12 @@
 #include "shooting/Player.h"
 #include "skills/ButtonSkill.h"
 #include "skills/SkillItem.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <ostream>
 
 namespace tarrow {
 namespace {

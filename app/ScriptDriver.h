@@ -1,16 +1,17 @@
 // The script driver: plays the game headless from a list of commands and reports in JSON Lines.
 #pragma once
 
+#include "app/ScriptParser.h"
+#include "platform/math/Vector2.h"
+
+#include <nlohmann/json.hpp>
+
 #include <cstddef>
 #include <functional>
 #include <iosfwd>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "app/ScriptParser.h"
-#include "platform/math/Vector2.h"
 
 namespace engine {
 class Engine;

@@ -1,8 +1,5 @@
 #include "app/ScriptState.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "ads/AdsManager.h"
 #include "ads/FirebaseManager.h"
 #include "app/ScriptDriver.h"
@@ -15,8 +12,8 @@
 #include "meta/GameMenu.h"
 #include "meta/Scrollview.h"
 #include "platform/ads/AdScreen.h"
-#include "platform/scene/World.h"
 #include "platform/render/Screen.h"
+#include "platform/scene/World.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/text/ParseNumber.h"
 #include "platform/time/Time.h"
@@ -27,6 +24,9 @@
 #include "shooting/Player.h"
 #include "skills/ButtonSkill.h"
 #include "skills/SkillItem.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace tarrow {
 namespace {

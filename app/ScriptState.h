@@ -1,11 +1,12 @@
 // The state a script sees: the game written as one JSON object, and the dotted paths `expect` reads in it.
 #pragma once
 
-#include <nlohmann/json.hpp>
-#include <string>
-
 #include "platform/math/Vector2.h"
 #include "platform/scene/GameObject.h"
+
+#include <nlohmann/json.hpp>
+
+#include <string>
 
 namespace tarrow {
 

@@ -1,7 +1,5 @@
 #include "app/Services.h"
 
-#include <memory>
-
 #include "ads/AdsManager.h"
 #include "app/ScratchFolder.h"
 #include "core/Config.h"
@@ -14,6 +12,8 @@
 #include "platform/random/Random.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/storage/SqliteStore.h"
+
+#include <memory>
 
 namespace tarrow {
 

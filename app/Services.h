@@ -1,15 +1,15 @@
 // The device services a run stands on, set up from the command line and taken down at exit.
 #pragma once
 
+#include "app/CommandLine.h"
+#include "app/ScratchFolder.h"
+#include "platform/ads/AdNetwork.h"
+
 #include <array>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
-
-#include "app/CommandLine.h"
-#include "app/ScratchFolder.h"
-#include "platform/ads/AdNetwork.h"
 
 namespace tarrow {
 

@@ -1,14 +1,4 @@
 // The tarrow program: reads the command line, opens a window or runs headless, and drives the frame loop.
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <iostream>
-#include <iterator>
-#include <optional>
-#include <sstream>
-#include <string>
-#include <vector>
-
 #include "app/BalancePlot.h"
 #include "app/Bot.h"
 #include "app/CommandLine.h"
@@ -20,6 +10,16 @@
 #include "platform/resources/Resources.h"
 #include "platform/scene/World.h"
 #include "scenes/Scenes.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
 
 namespace {
 

@@ -4,6 +4,14 @@
 // printed, and a larger growth fails.
 //
 //     build/release/bench/bench_soak [TURNS]
+#include "app/Bot.h"
+#include "app/ScriptDriver.h"
+#include "platform/loop/Engine.h"
+#include "platform/random/Random.h"
+#include "platform/resources/Resources.h"
+#include "platform/scene/Object.h"
+#include "scenes/Scenes.h"
+
 #include <unistd.h>
 
 #include <cstdio>
@@ -12,14 +20,6 @@
 #include <ostream>
 #include <streambuf>
 #include <vector>
-
-#include "app/Bot.h"
-#include "app/ScriptDriver.h"
-#include "platform/loop/Engine.h"
-#include "platform/random/Random.h"
-#include "platform/resources/Resources.h"
-#include "platform/scene/Object.h"
-#include "scenes/Scenes.h"
 
 namespace {
 

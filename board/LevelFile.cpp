@@ -1,8 +1,8 @@
 #include "board/LevelFile.h"
 
-#include <algorithm>
-
 #include "platform/text/ParseNumber.h"
+
+#include <algorithm>
 
 namespace tarrow {
 namespace {

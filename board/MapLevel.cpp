@@ -1,9 +1,5 @@
 #include "board/MapLevel.h"
 
-#include <algorithm>
-#include <cmath>
-#include <utility>
-
 #include "board/Item.h"
 #include "board/ItemRotate.h"
 #include "board/ItemStyle.h"
@@ -22,6 +18,10 @@
 #include "platform/resources/Resources.h"
 #include "platform/time/Time.h"
 #include "shooting/Player.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
 
 namespace tarrow {
 

@@ -2,16 +2,6 @@
 // at the top, the board's moves after each turn, game over, the completion sweep and the reset.
 #pragma once
 
-#include <array>
-#include <map>
-#include <memory>
-#include <optional>
-#include <stack>
-#include <string>
-#include <unordered_map>
-#include <utility>
-#include <vector>
-
 #include "board/LevelFile.h"
 #include "board/Node.h"
 #include "core/EventCallback.h"
@@ -25,6 +15,16 @@
 #include "platform/render/Sprite.h"
 #include "platform/routine/Routine.h"
 #include "platform/scene/GameObject.h"
+
+#include <array>
+#include <map>
+#include <memory>
+#include <optional>
+#include <stack>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace tarrow {
 

@@ -1,13 +1,14 @@
 #include "core/Config.h"
 
-#include <limits>
-#include <nlohmann/json.hpp>
-#include <system_error>
-#include <variant>
-
 #include "platform/log/Log.h"
 #include "platform/net/Json.h"
 #include "platform/text/ParseNumber.h"
+
+#include <nlohmann/json.hpp>
+
+#include <limits>
+#include <system_error>
+#include <variant>
 
 namespace tarrow {
 namespace {

@@ -1,13 +1,14 @@
 #include "core/DataFile.h"
 
-#include <algorithm>
-#include <cstdint>
-#include <nlohmann/json.hpp>
-#include <string>
-
 #include "core/SpriteLibrary.h"
 #include "platform/log/Log.h"
 #include "platform/net/Json.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
 
 namespace tarrow {
 namespace {

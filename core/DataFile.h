@@ -1,16 +1,17 @@
 // Reading a data table's JSON file: every record checked field by field, a failure reported in one line.
 #pragma once
 
+#include "platform/render/Sprite.h"
+
+#include <nlohmann/json_fwd.hpp>
+
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
-#include <nlohmann/json_fwd.hpp>
 #include <stdexcept>
 #include <string>
 #include <vector>
-
-#include "platform/render/Sprite.h"
 
 namespace tarrow {
 

@@ -1,9 +1,10 @@
 #include "core/DataItemSupport.h"
 
-#include <nlohmann/json.hpp>
-#include <string>
-
 #include "core/DataFile.h"
+
+#include <nlohmann/json.hpp>
+
+#include <string>
 
 namespace tarrow {
 namespace {

@@ -1,11 +1,11 @@
 // The skill table: one ParamItemSupport per skill index, read from assets/Data/DataItemSupport.json.
 #pragma once
 
+#include "core/ParamItemSupport.h"
+
 #include <filesystem>
 #include <string>
 #include <vector>
-
-#include "core/ParamItemSupport.h"
 
 namespace tarrow {
 

@@ -1,12 +1,13 @@
 #include "core/DataPlay.h"
 
-#include <map>
-#include <nlohmann/json.hpp>
-#include <string>
-
 #include "core/DataFile.h"
 #include "core/StoredKeys.h"
 #include "platform/log/Log.h"
+
+#include <nlohmann/json.hpp>
+
+#include <map>
+#include <string>
 
 namespace tarrow {
 namespace {

@@ -1,11 +1,11 @@
 // The gun/ball set table: one ParamPlay per set with its balls, read from assets/Data/DataPlay.json.
 #pragma once
 
+#include "core/ParamPlay.h"
+
 #include <filesystem>
 #include <string>
 #include <vector>
-
-#include "core/ParamPlay.h"
 
 namespace tarrow {
 

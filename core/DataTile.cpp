@@ -1,11 +1,12 @@
 #include "core/DataTile.h"
 
+#include "core/DataFile.h"
+
+#include <nlohmann/json.hpp>
+
 #include <array>
 #include <cstdint>
-#include <nlohmann/json.hpp>
 #include <string>
-
-#include "core/DataFile.h"
 
 namespace tarrow {
 namespace {

@@ -1,11 +1,11 @@
 // The tile table: one ParamTile per tile kind, read from assets/Data/DataTile.json.
 #pragma once
 
+#include "core/ParamTile.h"
+
 #include <filesystem>
 #include <string>
 #include <vector>
-
-#include "core/ParamTile.h"
 
 namespace tarrow {
 

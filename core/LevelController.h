@@ -1,18 +1,18 @@
 // The persistent holder of the authored data tables and of the choices carried from scene to scene.
 #pragma once
 
-#include <cstdint>
-#include <filesystem>
-#include <memory>
-#include <string>
-#include <vector>
-
 #include "core/DataItemSupport.h"
 #include "core/DataPlay.h"
 #include "core/DataTile.h"
 #include "core/Singleton.h"
 #include "crosspromo/ModelApp.h"
 #include "platform/render/Sprite.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace tarrow {
 

@@ -1,14 +1,14 @@
 // The per-scene pools of reusable objects: copies are taken by slot number and handed back by deactivation.
 #pragma once
 
-#include <set>
-#include <vector>
-
 #include "core/PoolSlot.h"
 #include "core/Singleton.h"
 #include "platform/math/Vector3.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Object.h"
+
+#include <set>
+#include <vector>
 
 namespace tarrow {
 

@@ -1,8 +1,8 @@
 #include "core/SpriteLibrary.h"
 
-#include <unordered_map>
-
 #include "platform/loop/RunCache.h"
+
+#include <unordered_map>
 
 namespace tarrow {
 namespace {

@@ -1,12 +1,12 @@
 // The three data tables on any text: each reads its records or reports, in one line, why it cannot.
-#include <cstdint>
-#include <cstdlib>
-#include <string>
-
 #include "FuzzInput.h"
 #include "core/DataItemSupport.h"
 #include "core/DataPlay.h"
 #include "core/DataTile.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <string>
 
 namespace {
 

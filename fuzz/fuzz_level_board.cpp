@@ -1,16 +1,16 @@
 // A level file loaded into the play view's board and played until the gun takes aim: a file the parser
 // accepts is drawn, brought in and opens the gun (or ends the level) within a minute of game time.
-#include <cstdint>
-#include <cstdlib>
-#include <memory>
-#include <sstream>
-
 #include "FuzzInput.h"
 #include "app/ScriptDriver.h"
 #include "platform/log/Log.h"
 #include "platform/loop/Engine.h"
 #include "platform/resources/Resources.h"
 #include "scenes/Scenes.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <sstream>
 
 namespace {
 

@@ -1,9 +1,9 @@
 // The level file parser on any text: it accepts a file inside the ranges or refuses it in one line.
+#include "board/LevelFile.h"
+
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
-
-#include "board/LevelFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);

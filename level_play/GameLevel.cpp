@@ -1,10 +1,5 @@
 #include "level_play/GameLevel.h"
 
-#include <algorithm>
-#include <initializer_list>
-#include <optional>
-#include <utility>
-
 #include "ads/AdsManager.h"
 #include "board/MapLevel.h"
 #include "core/AudioManager.h"
@@ -29,6 +24,11 @@
 #include "shooting/Player.h"
 #include "skills/PanelShopSkillSupport.h"
 #include "skills/SkillItem.h"
+
+#include <algorithm>
+#include <initializer_list>
+#include <optional>
+#include <utility>
 
 namespace tarrow {
 namespace {

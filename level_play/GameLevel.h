@@ -2,11 +2,6 @@
 // and loss, and the switch between the map and the play view.
 #pragma once
 
-#include <array>
-#include <memory>
-#include <string>
-#include <utility>
-
 #include "core/EventCallback.h"
 #include "core/EventID.h"
 #include "core/EventParam.h"
@@ -23,6 +18,11 @@
 #include "platform/scene/Object.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+
+#include <array>
+#include <memory>
+#include <string>
+#include <utility>
 
 namespace tarrow {
 

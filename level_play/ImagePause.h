@@ -1,9 +1,6 @@
 // The pause menu's sliding picture: its animator slides it in and out as the menu opens and closes.
 #pragma once
 
-#include <array>
-#include <utility>
-
 #include "core/EventCallback.h"
 #include "core/EventID.h"
 #include "core/ListenerTable.h"
@@ -11,6 +8,9 @@
 #include "platform/animation/Animator.h"
 #include "platform/math/Vector2.h"
 #include "platform/scene/Object.h"
+
+#include <array>
+#include <utility>
 
 namespace tarrow {
 

@@ -1,13 +1,13 @@
 #include "scenes/Art.h"
 
+#include "platform/loop/RunCache.h"
+
 #include <algorithm>
 #include <cmath>
 #include <map>
 #include <string>
 #include <tuple>
 #include <vector>
-
-#include "platform/loop/RunCache.h"
 
 namespace tarrow {
 namespace {

@@ -1,9 +1,5 @@
 #include "scenes/EndPanels.h"
 
-#include <string>
-#include <utility>
-#include <vector>
-
 #include "core/LevelController.h"
 #include "core/ShowAudioAnimation.h"
 #include "level_play/GameLevel.h"
@@ -18,6 +14,10 @@
 #include "scenes/PlayerTemplates.h"
 #include "scenes/Tweens.h"
 #include "scenes/Widgets.h"
+
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace tarrow {
 namespace {

@@ -1,11 +1,11 @@
 #include "scenes/GuideArt.h"
 
-#include <cmath>
-#include <functional>
-
 #include "platform/loop/RunCache.h"
 #include "platform/math/Mathf.h"
 #include "scenes/Drawing.h"
+
+#include <cmath>
+#include <functional>
 
 namespace tarrow::GuideArt {
 namespace {

@@ -1,9 +1,5 @@
 #include "scenes/PlayScene.h"
 
-#include <cmath>
-#include <functional>
-#include <string>
-
 #include "board/MapLevel.h"
 #include "core/GameLayers.h"
 #include "core/ObjectPools.h"
@@ -38,6 +34,10 @@
 #include "scenes/SkillTemplates.h"
 #include "scenes/TileTemplates.h"
 #include "scenes/Widgets.h"
+
+#include <cmath>
+#include <functional>
+#include <string>
 
 namespace tarrow {
 namespace {

@@ -1,14 +1,6 @@
 // The gun, ball and laser templates, with their pictures drawn in code.
 #include "scenes/PlayerTemplates.h"
 
-#include <algorithm>
-#include <array>
-#include <cmath>
-#include <cstdint>
-#include <memory>
-#include <string>
-#include <vector>
-
 #include "core/PlayField.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/math/Color.h"
@@ -23,6 +15,14 @@
 #include "shooting/LightningBolt.h"
 #include "shooting/Player.h"
 #include "shooting/Weapon.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace tarrow {
 namespace {

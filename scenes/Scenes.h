@@ -1,10 +1,10 @@
 // Every scene of the game, registered with the world by name.
 #pragma once
 
-#include <string>
-
 #include "platform/loop/Engine.h"
 #include "platform/scene/World.h"
+
+#include <string>
 
 namespace tarrow {
 

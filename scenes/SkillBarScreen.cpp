@@ -1,7 +1,5 @@
 #include "scenes/SkillBarScreen.h"
 
-#include <string>
-
 #include "core/SpriteLibrary.h"
 #include "platform/loop/RunCache.h"
 #include "platform/render/ParticleSystem.h"
@@ -15,6 +13,8 @@
 #include "scenes/Widgets.h"
 #include "skills/ButtonSkill.h"
 #include "skills/PanelShopSkillSupport.h"
+
+#include <string>
 
 namespace tarrow {
 namespace {

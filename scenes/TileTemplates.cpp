@@ -1,10 +1,5 @@
 #include "scenes/TileTemplates.h"
 
-#include <algorithm>
-#include <cmath>
-#include <functional>
-#include <string>
-
 #include "board/Item.h"
 #include "board/ItemRotate.h"
 #include "board/ItemStyle.h"
@@ -25,6 +20,11 @@
 #include "platform/resources/Resources.h"
 #include "platform/scene/World.h"
 #include "scenes/Drawing.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <string>
 
 namespace tarrow {
 namespace {

@@ -1,11 +1,11 @@
 #include "scenes/Widgets.h"
 
-#include <utility>
-
 #include "core/ShowAudioAnimation.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Button.h"
 #include "scenes/Art.h"
+
+#include <utility>
 
 namespace tarrow::Widgets {
 

@@ -2,10 +2,6 @@
 // images, buttons and full-screen panels, in the game's one look.
 #pragma once
 
-#include <functional>
-#include <memory>
-#include <string>
-
 #include "platform/math/Color.h"
 #include "platform/math/Vector2.h"
 #include "platform/render/Sprite.h"
@@ -15,6 +11,10 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+
+#include <functional>
+#include <memory>
+#include <string>
 
 namespace tarrow::Widgets {
 

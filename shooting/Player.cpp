@@ -1,11 +1,6 @@
 // The gun's turn cycle, its aiming with the dotted preview, and the cast of a ball's next segment.
 #include "shooting/Player.h"
 
-#include <algorithm>
-#include <cmath>
-#include <optional>
-#include <utility>
-
 #include "board/MapLevel.h"
 #include "board/Tile.h"
 #include "core/EventDispatcherExtension.h"
@@ -25,6 +20,11 @@
 #include "skills/Hove.h"
 #include "skills/ItemSupport_Boomb52.h"
 #include "skills/SkillItem.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <utility>
 
 namespace tarrow {
 

@@ -1,12 +1,6 @@
 // The gun: aiming with its dotted preview, the volley, the landings and the end of every turn.
 #pragma once
 
-#include <array>
-#include <memory>
-#include <string>
-#include <utility>
-#include <vector>
-
 #include "core/EventCallback.h"
 #include "core/EventID.h"
 #include "core/EventParam.h"
@@ -24,6 +18,12 @@
 #include "shooting/ParamMovingWeapon.h"
 #include "shooting/PlayerState.h"
 #include "shooting/Weapon.h"
+
+#include <array>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace tarrow {
 

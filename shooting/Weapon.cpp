@@ -1,10 +1,6 @@
 // A ball's flight segment by segment, what it does at each segment end, and the laser and black hole.
 #include "shooting/Weapon.h"
 
-#include <array>
-#include <cmath>
-#include <string>
-
 #include "board/Item.h"
 #include "board/ItemStyle.h"
 #include "board/MapLevel.h"
@@ -19,6 +15,10 @@
 #include "platform/time/Time.h"
 #include "shooting/LightningBolt.h"
 #include "shooting/Player.h"
+
+#include <array>
+#include <cmath>
+#include <string>
 
 namespace tarrow {
 

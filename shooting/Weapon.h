@@ -1,8 +1,6 @@
 // A ball: flies in straight segments from one ray-cast hit to the next and resolves each hit at its end.
 #pragma once
 
-#include <memory>
-
 #include "board/Node.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/math/Vector2.h"
@@ -15,6 +13,8 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Object.h"
 #include "shooting/BallFlight.h"
+
+#include <memory>
 
 namespace tarrow {
 

@@ -1,8 +1,5 @@
 #include "skills/ButtonSkill.h"
 
-#include <string>
-#include <utility>
-
 #include "core/AudioManager.h"
 #include "core/EventDispatcherExtension.h"
 #include "core/ObjectPools.h"
@@ -13,6 +10,9 @@
 #include "platform/storage/PlayerPrefs.h"
 #include "shooting/Player.h"
 #include "skills/SkillItem.h"
+
+#include <string>
+#include <utility>
 
 namespace tarrow {
 namespace {

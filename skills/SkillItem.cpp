@@ -1,8 +1,5 @@
 #include "skills/SkillItem.h"
 
-#include <algorithm>
-#include <cstddef>
-
 #include "core/EventDispatcherExtension.h"
 #include "level_play/GameLevel.h"
 #include "platform/time/Time.h"
@@ -10,6 +7,9 @@
 #include "platform/ui/RectTransform.h"
 #include "skills/ButtonSkill.h"
 #include "skills/SkillIndex.h"
+
+#include <algorithm>
+#include <cstddef>
 
 namespace tarrow {
 namespace {

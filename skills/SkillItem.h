@@ -2,11 +2,6 @@
 // highlights, and the swap between the bar and the fast-forward panel while the balls fly.
 #pragma once
 
-#include <array>
-#include <memory>
-#include <utility>
-#include <vector>
-
 #include "core/EventCallback.h"
 #include "core/EventID.h"
 #include "core/ListenerTable.h"
@@ -17,6 +12,11 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Object.h"
 #include "platform/ui/RectTransform.h"
+
+#include <array>
+#include <memory>
+#include <utility>
+#include <vector>
 
 namespace tarrow {
 

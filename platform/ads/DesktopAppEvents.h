@@ -1,9 +1,9 @@
 // The app-events service on a desktop, which has none: ready at once, activations counted in the log.
 #pragma once
 
-#include <functional>
-
 #include "platform/ads/AppEvents.h"
+
+#include <functional>
 
 namespace engine {
 

@@ -1,11 +1,11 @@
 // The simulated SDK's loads, fill draws and shows; its clock runs from the AdScreen's frames.
 #include "platform/ads/SimulatedAdNetwork.h"
 
-#include <algorithm>
-
 #include "platform/ads/AdScreen.h"
 #include "platform/log/Log.h"
 #include "platform/time/Time.h"
+
+#include <algorithm>
 
 namespace engine {
 namespace {

@@ -2,13 +2,13 @@
 // ads show on the AdScreen.
 #pragma once
 
+#include "platform/ads/AdNetwork.h"
+
 #include <map>
 #include <random>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include "platform/ads/AdNetwork.h"
 
 namespace engine {
 

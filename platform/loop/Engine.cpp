@@ -1,9 +1,5 @@
 #include "platform/loop/Engine.h"
 
-#include <SDL.h>
-
-#include <algorithm>
-
 #include "platform/audio/AudioSystem.h"
 #include "platform/input/Input.h"
 #include "platform/log/Assert.h"
@@ -15,6 +11,10 @@
 #include "platform/routine/Scheduler.h"
 #include "platform/scene/World.h"
 #include "platform/time/Time.h"
+
+#include <SDL.h>
+
+#include <algorithm>
 
 namespace engine {
 namespace {

@@ -1,12 +1,12 @@
 // The frame loop and everything it drives: the world, routines, time, input, display, audio and physics.
 #pragma once
 
+#include "platform/loop/RunCache.h"
+#include "platform/render/Display.h"
+
 #include <functional>
 #include <memory>
 #include <string>
-
-#include "platform/loop/RunCache.h"
-#include "platform/render/Display.h"
 
 namespace engine {
 

@@ -1,9 +1,9 @@
 #include "platform/net/Json.h"
 
+#include "platform/log/Log.h"
+
 #include <fstream>
 #include <iterator>
-
-#include "platform/log/Log.h"
 
 namespace engine {
 

@@ -1,15 +1,15 @@
 // Particle emission, motion under gravity, ageing and drawing as tinted sprites.
 #include "platform/render/ParticleSystem.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "platform/loop/RunCache.h"
 #include "platform/math/Mathf.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/Transform.h"
 #include "platform/time/Time.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace engine {
 namespace {

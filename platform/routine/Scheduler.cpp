@@ -1,12 +1,12 @@
 #include "platform/routine/Scheduler.h"
 
-#include <algorithm>
-#include <string>
-
 #include "platform/log/Assert.h"
 #include "platform/log/Log.h"
 #include "platform/scene/GameObject.h"
 #include "platform/time/Time.h"
+
+#include <algorithm>
+#include <string>
 
 namespace engine {
 namespace {

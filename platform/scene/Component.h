@@ -1,11 +1,11 @@
 // Base of every behaviour attached to a GameObject, with the lifecycle callbacks the frame loop delivers.
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "platform/routine/Routine.h"
 #include "platform/scene/Object.h"
+
+#include <string>
+#include <vector>
 
 namespace engine {
 

@@ -1,10 +1,10 @@
 #include "platform/scene/World.h"
 
-#include <algorithm>
-
 #include "platform/log/Assert.h"
 #include "platform/log/Log.h"
 #include "platform/routine/Scheduler.h"
+
+#include <algorithm>
 
 namespace engine {
 namespace {

@@ -1,14 +1,14 @@
 #include "platform/storage/SqliteStore.h"
 
+#include "platform/files/DataFolder.h"
+#include "platform/log/Log.h"
+
 #include <sqlite3.h>
 
 #include <bit>
 #include <ctime>
 #include <system_error>
 #include <type_traits>
-
-#include "platform/files/DataFolder.h"
-#include "platform/log/Log.h"
 
 namespace engine {
 namespace {

@@ -1,14 +1,14 @@
 // The game's persistent store of stored keys: one SQLite database file, every set a durable transaction.
 #pragma once
 
+#include "platform/storage/KeyValueStore.h"
+
 #include <chrono>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
-
-#include "platform/storage/KeyValueStore.h"
 
 struct sqlite3;
 struct sqlite3_stmt;

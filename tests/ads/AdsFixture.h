@@ -2,15 +2,6 @@
 // with the look-ups a test needs: what is on screen, each network's pending loads, the listener's calls.
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <array>
-#include <cmath>
-#include <functional>
-#include <string>
-#include <utility>
-#include <vector>
-
 #include "ads/AdsManager.h"
 #include "ads/FirebaseManager.h"
 #include "app/Services.h"
@@ -20,6 +11,15 @@
 #include "platform/loop/Engine.h"
 #include "platform/scene/World.h"
 #include "platform/storage/PlayerPrefs.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 // Every ad id set, every network answering in 0.1 s; `fill` per network number.
 inline void SetAdIds(std::array<int, 4> fill = {100, 100, 100, 100}) {

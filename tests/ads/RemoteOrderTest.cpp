@@ -1,15 +1,15 @@
 // Against the local services server: a new interstitial order written on the server changes which
 // network shows the next interstitial in the running game.
+#include "AdsFixture.h"
+#include "platform/resources/Resources.h"
+#include "scenes/Scenes.h"
+#include "support/LocalServices.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <functional>
 #include <thread>
-
-#include "AdsFixture.h"
-#include "platform/resources/Resources.h"
-#include "scenes/Scenes.h"
-#include "support/LocalServices.h"
 
 using namespace tarrow;
 using namespace std::chrono_literals;

@@ -1,12 +1,12 @@
 // The command line as a player and a test type it: accepted flags, refusals, and the program's exit status.
+#include "app/CommandLine.h"
+
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-
-#include "app/CommandLine.h"
 
 using tarrow::ParseCommandLine;
 

@@ -1,14 +1,5 @@
 // The play view as a player sees it: a shot while aiming shows the tiles and the dotted preview, a shot in
 // the middle of the volley shows the tiles and the balls in flight.
-#include <gtest/gtest.h>
-#include <unistd.h>
-
-#include <algorithm>
-#include <cstdlib>
-#include <filesystem>
-#include <sstream>
-#include <string>
-
 #include "app/ScriptDriver.h"
 #include "board/MapLevel.h"
 #include "core/EventDispatcher.h"
@@ -24,6 +15,15 @@
 #include "shooting/Weapon.h"
 #include "support/GameTest.h"
 #include "support/Picture.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+#include <string>
 
 using namespace tarrow;
 

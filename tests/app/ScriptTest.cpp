@@ -1,5 +1,8 @@
 // Scripts: lines the driver refuses and why, and whole levels played headless to a win, a loss and by the
 // bot.
+#include "app/ScriptDriver.h"
+#include "support/LocalServices.h"
+
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -9,9 +12,6 @@
 #include <fstream>
 #include <iterator>
 #include <string>
-
-#include "app/ScriptDriver.h"
-#include "support/LocalServices.h"
 
 using tarrow::ParseScript;
 

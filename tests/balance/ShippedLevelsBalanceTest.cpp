@@ -1,9 +1,9 @@
 // The "aim" bot against every shipped level: none of the fifty is out of a careful player's reach.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <sys/wait.h>
 
 #include <cstdio>
-#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 

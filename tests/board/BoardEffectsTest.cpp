@@ -1,7 +1,5 @@
 // The board's effects: a break burst takes each tile's colour, and particle effects hand themselves back
 // to their pool once their particles have died out.
-#include <gtest/gtest.h>
-
 #include "board/DeactivateEvent.h"
 #include "board/DeactivateParticle.h"
 #include "board/EffBreakGem.h"
@@ -12,6 +10,8 @@
 #include "platform/scene/World.h"
 #include "scenes/BoardTemplates.h"
 #include "support/GameTest.h"
+
+#include <gtest/gtest.h>
 
 using engine::Color;
 using engine::NewGameObject;

@@ -2,12 +2,6 @@
 // plain stand-in tiles and items, with the game-over line and the spawn limit where the play scene has them.
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <functional>
-#include <vector>
-
 #include "board/Item.h"
 #include "board/ItemRotate.h"
 #include "board/MapLevel.h"
@@ -34,6 +28,12 @@
 #include "scenes/BoardTemplates.h"
 #include "scenes/TileTemplates.h"
 #include "support/GameTest.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <vector>
 
 namespace boardtest {
 

@@ -1,7 +1,7 @@
 // Reading level files: the eight values, the item and weight lines, and every file the game refuses.
-#include <gtest/gtest.h>
-
 #include "board/LevelFile.h"
+
+#include <gtest/gtest.h>
 
 using namespace tarrow;
 

@@ -1,11 +1,4 @@
 // Generating a level's rows from its file: row counts, the forced rescue, hit numbers and the targets.
-#include <gtest/gtest.h>
-
-#include <filesystem>
-#include <fstream>
-#include <numeric>
-#include <unistd.h>
-
 #include "board/MapLevel.h"
 #include "core/LevelController.h"
 #include "platform/loop/Engine.h"
@@ -13,6 +6,13 @@
 #include "platform/resources/Resources.h"
 #include "platform/scene/World.h"
 #include "support/GameTest.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <numeric>
 
 using namespace tarrow;
 

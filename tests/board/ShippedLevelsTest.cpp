@@ -1,12 +1,12 @@
 // The fifty level files the game ships: each one loads, and each special tile kind first comes on the level
 // whose guide presents it.
+#include "board/LevelFile.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <sstream>
 #include <string>
-
-#include "board/LevelFile.h"
 
 namespace {
 

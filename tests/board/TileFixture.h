@@ -3,11 +3,6 @@
 // items in cells.
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <vector>
-
 #include "board/Item.h"
 #include "board/ItemRotate.h"
 #include "board/ItemStyle.h"
@@ -28,6 +23,11 @@
 #include "scenes/PlayerTemplates.h"
 #include "scenes/TileTemplates.h"
 #include "support/GameTest.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
 
 namespace tiletest {
 

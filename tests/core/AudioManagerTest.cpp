@@ -1,6 +1,4 @@
 // The audio manager: stored volumes, the on/off switches, playing by name in any case, the panel sounds.
-#include <gtest/gtest.h>
-
 #include "core/AudioManager.h"
 #include "core/ShowAudioAnimation.h"
 #include "core/SoundBank.h"
@@ -9,6 +7,8 @@
 #include "platform/scene/World.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "support/GameTest.h"
+
+#include <gtest/gtest.h>
 
 using namespace tarrow;
 

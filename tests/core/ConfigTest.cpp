@@ -1,12 +1,12 @@
 // The settings file and command-line overrides set the ids and addresses; a bad value never stops the rest.
+#include "core/Config.h"
+#include "core/TempFolder.h"
+#include "support/LogCapture.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-#include "core/TempFolder.h"
-#include "core/Config.h"
-#include "support/LogCapture.h"
 
 using tarrow::Config;
 using tarrow::SettingsLoad;

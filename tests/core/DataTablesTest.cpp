@@ -1,15 +1,5 @@
 // The data tables: the shipped files cover every index the game uses, the lookups follow the selection,
 // and a broken file is reported in one line that names it.
-#include <gtest/gtest.h>
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
-#include <functional>
-#include <optional>
-#include <string>
-#include <vector>
-
 #include "core/DataItemSupport.h"
 #include "core/DataPlay.h"
 #include "core/DataTile.h"
@@ -21,6 +11,16 @@
 #include "platform/resources/Resources.h"
 #include "platform/scene/World.h"
 #include "support/GameTest.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
 
 using namespace engine;
 using tarrow::LevelController;

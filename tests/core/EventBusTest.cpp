@@ -1,12 +1,5 @@
 // The event bus and the single-instance accessor: call order, posts over a snapshot, removal, failures,
 // and which copy of a manager survives a scene change.
-#include <gtest/gtest.h>
-
-#include <functional>
-#include <stdexcept>
-#include <string>
-#include <vector>
-
 #include "core/EventDispatcher.h"
 #include "core/EventDispatcherExtension.h"
 #include "core/LevelController.h"
@@ -19,6 +12,13 @@
 #include "platform/scene/World.h"
 #include "support/GameTest.h"
 #include "support/LogCapture.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 using namespace EventFramework;
 using namespace engine;

@@ -1,4 +1,14 @@
 // GameHelper: plug-in calls under the plug-in's names, the system language, the local clock, web addresses.
+#include "core/Config.h"
+#include "core/GameHelper.h"
+#include "core/TempFolder.h"
+#include "platform/clock/Clock.h"
+#include "platform/files/DataFolder.h"
+#include "platform/loop/Engine.h"
+#include "platform/os/Os.h"
+#include "support/GameTest.h"
+#include "support/LogCapture.h"
+
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
@@ -8,16 +18,6 @@
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "core/TempFolder.h"
-#include "core/Config.h"
-#include "core/GameHelper.h"
-#include "platform/clock/Clock.h"
-#include "platform/files/DataFolder.h"
-#include "platform/loop/Engine.h"
-#include "platform/os/Os.h"
-#include "support/GameTest.h"
-#include "support/LogCapture.h"
 
 using tarrow::Config;
 using tarrow::GameHelper;

@@ -1,6 +1,4 @@
 // The background: the selected set's picture on every level start, and one copy for the whole run.
-#include <gtest/gtest.h>
-
 #include "core/EventDispatcher.h"
 #include "core/LevelController.h"
 #include "level_play/BackGround.h"
@@ -8,6 +6,8 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/World.h"
 #include "support/GameTest.h"
+
+#include <gtest/gtest.h>
 
 using EventFramework::EventID;
 using tarrow::BackGround;

@@ -1,6 +1,4 @@
 // The floating text: what it shows, and that it rises, fades and goes back to its pool.
-#include <gtest/gtest.h>
-
 #include "core/ObjectPools.h"
 #include "level_play/CanvasTextAdd.h"
 #include "platform/loop/Engine.h"
@@ -8,6 +6,8 @@
 #include "platform/resources/Resources.h"
 #include "platform/scene/World.h"
 #include "support/GameTest.h"
+
+#include <gtest/gtest.h>
 
 using tarrow::CanvasTextAdd;
 using tarrow::ObjectPools;

@@ -1,18 +1,6 @@
 // The end-of-level panels, the character and the coin reward in the play view as the program builds it: the
 // star animations and their events, the advert step that leaving the panel stops, the set picture of the
 // failed panel, the character following the level, and the reward's flying coins.
-#include <gtest/gtest.h>
-#include <unistd.h>
-
-#include <algorithm>
-#include <cmath>
-#include <filesystem>
-#include <functional>
-#include <string>
-#include <vector>
-
-#include "level_play/PlayViewFixture.h"
-#include "support/LogCapture.h"
 #include "board/MapLevel.h"
 #include "core/EventDispatcher.h"
 #include "core/LevelController.h"
@@ -21,6 +9,7 @@
 #include "level_play/ImageCoin.h"
 #include "level_play/PanelGameComplete.h"
 #include "level_play/PanelGameOver.h"
+#include "level_play/PlayViewFixture.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/input/Input.h"
@@ -36,6 +25,17 @@
 #include "platform/ui/RectTransform.h"
 #include "scenes/Scenes.h"
 #include "shooting/Player.h"
+#include "support/LogCapture.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
 
 using EventFramework::EventID;
 using tarrow::GameLevel;

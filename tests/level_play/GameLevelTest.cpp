@@ -1,13 +1,4 @@
 // GameLevel: the break bonus, the stars, completion at the end of a turn, the loss and the stored progress.
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <memory>
-#include <string>
-#include <vector>
-
 #include "board/MapLevel.h"
 #include "core/Config.h"
 #include "core/EventDispatcher.h"
@@ -22,6 +13,15 @@
 #include "platform/ui/RectTransform.h"
 #include "scenes/EndPanels.h"
 #include "support/GameTest.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
 
 using engine::PlayerPrefs;
 using EventFramework::EventDispatcher;

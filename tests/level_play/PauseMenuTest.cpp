@@ -1,17 +1,17 @@
 // The pause menu: it opens and closes without stopping the game, a tap outside its area closes it, and its
 // switches set the volumes and the stored vibration flag and show their pictures.
-#include <gtest/gtest.h>
-
-#include <string>
-
 #include "core/AudioManager.h"
 #include "core/EventDispatcher.h"
 #include "level_play/ImagePause.h"
+#include "level_play/PlayViewFixture.h"
 #include "platform/render/Screen.h"
 #include "platform/time/Time.h"
 #include "shooting/Player.h"
 #include "shooting/Weapon.h"
-#include "level_play/PlayViewFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
 
 using namespace tarrow;
 using engine::PlayerPrefs;

@@ -1,12 +1,6 @@
 // The play view as the program opens it, on a fresh install, with a finger to press its controls.
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <cmath>
-#include <string>
-#include <vector>
-
 #include "level_play/GameLevel.h"
 #include "level_play/GuideController.h"
 #include "platform/input/Input.h"
@@ -20,6 +14,12 @@
 #include "platform/ui/RectTransform.h"
 #include "scenes/Scenes.h"
 #include "support/GameTest.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
 
 class PlayViewFixture : public GameTest {
 protected:

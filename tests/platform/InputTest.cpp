@@ -1,12 +1,12 @@
 // Injected input as game code sees it frame by frame: touch phases, several fingers, the mouse button.
+#include "platform/input/Input.h"
+#include "platform/loop/Engine.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 #include <vector>
-
-#include "platform/input/Input.h"
-#include "platform/loop/Engine.h"
 
 using namespace engine;
 

@@ -1,9 +1,9 @@
 // Reading JSON at the boundary: a document comes back, a broken or too deeply nested one ends as one
 // warning naming its source.
-#include <gtest/gtest.h>
-
 #include "platform/net/Json.h"
 #include "support/LogCapture.h"
+
+#include <gtest/gtest.h>
 
 using namespace engine;
 

@@ -1,13 +1,13 @@
 // The component lifecycle: callback order, activation from inside callbacks, end-of-frame destroys.
+#include "platform/loop/Engine.h"
+#include "platform/resources/Resources.h"
+#include "platform/scene/World.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 #include <vector>
-
-#include "platform/loop/Engine.h"
-#include "platform/resources/Resources.h"
-#include "platform/scene/World.h"
 
 using namespace engine;
 

@@ -1,11 +1,11 @@
 // Work handed over from another thread runs in the frame loop, on the main thread, in the order posted.
+#include "platform/loop/Engine.h"
+#include "platform/loop/MainThread.h"
+
 #include <gtest/gtest.h>
 
 #include <thread>
 #include <vector>
-
-#include "platform/loop/Engine.h"
-#include "platform/loop/MainThread.h"
 
 namespace {
 

@@ -1,4 +1,9 @@
 // Stored keys: typed values read back from the SQLite file, damaged and locked files, and kills mid-set.
+#include "platform/log/Log.h"
+#include "platform/storage/MemoryStore.h"
+#include "platform/storage/PlayerPrefs.h"
+#include "platform/storage/SqliteStore.h"
+
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
@@ -15,11 +20,6 @@
 #include <random>
 #include <string>
 #include <vector>
-
-#include "platform/log/Log.h"
-#include "platform/storage/MemoryStore.h"
-#include "platform/storage/PlayerPrefs.h"
-#include "platform/storage/SqliteStore.h"
 
 using namespace engine;
 using namespace std::chrono_literals;

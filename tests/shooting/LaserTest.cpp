@@ -1,7 +1,7 @@
 // The laser item's beam across a row or down a column, and the lightning line that draws it.
-#include "shooting/ShootingFixture.h"
 #include "platform/render/LineRenderer.h"
 #include "shooting/LightningBolt.h"
+#include "shooting/ShootingFixture.h"
 
 namespace shootingtest {
 namespace {

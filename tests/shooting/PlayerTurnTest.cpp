@@ -1,8 +1,8 @@
 // The gun's turn: the volley, the landings, the move under the first landing and the end of the turn.
-#include <cmath>
-
-#include "shooting/ShootingFixture.h"
 #include "core/PlayField.h"
+#include "shooting/ShootingFixture.h"
+
+#include <cmath>
 
 namespace shootingtest {
 namespace {

@@ -2,13 +2,6 @@
 // bus with a log of what was posted and when, the pools of balls and beams, and the gun from its template.
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <functional>
-#include <string>
-#include <vector>
-
 #include "board/Item.h"
 #include "board/ItemStyle.h"
 #include "board/MapLevel.h"
@@ -41,6 +34,13 @@
 #include "shooting/Player.h"
 #include "shooting/Weapon.h"
 #include "support/GameTest.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
 
 namespace shootingtest {
 

@@ -1,10 +1,10 @@
 // A ball's flight: reflection, the side walls' correction, tiles that are gone or have moved, power and
 // bonus.
-#include <cmath>
-
-#include "shooting/ShootingFixture.h"
 #include "core/GameLayers.h"
+#include "shooting/ShootingFixture.h"
 #include "support/LogCapture.h"
+
+#include <cmath>
 
 namespace shootingtest {
 namespace {

@@ -1,6 +1,6 @@
-#include <string>
-
 #include "skills/TargetedSkillFixture.h"
+
+#include <string>
 
 namespace shootingtest {
 namespace {

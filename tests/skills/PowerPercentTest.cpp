@@ -1,6 +1,6 @@
-#include <vector>
-
 #include "skills/TargetedSkillFixture.h"
+
+#include <vector>
 
 namespace shootingtest {
 namespace {

@@ -2,13 +2,6 @@
 // bar and the skill shop: start a level with a chosen gun/ball set, press controls by name as a finger.
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <sstream>
-#include <string>
-#include <vector>
-
 #include "app/ScriptDriver.h"
 #include "core/EventDispatcher.h"
 #include "core/LevelController.h"
@@ -26,6 +19,13 @@
 #include "skills/PanelShopSkillSupport.h"
 #include "skills/SkillItem.h"
 #include "support/GameTest.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+#include <string>
+#include <vector>
 
 namespace skillstest {
 

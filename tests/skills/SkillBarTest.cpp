@@ -1,17 +1,17 @@
 // The skill bar: which buttons a level opens, the free stock, what a press arms, cancels or opens, and the
 // swap with the fast-forward panel during a volley.
-#include <gtest/gtest.h>
-
-#include <string>
-
-#include "skills/SkillBarFixture.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "skills/Hove.h"
+#include "skills/SkillBarFixture.h"
 #include "skills/SkillIndex.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
 
 namespace skillstest {
 namespace {

@@ -2,8 +2,6 @@
 // leaves it so, whatever it changed or however it failed.
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include "board/MapLevel.h"
 #include "core/Config.h"
 #include "core/LevelController.h"
@@ -12,6 +10,8 @@
 #include "platform/resources/Resources.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/time/Time.h"
+
+#include <gtest/gtest.h>
 
 // The game's statics and the engine's process-wide settings as a fresh run has them: an empty in-memory
 // store, the source tree's assets with no text replaced, no input, normal time, the first gun/ball set.
