@@ -1,11 +1,11 @@
 // The adapters' shared plumbing: the SDK lookup, the hand-over to the main thread, lost loads.
 #include "ads/AdAdapter.h"
 
-#include <utility>
-
 #include "ads/AdsManager.h"
 #include "platform/loop/MainThread.h"
 #include "platform/time/Time.h"
+
+#include <utility>
 
 namespace tarrow {
 
@@ -15,6 +15,11 @@ AdLoad AdLoad::Start() {
 
 bool AdLoad::Lost() const {
     return !loaded && engine::Time::realtimeAsDouble() - since > kTimeout;
+}
+
+bool AdAdapter::BannerWanted() {
+    const AdsManager* manager = AdsManager::Instance();
+    return manager && manager->isShowBanner;
 }
 
 engine::AdNetwork* AdAdapter::sdk() const {
@@ -36,6 +41,15 @@ bool AdAdapter::Holds(std::optional<AdLoad>& load, const std::string& unit) cons
     if (engine::AdNetwork* network = sdk()) network->Destroy(unit);
     load.reset();
     return false;
+}
+
+bool AdAdapter::StartLoad(std::optional<AdLoad>& load, engine::AdFormat format, const std::string& unit,
+                          std::function<void(const engine::AdReport&)> handler) {
+    engine::AdNetwork* network = sdk();
+    if (!network || Holds(load, unit)) return false;
+    load = AdLoad::Start();
+    network->Load(format, unit, OnMainThread(std::move(handler)));
+    return true;
 }
 
 }  // namespace tarrow

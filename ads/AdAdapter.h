@@ -2,11 +2,12 @@
 // loads that count as lost when their network never answers.
 #pragma once
 
+#include "platform/ads/AdNetwork.h"
+
 #include <functional>
 #include <memory>
 #include <optional>
-
-#include "platform/ads/AdNetwork.h"
+#include <string>
 
 namespace tarrow {
 
@@ -32,6 +33,8 @@ public:
     AdAdapter& operator=(const AdAdapter&) = delete;
 
 protected:
+    // The ad manager wants the banner on screen now.
+    static bool BannerWanted();
     // The network's SDK, or null on a device that has none.
     engine::AdNetwork* sdk() const;
     // A listener that hands each report to the main thread and runs `handler` there, unless this adapter
@@ -39,6 +42,10 @@ protected:
     engine::AdListener OnMainThread(std::function<void(const engine::AdReport&)> handler) const;
     // True when `load` is there and not lost; a lost one is destroyed on the network and forgotten.
     bool Holds(std::optional<AdLoad>& load, const std::string& unit) const;
+    // Unless `load` is held: starts loading an ad of `format` from `unit`, its reports going to `handler`
+    // on the main thread; true when it started.
+    bool StartLoad(std::optional<AdLoad>& load, engine::AdFormat format, const std::string& unit,
+                   std::function<void(const engine::AdReport&)> handler);
 
 private:
     int network_;

@@ -31,12 +31,9 @@ void AdsAdMob::CreateAdRequest() {
 void AdsAdMob::RequestBanner(const std::string& strBanner) {
     if (strBanner == "TOP") currentPositionBanner = engine::AdPosition::Top;
     if (strBanner == "BOTTOM") currentPositionBanner = engine::AdPosition::Bottom;
-    engine::AdNetwork* network = sdk();
-    if (!network || Holds(bannerView, Config::ADMOB_BANNER)) return;
-    bannerView = AdLoad::Start();
     CreateAdRequest();
-    network->Load(AdFormat::Banner, Config::ADMOB_BANNER, OnMainThread([this](const auto& r) { OnBanner(r); }));
-    network->SetBannerPosition(Config::ADMOB_BANNER, currentPositionBanner);
+    if (StartLoad(bannerView, AdFormat::Banner, Config::ADMOB_BANNER, [this](const auto& r) { OnBanner(r); }))
+        sdk()->SetBannerPosition(Config::ADMOB_BANNER, currentPositionBanner);
 }
 
 void AdsAdMob::OnBanner(const engine::AdReport& report) {
@@ -44,8 +41,7 @@ void AdsAdMob::OnBanner(const engine::AdReport& report) {
     if (!bannerView || !network) return;
     if (report.kind == Kind::Loaded) {
         bannerView->loaded = true;
-        const AdsManager* manager = AdsManager::Instance();
-        if (manager && manager->isShowBanner)
+        if (BannerWanted())
             network->Show(Config::ADMOB_BANNER);
         else
             network->Hide(Config::ADMOB_BANNER);
@@ -71,12 +67,8 @@ void AdsAdMob::DestroyBanner() {
 }
 
 void AdsAdMob::RequestInterstitial() {
-    engine::AdNetwork* network = sdk();
-    if (!network || Holds(interstitial, Config::ADMOB_FULL)) return;
-    interstitial = AdLoad::Start();
     CreateAdRequest();
-    network->Load(AdFormat::Interstitial, Config::ADMOB_FULL,
-                  OnMainThread([this](const auto& r) { OnInterstitial(r); }));
+    StartLoad(interstitial, AdFormat::Interstitial, Config::ADMOB_FULL, [this](const auto& r) { OnInterstitial(r); });
 }
 
 void AdsAdMob::OnInterstitial(const engine::AdReport& report) {
@@ -88,21 +80,21 @@ void AdsAdMob::OnInterstitial(const engine::AdReport& report) {
     if (report.kind == Kind::Closed) RequestInterstitial();
 }
 
-bool AdsAdMob::ShowInterstitial() {
+bool AdsAdMob::ShowHeld(const std::optional<AdLoad>& load, const std::string& unit) const {
     engine::AdNetwork* network = sdk();
-    if (network && interstitial && network->IsReady(Config::ADMOB_FULL) && network->Show(Config::ADMOB_FULL))
-        return true;
+    return network && load && network->IsReady(unit) && network->Show(unit);
+}
+
+bool AdsAdMob::ShowInterstitial() {
+    if (ShowHeld(interstitial, Config::ADMOB_FULL)) return true;
     RequestInterstitial();
     return false;
 }
 
 void AdsAdMob::RequestRewardVideo() {
-    engine::AdNetwork* network = sdk();
-    if (!network || Holds(rewardBasedVideo, Config::ADMOB_REWARD)) return;
-    rewardBasedVideo = AdLoad::Start();
     CreateAdRequest();
-    network->Load(AdFormat::RewardedVideo, Config::ADMOB_REWARD,
-                  OnMainThread([this](const auto& r) { OnRewardBasedVideo(r); }));
+    StartLoad(rewardBasedVideo, AdFormat::RewardedVideo, Config::ADMOB_REWARD,
+              [this](const auto& r) { OnRewardBasedVideo(r); });
 }
 
 void AdsAdMob::OnRewardBasedVideo(const engine::AdReport& report) {
@@ -131,10 +123,7 @@ void AdsAdMob::OnRewardBasedVideo(const engine::AdReport& report) {
 }
 
 bool AdsAdMob::ShowRewardBasedVideo() {
-    engine::AdNetwork* network = sdk();
-    if (network && rewardBasedVideo && network->IsReady(Config::ADMOB_REWARD) &&
-        network->Show(Config::ADMOB_REWARD))
-        return true;
+    if (ShowHeld(rewardBasedVideo, Config::ADMOB_REWARD)) return true;
     RequestRewardVideo();
     return false;
 }

@@ -1,10 +1,10 @@
 // The AdMob adapter: banner, interstitial and rewarded video, each loaded once and reloaded after use.
 #pragma once
 
+#include "ads/AdAdapter.h"
+
 #include <optional>
 #include <string>
-
-#include "ads/AdAdapter.h"
 
 namespace tarrow {
 
@@ -38,6 +38,8 @@ public:
 private:
     // A new request: in test mode, from this device's test id when it has one.
     void CreateAdRequest();
+    // Shows the unit's ad if it is held and loaded; true when it did.
+    bool ShowHeld(const std::optional<AdLoad>& load, const std::string& unit) const;
     void OnBanner(const engine::AdReport& report);
     void OnInterstitial(const engine::AdReport& report);
     void OnRewardBasedVideo(const engine::AdReport& report);

@@ -26,12 +26,9 @@ void AdsFacebook::RequestBanner(const std::string& strBanner) {
     TestDevice("=====IdTest FacebookBanner: ");
     if (strBanner == "TOP") currentAdViewPosition = engine::AdPosition::Top;
     if (strBanner == "BOTTOM") currentAdViewPosition = engine::AdPosition::Bottom;
-    engine::AdNetwork* network = sdk();
-    if (!network || Holds(adView, Config::FB_BANNER)) return;
-    adView = AdLoad::Start();
-    network->Load(AdFormat::Banner, Config::FB_BANNER,
-                  OnMainThread([this, strBanner](const auto& r) { OnBanner(r, strBanner); }));
-    network->SetBannerPosition(Config::FB_BANNER, currentAdViewPosition);
+    if (StartLoad(adView, AdFormat::Banner, Config::FB_BANNER,
+                  [this, strBanner](const auto& r) { OnBanner(r, strBanner); }))
+        sdk()->SetBannerPosition(Config::FB_BANNER, currentAdViewPosition);
 }
 
 void AdsFacebook::OnBanner(const engine::AdReport& report, const std::string& strBanner) {
@@ -39,8 +36,7 @@ void AdsFacebook::OnBanner(const engine::AdReport& report, const std::string& st
     if (!adView || !network) return;
     if (report.kind == Kind::Loaded) {
         adView->loaded = true;
-        const AdsManager* manager = AdsManager::Instance();
-        if (manager && manager->isShowBanner)
+        if (BannerWanted())
             ShowBanner();
         else
             HideBanner();
@@ -66,11 +62,7 @@ void AdsFacebook::HideBanner() {
 
 void AdsFacebook::RequestInterstitial() {
     TestDevice("=====IdTest Facebook Full: ");
-    engine::AdNetwork* network = sdk();
-    if (!network || Holds(interstitialAd, Config::FB_FULL)) return;
-    interstitialAd = AdLoad::Start();
-    network->Load(AdFormat::Interstitial, Config::FB_FULL,
-                  OnMainThread([this](const auto& r) { OnInterstitial(r); }));
+    StartLoad(interstitialAd, AdFormat::Interstitial, Config::FB_FULL, [this](const auto& r) { OnInterstitial(r); });
 }
 
 void AdsFacebook::OnInterstitial(const engine::AdReport& report) {

@@ -1,10 +1,10 @@
 // The Audience Network adapter: a banner that hands over to AdMob when it fails, and interstitials.
 #pragma once
 
+#include "ads/AdAdapter.h"
+
 #include <optional>
 #include <string>
-
-#include "ads/AdAdapter.h"
 
 namespace tarrow {
 

@@ -1,11 +1,11 @@
 // The ad manager: network order, rotation, banner and the rewarded-video listener.
 #include "ads/AdsManager.h"
 
-#include <utility>
-
 #include "ads/FirebaseManager.h"
 #include "core/Config.h"
 #include "core/GameHelper.h"
+
+#include <utility>
 
 namespace tarrow {
 namespace {
@@ -43,6 +43,8 @@ void AdsManager::Awake() {
 }
 
 void AdsManager::Start() {
+    // A later copy is on its way out; its loads would take the first one's ads from under it.
+    if (Instance() != this) return;
     InitInterstitialAds();
     InitRewardAds();
     HideBanner();

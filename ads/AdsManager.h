@@ -2,11 +2,6 @@
 // are tried, the banner and the listener told when a rewarded video ends.
 #pragma once
 
-#include <array>
-#include <functional>
-#include <memory>
-#include <vector>
-
 #include "ads/AdsAdMob.h"
 #include "ads/AdsFacebook.h"
 #include "ads/AdsVideoNet.h"
@@ -15,6 +10,11 @@
 #include "platform/ads/AdNetwork.h"
 #include "platform/ads/AppEvents.h"
 #include "platform/scene/Object.h"
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <vector>
 
 namespace tarrow {
 

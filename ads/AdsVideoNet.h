@@ -2,9 +2,9 @@
 // one is ready and shows it.
 #pragma once
 
-#include <string>
-
 #include "ads/AdAdapter.h"
+
+#include <string>
 
 namespace tarrow {
 

@@ -1,18 +1,18 @@
 #include "ads/FirebaseManager.h"
 
-#include <charconv>
-#include <optional>
-#include <string_view>
-#include <vector>
-
-#include <nlohmann/json.hpp>
-
 #include "ads/AdsManager.h"
 #include "core/Config.h"
 #include "core/StoredKeys.h"
 #include "platform/log/Log.h"
 #include "platform/net/RealtimeDatabase.h"
 #include "platform/storage/PlayerPrefs.h"
+
+#include <nlohmann/json.hpp>
+
+#include <charconv>
+#include <optional>
+#include <string_view>
+#include <vector>
 
 namespace tarrow {
 namespace {

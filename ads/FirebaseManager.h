@@ -2,13 +2,13 @@
 // database at start and whenever they change.
 #pragma once
 
-#include <memory>
-#include <string>
-#include <vector>
+#include "core/Singleton.h"
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "core/Singleton.h"
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace engine {
 class RealtimeDatabase;

@@ -1,8 +1,6 @@
 #include "app/ScriptState.h"
 
-#include <algorithm>
-#include <cmath>
-
+#include "ads/AdsManager.h"
 #include "ads/FirebaseManager.h"
 #include "app/ScriptDriver.h"
 #include "board/Item.h"
@@ -16,6 +14,8 @@
 #include "level_play/GameLevel.h"
 #include "meta/GameMenu.h"
 #include "meta/Scrollview.h"
+#include "platform/ads/AdScreen.h"
+#include "platform/render/Screen.h"
 #include "platform/scene/World.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/text/ParseNumber.h"
@@ -23,10 +23,14 @@
 #include "platform/ui/EventHandlers.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
 #include "shooting/Player.h"
 #include "skills/ButtonSkill.h"
 #include "skills/SkillItem.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace tarrow {
 namespace {
@@ -44,6 +48,10 @@ Json PlayerJson() {
         if (ball && ball->isMoving) ++flying;
     for (const auto& dot : player->listDotPrefabs)
         if (dot && dot->activeSelf()) ++dots;
+    // The preview a player sees: the gun, then each point where the dotted line meets something.
+    Json path = Json::array();
+    for (const engine::Vector2& point : player->listVtDot)
+        path.push_back({RoundForOutput(point.x), RoundForOutput(point.y)});
     // The skills the gun holds armed or in force.
     Json armed = Json::array();
     for (const auto& [on, name] : {std::pair{player->isGlasses, "glasses"},
@@ -60,6 +68,7 @@ Json PlayerJson() {
                 {"ballsInFlight", flying},
                 {"preview", player->listVtDot.size()},
                 {"dots", dots},
+                {"path", path},
                 {"armed", armed},
                 {"set", LevelController::indexPlay},
                 {"ball", Player::spriteWeapon ? Json(Player::spriteWeapon->name) : Json(nullptr)},
@@ -194,6 +203,24 @@ Json Menu() {
                 {"sets", sets}};
 }
 
+// What the ad networks have on screen, and the manager's two rotation counters.
+Json Ads() {
+    const engine::AdScreen* screen = engine::AdScreen::Find();
+    const std::vector<engine::ShownBanner> banners = screen ? screen->banners() : std::vector<engine::ShownBanner>{};
+    const std::optional<engine::ShownAd> shown = screen ? screen->fullScreen() : std::nullopt;
+    const AdsManager* manager = AdsManager::Instance();
+    Json ads{{"banner", !banners.empty()},
+             {"bannerNetwork", banners.empty() ? Json(nullptr) : Json(banners.front().network)},
+             {"fullScreen", shown.has_value()},
+             {"network", shown ? Json(shown->network) : Json(nullptr)},
+             {"kind", !shown                                              ? Json(nullptr)
+                      : shown->format == engine::AdFormat::RewardedVideo ? Json("video")
+                                                                          : Json("interstitial")}};
+    ads["countInitialization"] = manager ? manager->countInitialization : 0;
+    ads["countRewardBasedVideo"] = manager ? manager->countRewardBasedVideo : 0;
+    return ads;
+}
+
 }  // namespace
 
 double RoundForOutput(float v) {
@@ -207,7 +234,17 @@ engine::Vector2 ControlCentre(engine::GameObject& control) {
 }
 
 std::string ControlCovered(engine::GameObject& control) {
-    std::vector<engine::RaycastResult> hits = engine::EventSystem::RaycastAll(ControlCentre(control));
+    engine::Vector2 corners[4];
+    engine::RectTransform::Of(control)->GetWorldCorners(corners);
+    const engine::Vector2 centre = ControlCentre(control);
+    // A finger could not press it: it has no size, lies off the screen or takes no press now.
+    if (corners[2].x - corners[0].x <= 0 || corners[2].y - corners[0].y <= 0)
+        return "\"" + control.name + "\" is hidden";
+    if (centre.x < 0 || centre.y < 0 || centre.x > engine::Screen::width() || centre.y > engine::Screen::height())
+        return "\"" + control.name + "\" is off the screen";
+    if (const auto* selectable = control.GetComponent<engine::Selectable>(); selectable && !selectable->IsInteractable())
+        return "\"" + control.name + "\" takes no press now";
+    std::vector<engine::RaycastResult> hits = engine::EventSystem::RaycastAll(centre);
     engine::GameObject* top = hits.empty() ? nullptr : hits.front().gameObject;
     if (!top || (top != &control && !top->transform().IsChildOf(control.transform())))
         return "\"" + control.name + "\" is covered by \"" + (top ? top->name : "") + "\"";
@@ -248,6 +285,7 @@ Json ScriptState() {
         state["stars"] = level->numberStar;
         state["rescue"] = level->numberRescue;
         state["rescueMax"] = level->numberRescueMax;
+        state["rescueKind"] = MapLevel::indexRescue;
         state["balls"] = level->numberWeapon;
     }
     state["coin"] = GameLevel::coin;
@@ -260,9 +298,10 @@ Json ScriptState() {
     state["skills"] = Skills();
     state["controls"] = Controls();
     if (Json menu = Menu(); !menu.is_null()) state["menu"] = std::move(menu);
+    state["ads"] = Ads();
+    if (const FirebaseManager* remote = FirebaseManager::Instance()) state["remote"] = RemoteJson(*remote);
     if (GeneratorOtherApps::Instance()) state["apps"] = Apps();
     if (level && !level->levelError.empty()) state["levelError"] = level->levelError;
-    if (const FirebaseManager* remote = FirebaseManager::Instance()) state["remote"] = RemoteJson(*remote);
     return Json{{"state", state}};
 }
 

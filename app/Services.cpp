@@ -1,12 +1,10 @@
 #include "app/Services.h"
 
-#include <cstdlib>
-#include <memory>
-
 #include "ads/AdsManager.h"
+#include "app/ScratchFolder.h"
 #include "core/Config.h"
 #include "core/GameHelper.h"
-#include "platform/ads/AppEvents.h"
+#include "platform/ads/DesktopAppEvents.h"
 #include "platform/ads/SimulatedAdNetwork.h"
 #include "platform/bridge/DesktopBridge.h"
 #include "platform/files/DataFolder.h"
@@ -15,16 +13,10 @@
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/storage/SqliteStore.h"
 
+#include <memory>
+
 namespace tarrow {
-namespace {
 
-std::optional<std::filesystem::path> MakeScratchFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "tarrow-run-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) return std::nullopt;
-    return std::filesystem::path(pattern);
-}
-
-// The four networks as the desktop simulates them, each with its fill and latency settings.
 std::array<std::unique_ptr<engine::AdNetwork>, 4> DesktopAdNetworks() {
     const engine::SimulatedAdSettings kinds[4] = {
         {.number = 0, .name = "AdMob", .bannerShare = 840.f / 1080},
@@ -44,15 +36,13 @@ std::array<std::unique_ptr<engine::AdNetwork>, 4> DesktopAdNetworks() {
     return networks;
 }
 
-}  // namespace
-
 Services::Services(const CommandLine& o) {
     const bool keepsData = !o.headless || o.dataDir;
     if (o.dataDir) {
         engine::DataFolder::SetOverride(*o.dataDir);
     } else if (!keepsData) {
-        scratchFolder_ = MakeScratchFolder();
-        if (scratchFolder_) engine::DataFolder::SetOverride(*scratchFolder_);
+        scratchFolder_ = ScratchFolder::Make();
+        if (scratchFolder_) engine::DataFolder::SetOverride(scratchFolder_->path());
     }
 
     if (o.config) {
@@ -84,10 +74,6 @@ Services::~Services() {
     AdsManager::UseAppEvents(nullptr);
     GameHelper::SetBridge(nullptr);
     engine::PlayerPrefs::Use(nullptr);  // closes the database: whatever it still holds is written now
-    if (scratchFolder_) {
-        std::error_code ignored;
-        std::filesystem::remove_all(*scratchFolder_, ignored);
-    }
 }
 
 }  // namespace tarrow

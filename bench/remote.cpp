@@ -1,16 +1,16 @@
 // Per-frame cost of following the remote settings: no address, an open stream at rest on the local
 // services server, and servers that flood the stream or never answer.
-#include <benchmark/benchmark.h>
-
-#include <algorithm>
-#include <chrono>
-#include <memory>
-
 #include "platform/log/Log.h"
 #include "platform/loop/Engine.h"
 #include "platform/net/RealtimeDatabase.h"
 #include "support/LocalServices.h"
 #include "support/TestServer.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
 
 using namespace engine;
 

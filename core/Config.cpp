@@ -1,14 +1,14 @@
 #include "core/Config.h"
 
-#include <fstream>
-#include <limits>
-#include <nlohmann/json.hpp>
-#include <system_error>
-#include <variant>
-
 #include "platform/log/Log.h"
 #include "platform/net/Json.h"
 #include "platform/text/ParseNumber.h"
+
+#include <nlohmann/json.hpp>
+
+#include <limits>
+#include <system_error>
+#include <variant>
 
 namespace tarrow {
 namespace {
@@ -133,7 +133,7 @@ std::string Config::ApplyOverride(std::string_view name, std::string_view value)
         return Assign(*setting, std::string(value));  // refused, with the setting's own message
     }
     const std::optional<int> number = engine::ParseNumber<int>(value);
-    return Assign(*setting, number ? *number : -1);  // -1 is refused with the setting's own message
+    return Assign(*setting, number.value_or(-1));  // -1: refused, with the setting's own message
 }
 
 void Config::ResetSettings() {

@@ -1,17 +1,17 @@
 #include "core/GameHelper.h"
 
+#include "platform/clock/Clock.h"
+#include "platform/files/DataFolder.h"
+#include "platform/log/Log.h"
+#include "platform/os/Os.h"
+#include "platform/render/Display.h"
+
 #include <SDL_image.h>
 
 #include <filesystem>
 #include <string_view>
 #include <system_error>
 #include <utility>
-
-#include "platform/clock/Clock.h"
-#include "platform/files/DataFolder.h"
-#include "platform/log/Log.h"
-#include "platform/os/Os.h"
-#include "platform/render/Display.h"
 
 namespace tarrow {
 namespace {

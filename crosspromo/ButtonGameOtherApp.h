@@ -1,9 +1,9 @@
 // One button of the other-apps row: the game's picture from the picture cache, and its link opened on a press.
 #pragma once
 
-#include <string>
-
 #include "platform/scene/Component.h"
+
+#include <string>
 
 namespace tarrow {
 

@@ -1,7 +1,5 @@
 #include "crosspromo/DialogManager.h"
 
-#include <filesystem>
-
 #include "core/AudioManager.h"
 #include "core/Config.h"
 #include "core/GameHelper.h"
@@ -13,6 +11,8 @@
 #include "platform/net/HttpRequest.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/ui/RectTransform.h"
+
+#include <filesystem>
 
 namespace tarrow {
 namespace {

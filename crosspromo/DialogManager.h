@@ -2,9 +2,6 @@
 // announced by one start and shown, from the cache, on the next.
 #pragma once
 
-#include <optional>
-#include <string>
-
 #include "core/Singleton.h"
 #include "core/StoredKeys.h"
 #include "platform/math/Vector2.h"
@@ -13,6 +10,9 @@
 #include "platform/scene/Object.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+
+#include <optional>
+#include <string>
 
 namespace tarrow {
 

@@ -1,12 +1,12 @@
 #include "crosspromo/GeneratorOtherApps.h"
 
-#include <vector>
-
 #include "core/LevelController.h"
 #include "crosspromo/ButtonGameOtherApp.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Text.h"
+
+#include <vector>
 
 namespace tarrow {
 

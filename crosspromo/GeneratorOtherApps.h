@@ -1,12 +1,12 @@
 // The menu's row of the studio's other games: one button per entry of the fetched list, one every 0.1 s.
 #pragma once
 
-#include <string>
-
 #include "core/Singleton.h"
 #include "platform/routine/Routine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Object.h"
+
+#include <string>
 
 namespace tarrow {
 

@@ -1,13 +1,13 @@
 #include "crosspromo/ImageLoader.h"
 
+#include "platform/files/DataFolder.h"
+#include "platform/log/Log.h"
+
 #include <cctype>
 #include <cstdint>
 #include <cstdio>
 #include <system_error>
 #include <utility>
-
-#include "platform/files/DataFolder.h"
-#include "platform/log/Log.h"
 
 namespace tarrow {
 namespace {

@@ -2,17 +2,17 @@
 // folder and handed to whoever asked by the file's path.
 #pragma once
 
-#include <deque>
-#include <filesystem>
-#include <memory>
-#include <string>
-#include <string_view>
-
 #include "core/Singleton.h"
 #include "crosspromo/ImageLoaderModel.h"
 #include "platform/net/HttpRequest.h"
 #include "platform/render/Sprite.h"
 #include "platform/routine/Routine.h"
+
+#include <deque>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
 
 namespace tarrow {
 

@@ -1,11 +1,11 @@
 // One request to the picture cache: the address, who asked and what to call with the file.
 #pragma once
 
-#include <functional>
-#include <string>
-
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Object.h"
+
+#include <functional>
+#include <string>
 
 namespace tarrow {
 

@@ -2,14 +2,14 @@
 // then the list) and hands the list to the menu's row of buttons.
 #pragma once
 
-#include <string>
-#include <string_view>
-#include <vector>
-
 #include "core/StoredKeys.h"
 #include "crosspromo/ModelApp.h"
 #include "platform/routine/Routine.h"
 #include "platform/scene/Component.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace tarrow {
 

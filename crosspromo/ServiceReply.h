@@ -2,14 +2,14 @@
 // never thrown.
 #pragma once
 
+#include "platform/net/HttpRequest.h"
+
+#include <nlohmann/json.hpp>
+
 #include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
-
-#include <nlohmann/json.hpp>
-
-#include "platform/net/HttpRequest.h"
 
 namespace tarrow::ServiceReply {
 

@@ -1,10 +1,5 @@
 #include "level_play/GameLevel.h"
 
-#include <algorithm>
-#include <initializer_list>
-#include <optional>
-#include <utility>
-
 #include "ads/AdsManager.h"
 #include "board/MapLevel.h"
 #include "core/AudioManager.h"
@@ -29,6 +24,11 @@
 #include "shooting/Player.h"
 #include "skills/PanelShopSkillSupport.h"
 #include "skills/SkillItem.h"
+
+#include <algorithm>
+#include <initializer_list>
+#include <optional>
+#include <utility>
 
 namespace tarrow {
 namespace {
@@ -163,7 +163,8 @@ void GameLevel::OnEndTurn() {
     if (int bonus = BreakBonus(numberTileBreak); bonus > 0) OnAddScore(bonus);
     numberTileBreak = 0;
     Check_Stars();
-    if (numberRescue >= numberRescueMax) {
+    if (numberRescue >= numberRescueMax && !isWon_) {
+        isWon_ = true;
         EventDispatcherExtension::PostEvent(this, EventID::OnComplete);
         StartCoroutine(GameComplete());
     }
@@ -258,8 +259,9 @@ bool GameLevel::ReadLevel() {
         SetText(textLevelError, {});
         return true;
     }
+    // The board has logged the whole reason, file and all; the player is told which level in one line.
     levelError = board->levelError;
-    SetText(textLevelError, levelError);
+    SetText(textLevelError, "Level " + std::to_string(indexLevel) + " cannot be opened.");
     return false;
 }
 
@@ -395,6 +397,7 @@ void GameLevel::ResetPlay() {
     numberRescue = 0;
     numberTileBreak = 0;
     numberStar = 0;
+    isWon_ = false;
     // A menu left open by the level before slides out, so it never stands open while closed in the books.
     if (isShowPause) EventDispatcherExtension::PostEvent(this, EventID::OnHideImagePause);
     isShowPause = false;
@@ -524,11 +527,20 @@ bool GameLevel::InsidePauseArea(engine::Vector2 screen) const {
     return area.Contains(screen);
 }
 
+bool GameLevel::MenuHoldsTouch() const {
+    return isShowPause || closingTouch_;
+}
+
 void GameLevel::Update() {
+    // The touch is over once no finger is down and the button neither held nor let go this frame.
+    if (closingTouch_ && engine::Input::touchCount() == 0 && !engine::Input::GetMouseButton(0) &&
+        !engine::Input::GetMouseButtonUp(0))
+        closingTouch_ = false;
     if (!isShowPause) return;
     const std::optional<engine::Vector2> down = engine::Input::PressedThisFrame();
     if (!down || InsidePauseArea(*down)) return;
     isShowPause = false;
+    closingTouch_ = true;
     EventDispatcherExtension::PostEvent(this, EventID::OnHideImagePause);
 }
 

@@ -29,7 +29,8 @@ struct AdReport {
 
 using AdListener = std::function<void(const AdReport&)>;
 
-// Ads are named by their unit (placement) id; loading a unit again replaces its earlier ad. Reports of a
+// Ads are named by their unit (placement) id; loading a unit again replaces its earlier ad, unless that
+// one is loaded and waiting to be shown: it stays, and is reported loaded again. Reports of a
 // load go to the listener given with it; the network's own reports (Initialised, and the ads it loads by
 // itself) go to the listener given to Initialize.
 class AdNetwork {

@@ -1,9 +1,6 @@
 // The simulated ads' pictures, drawn by one canvas above every other, and the touches they take.
 #include "platform/ads/AdScreen.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "platform/ads/SimulatedAdNetwork.h"
 #include "platform/input/Input.h"
 #include "platform/scene/GameObject.h"
@@ -13,6 +10,9 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace engine {
 namespace {

@@ -2,14 +2,14 @@
 // full-screen interstitial or video at a time, with its countdown and close button, taking every touch.
 #pragma once
 
+#include "platform/ads/AdNetwork.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Object.h"
+
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "platform/ads/AdNetwork.h"
-#include "platform/scene/Component.h"
-#include "platform/scene/Object.h"
 
 namespace engine {
 

@@ -1,11 +1,11 @@
 // The simulated SDK's loads, fill draws and shows; its clock runs from the AdScreen's frames.
 #include "platform/ads/SimulatedAdNetwork.h"
 
-#include <algorithm>
-
 #include "platform/ads/AdScreen.h"
 #include "platform/log/Log.h"
 #include "platform/time/Time.h"
+
+#include <algorithm>
 
 namespace engine {
 namespace {
@@ -48,7 +48,7 @@ double SimulatedAdNetwork::Due() const {
 void SimulatedAdNetwork::Initialize(const std::string& appId, AdListener listener) {
     if (initialising_ || initialised_) return;
     if (appId.empty()) {
-        Log::Warning(settings_.name + ": no application id is set, so the network stays off");
+        Log::Info(settings_.name + ": no application id is set, so the network stays off");
         return;
     }
     AdScreen::Get();  // its frames run this network's clock
@@ -62,14 +62,23 @@ void SimulatedAdNetwork::AddTestDevice(const std::string&) {
 }
 
 void SimulatedAdNetwork::Load(AdFormat format, const std::string& unit, AdListener listener) {
+    // An ad already cached for the unit stays, and says so again, as the SDKs do.
+    if (auto found = ads_.find(unit); found != ads_.end() && found->second.state == State::Ready &&
+                                      found->second.format == format) {
+        found->second.listener = std::move(listener);
+        Report(found->second.listener, Make(AdReport::Kind::Loaded, unit));
+        return;
+    }
     Destroy(unit);
-    if (unit.empty() || (settings_.needsInit && !initialised_)) {
+    if (unit.empty() || (settings_.needsInit && !initialised_ && !initialising_)) {
         Report(listener, Make(AdReport::Kind::Failed, unit,
                               unit.empty() ? "Invalid request: no ad unit id" : "The SDK is not initialised"));
         return;
     }
     AdScreen::Get();
-    ads_[unit] = Ad{format, std::move(listener), State::Loading, Due()};
+    // A load asked for while the SDK starts waits for it, then takes its own time.
+    const double due = initialising_ ? initDue_ + settings_.latencyMs / 1000.0 : Due();
+    ads_[unit] = Ad{format, std::move(listener), State::Loading, due};
 }
 
 bool SimulatedAdNetwork::IsReady(const std::string& unit) const {

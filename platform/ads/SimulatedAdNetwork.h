@@ -2,13 +2,13 @@
 // ads show on the AdScreen.
 #pragma once
 
+#include "platform/ads/AdNetwork.h"
+
 #include <map>
 #include <random>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include "platform/ads/AdNetwork.h"
 
 namespace engine {
 
@@ -17,7 +17,7 @@ struct SimulatedAdSettings {
     std::string name;        // written on its ads
     int fill = 100;          // percent of loads that get an ad; the others fail with "No fill"
     int latencyMs = 1000;    // how long the initialisation and each load take to answer
-    bool needsInit = true;   // loads fail until the SDK is initialised
+    bool needsInit = true;   // loads fail until Initialize has been called
     float bannerShare = 1;   // the banner's share of the screen's width
     // Placements the SDK loads by itself once initialised and again after each is shown; they report to
     // the listener given to Initialize.
@@ -37,7 +37,7 @@ public:
     bool IsInitialized() const override { return initialised_; }
     void AddTestDevice(const std::string& id) override;
     // A load without a unit id fails, as on a phone; so does one of a network that needs initialising
-    // before it is.
+    // before Initialize was called. One asked for while it starts is answered after it is ready.
     void Load(AdFormat format, const std::string& unit, AdListener listener) override;
     bool IsReady(const std::string& unit) const override;
     bool Show(const std::string& unit) override;

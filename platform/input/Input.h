@@ -1,10 +1,10 @@
 // Touches and the primary mouse button as game code reads them each frame, fed by the window or injected.
 #pragma once
 
+#include "platform/math/Vector2.h"
+
 #include <optional>
 #include <vector>
-
-#include "platform/math/Vector2.h"
 
 namespace engine {
 

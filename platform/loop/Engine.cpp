@@ -1,19 +1,20 @@
 #include "platform/loop/Engine.h"
 
-#include <SDL.h>
-
-#include <algorithm>
-
 #include "platform/audio/AudioSystem.h"
 #include "platform/input/Input.h"
-#include "platform/loop/MainThread.h"
+#include "platform/log/Assert.h"
 #include "platform/log/Log.h"
+#include "platform/loop/MainThread.h"
 #include "platform/net/Http.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Screen.h"
 #include "platform/routine/Scheduler.h"
 #include "platform/scene/World.h"
 #include "platform/time/Time.h"
+
+#include <SDL.h>
+
+#include <algorithm>
 
 namespace engine {
 namespace {
@@ -49,11 +50,19 @@ Engine::~Engine() {
     scheduler_.reset();
     physics_.reset();
     display_.reset();
+    cache_.reset();
     AudioSystem::Close();
     if (current == this) current = nullptr;
 }
 
-Engine& Engine::Current() { return *current; }
+RunCache& RunCache::Current() {
+    return Engine::Current().cache();
+}
+
+Engine& Engine::Current() {
+    ENGINE_ASSERT(current, "no Engine exists; create one first");
+    return *current;
+}
 
 double Engine::NextFrameTime() {
     if (options_.headless) return options_.fixedStep;

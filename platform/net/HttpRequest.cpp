@@ -1,9 +1,9 @@
 #include "platform/net/HttpRequest.h"
 
-#include <curl/curl.h>
-
 #include "platform/log/Log.h"
 #include "platform/net/Http.h"
+
+#include <curl/curl.h>
 
 namespace engine {
 namespace {

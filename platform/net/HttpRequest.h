@@ -1,13 +1,13 @@
 // One asynchronous HTTP GET on the shared curl multi handle, awaitable by a routine.
 #pragma once
 
+#include "platform/routine/Routine.h"
+
 #include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "platform/routine/Routine.h"
 
 struct curl_slist;
 

@@ -1,13 +1,31 @@
 #include "platform/net/Json.h"
 
+#include "platform/log/Log.h"
+
 #include <fstream>
 #include <iterator>
-
-#include "platform/log/Log.h"
 
 namespace engine {
 
 namespace {
+
+// Why `text` is no usable document, or empty when `document` now holds it.
+std::string Read(std::string_view text, nlohmann::json& document) {
+    bool tooDeep = false;
+    auto guard = [&tooDeep](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
+        if (depth >= kMaxJsonDepth) tooDeep = true;  // depth counts from 0
+        return !tooDeep;  // what is kept stays shallow; the rest of the text is only scanned
+    };
+    try {
+        document = nlohmann::json::parse(text, guard);
+    } catch (const nlohmann::json::exception& error) {  // a syntax error, or a number past a double
+        // The library's "[json.exception.parse_error.101] " tag says nothing to a reader.
+        const std::string_view what = error.what();
+        const std::size_t tag = what.find("] ");
+        return "not valid JSON (" + std::string(tag == std::string_view::npos ? what : what.substr(tag + 2)) + ")";
+    }
+    return tooDeep ? "it nests deeper than " + std::to_string(kMaxJsonDepth) + " levels" : "";
+}
 
 // Takes the next non-empty segment off the front of `path`; empty when none is left.
 std::string_view NextSegment(std::string_view& path) {
@@ -23,42 +41,14 @@ std::string_view NextSegment(std::string_view& path) {
 }  // namespace
 
 JsonRead ReadJson(std::string_view text) {
-    bool tooDeep = false;
-    auto guard = [&tooDeep](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
-        if (depth >= kMaxJsonDepth) tooDeep = true;  // depth counts from 0
-        return !tooDeep;  // what is kept stays shallow; the rest of the text is only scanned
-    };
-    try {
-        nlohmann::json document = nlohmann::json::parse(text, guard);
-        if (tooDeep) return {std::nullopt, "it nests deeper than " + std::to_string(kMaxJsonDepth) + " levels"};
-        return {std::move(document), {}};
-    } catch (const nlohmann::json::parse_error& error) {
-        // The library's "[json.exception.parse_error.101] " tag says nothing to a reader.
-        const std::string_view what = error.what();
-        const std::size_t tag = what.find("] ");
-        return {std::nullopt, "not valid JSON (" +
-                                  std::string(tag == std::string_view::npos ? what : what.substr(tag + 2)) +
-                                  ")"};
-    }
-}
-
-JsonRead ReadJsonFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return {std::nullopt, "cannot be read"};
-    const std::string text(std::istreambuf_iterator<char>(in), {});
-    return ReadJson(text);
-}
-
-std::optional<nlohmann::json> ParseJson(std::string_view text, std::string_view origin) {
-    JsonRead read = ReadJson(text);
-    if (!read.document) Log::Warning("JSON from " + std::string(origin) + " is unreadable: " + read.problem);
-    return std::move(read.document);
+    nlohmann::json document;
+    if (std::string problem = Read(text, document); !problem.empty()) return {std::nullopt, std::move(problem)};
+    return {std::move(document), {}};
 }
 
 std::optional<nlohmann::json> TryParseJson(std::string_view text) {
     return ReadJson(text).document;
 }
-
 
 const nlohmann::json& ValueAt(const nlohmann::json& root, std::string_view path) {
     static const nlohmann::json missing;
@@ -87,6 +77,19 @@ void SetAt(nlohmann::json& root, std::string_view path, nlohmann::json value) {
         if (!node->is_object()) *node = nlohmann::json::object();
         (*node)[std::string(key)] = std::move(value);
     }
+}
+
+JsonRead ReadJsonFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return {std::nullopt, "cannot be read"};
+    const std::string text(std::istreambuf_iterator<char>(in), {});
+    return ReadJson(text);
+}
+
+std::optional<nlohmann::json> ParseJson(std::string_view text, std::string_view origin) {
+    JsonRead read = ReadJson(text);
+    if (!read.document) Log::Warning("JSON from " + std::string(origin) + " is unreadable: " + read.problem);
+    return std::move(read.document);
 }
 
 }  // namespace engine

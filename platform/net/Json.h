@@ -2,8 +2,9 @@
 // as one line saying what is wrong.
 #pragma once
 
-#include <filesystem>
 #include <nlohmann/json.hpp>
+
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,8 +25,8 @@ JsonRead ReadJson(std::string_view text);
 // Reads and parses the whole of `file`.
 JsonRead ReadJsonFile(const std::filesystem::path& file);
 
-// The parsed document, or nothing when `text` is not JSON or nests deeper than kMaxJsonDepth; `origin`
-// (an address, a file) names the source in the logged warning.
+// The parsed document, or nothing when ReadJson refuses `text`; `origin` (an address, a file) names the
+// source in the logged warning.
 std::optional<nlohmann::json> ParseJson(std::string_view text, std::string_view origin);
 // The same without the warning, for a caller that reports the refusal itself.
 std::optional<nlohmann::json> TryParseJson(std::string_view text);

@@ -1,11 +1,11 @@
 #include "platform/net/RealtimeDatabase.h"
 
-#include <algorithm>
-
 #include "platform/log/Log.h"
 #include "platform/net/Http.h"
 #include "platform/net/Json.h"
 #include "platform/time/Time.h"
+
+#include <algorithm>
 
 namespace engine {
 namespace {

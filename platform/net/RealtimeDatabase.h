@@ -2,15 +2,15 @@
 // changes over an event stream, both on the frame loop's HTTP transfers, without threads.
 #pragma once
 
+#include "platform/net/EventStream.h"
+#include "platform/net/HttpRequest.h"
+
+#include <nlohmann/json.hpp>
+
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
-
-#include <nlohmann/json.hpp>
-
-#include "platform/net/EventStream.h"
-#include "platform/net/HttpRequest.h"
 
 namespace engine {
 

@@ -1,13 +1,13 @@
 // A screen-space UI layer: the root of a tree of RectTransforms, scaled from the phone's reference screen.
 #pragma once
 
-#include <functional>
-#include <optional>
-#include <vector>
-
 #include "platform/math/Rect.h"
 #include "platform/math/Vector2.h"
 #include "platform/render/Overlay.h"
+
+#include <functional>
+#include <optional>
+#include <vector>
 
 namespace engine {
 

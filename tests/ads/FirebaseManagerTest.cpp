@@ -1,17 +1,6 @@
 // The remote settings: a record applied all or nothing, and the game reading the lists from the local
 // services server at start and following its changes, while servers that hang, flood or break off leave
 // the game running on its built-in lists.
-#include <gtest/gtest.h>
-
-#include <array>
-#include <chrono>
-#include <memory>
-#include <string>
-#include <thread>
-#include <vector>
-
-#include <nlohmann/json.hpp>
-
 #include "ads/AdsManager.h"
 #include "ads/FirebaseManager.h"
 #include "core/Config.h"
@@ -25,6 +14,16 @@
 #include "support/LocalServices.h"
 #include "support/LogCapture.h"
 #include "support/TestServer.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <array>
+#include <chrono>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
 
 using namespace tarrow;
 using namespace std::chrono_literals;

@@ -1,12 +1,12 @@
 // The settings file and command-line overrides set the ids and addresses; a bad value never stops the rest.
+#include "core/Config.h"
+#include "core/TempFolder.h"
+#include "support/LogCapture.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-#include "TempFolder.h"
-#include "core/Config.h"
-#include "support/LogCapture.h"
 
 using tarrow::Config;
 using tarrow::SettingsLoad;
@@ -66,6 +66,7 @@ TEST_F(SettingsFileTest, ABrokenFileIsLoggedAndIgnoredAndLeftAsItWas) {
         R"(["firebase_url", "http://localhost:9000"])",
         "",
         "firebase_url = http://localhost:9000",
+        R"({"banner_width": 1e400})",  // past a double
     };
     for (const std::string& content : contents) {
         Config::FIREBASE_URL = "http://kept";

@@ -1,10 +1,6 @@
 // The row of other games in the menu: built one button each 0.1 s from the fetched list, each with its
 // picture from the cache and its link opened on a press; against the local services server and against
 // hostile answers, which write nothing outside Images, open nothing and leave the menu running.
-#include <algorithm>
-#include <memory>
-#include <string>
-
 #include "crosspromo/CrossPromoFixture.h"
 #include "crosspromo/PngBytes.h"
 #include "platform/net/Http.h"
@@ -12,6 +8,10 @@
 #include "platform/ui/Image.h"
 #include "support/LocalServices.h"
 #include "support/TestServer.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
 
 using namespace tarrow;
 

@@ -2,17 +2,6 @@
 // the persistent managers it needs, a fixed clock and a data folder of its own.
 #pragma once
 
-#include <gtest/gtest.h>
-#include <stdlib.h>
-#include <unistd.h>
-
-#include <chrono>
-#include <filesystem>
-#include <functional>
-#include <string>
-#include <thread>
-#include <vector>
-
 #include "core/Config.h"
 #include "core/LevelController.h"
 #include "crosspromo/ButtonGameOtherApp.h"
@@ -33,6 +22,17 @@
 #include "platform/ui/RectTransform.h"
 #include "scenes/CrossPromoScreens.h"
 #include "support/LogCapture.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
 
 class CrossPromoTest : public ::testing::Test {
 protected:

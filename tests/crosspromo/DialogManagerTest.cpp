@@ -1,13 +1,13 @@
 // The promo dialog: the update announced at once, the promotion's picture shown one start later and once
 // a run, fitted into its area, and stored values and links from outside refused when they are not safe.
-#include <memory>
-#include <string>
-
 #include "crosspromo/CrossPromoFixture.h"
 #include "crosspromo/PngBytes.h"
 #include "platform/net/Http.h"
 #include "platform/ui/RectTransform.h"
 #include "support/TestServer.h"
+
+#include <memory>
+#include <string>
 
 using namespace tarrow;
 

@@ -1,12 +1,12 @@
 // The picture cache: answered at once from disk, downloads one at a time in order, requesters that are
 // gone, failures that drop one request, and answers that are not pictures.
-#include <memory>
-#include <string>
-#include <vector>
-
 #include "crosspromo/CrossPromoFixture.h"
 #include "crosspromo/PngBytes.h"
 #include "support/TestServer.h"
+
+#include <memory>
+#include <string>
+#include <vector>
 
 using namespace tarrow;
 

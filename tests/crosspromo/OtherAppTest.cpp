@@ -1,13 +1,13 @@
 // The other-apps service: when the switch and the list are asked for, what their answers come to, and the
 // list kept for the run.
+#include "crosspromo/CrossPromoFixture.h"
+#include "crosspromo/OtherApp.h"
+#include "crosspromo/ServiceReply.h"
+#include "platform/net/Http.h"
+#include "support/TestServer.h"
+
 #include <memory>
 #include <string>
-
-#include "crosspromo/OtherApp.h"
-#include "platform/net/Http.h"
-#include "crosspromo/ServiceReply.h"
-#include "crosspromo/CrossPromoFixture.h"
-#include "support/TestServer.h"
 
 using namespace tarrow;
 

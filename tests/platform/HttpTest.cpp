@@ -1,5 +1,11 @@
 // HTTP GET on the frame loop: replies, failures and their causes, time-outs, the body cap, cancelled
 // requests and streamed bodies, against a small server the test runs itself on 127.0.0.1.
+#include "platform/loop/Engine.h"
+#include "platform/net/Http.h"
+#include "platform/scene/World.h"
+#include "support/LogCapture.h"
+#include "support/TestServer.h"
+
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
@@ -16,12 +22,6 @@
 #include <string>
 #include <thread>
 #include <vector>
-
-#include "platform/loop/Engine.h"
-#include "platform/net/Http.h"
-#include "platform/scene/World.h"
-#include "support/LogCapture.h"
-#include "support/TestServer.h"
 
 using namespace engine;
 using namespace std::chrono_literals;

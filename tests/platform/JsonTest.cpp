@@ -1,9 +1,9 @@
 // Reading JSON at the boundary: a document comes back, a broken or too deeply nested one ends as one
 // warning naming its source.
-#include <gtest/gtest.h>
-
 #include "platform/net/Json.h"
 #include "support/LogCapture.h"
+
+#include <gtest/gtest.h>
 
 using namespace engine;
 
@@ -25,8 +25,8 @@ TEST(JsonTest, NestingUpToTheBoundIsRead) {
 TEST(JsonTest, BrokenTextGivesNothingAndOneWarningNamingTheOrigin) {
     const std::string deep = std::string(65, '[') + std::string(65, ']');
     for (const std::string& text : {std::string(), std::string("{\"maxver\": "),
-                                    std::string("<html>502 Bad Gateway</html>"), std::string("{} trailing"), deep,
-                                    "{\"a\":" + std::string(100000, '[')}) {
+                                    std::string("<html>502 Bad Gateway</html>"), std::string("{} trailing"),
+                                    std::string("{\"maxver\": 1e999}"), deep, "{\"a\":" + std::string(100000, '[')}) {
         SCOPED_TRACE(text.substr(0, 40));
         LogCapture log;
         EXPECT_FALSE(ParseJson(text, "http://127.0.0.1/getverupdate").has_value());

@@ -1,5 +1,14 @@
 // The realtime-database client: event-stream reading within its bound, the cache's put and patch, the
 // one-time read, and streams that end, are cut off, flood or hang, against a small server on 127.0.0.1.
+#include "platform/loop/Engine.h"
+#include "platform/net/EventStream.h"
+#include "platform/net/Http.h"
+#include "platform/net/Json.h"
+#include "platform/net/RealtimeDatabase.h"
+#include "platform/time/Time.h"
+#include "support/LogCapture.h"
+#include "support/TestServer.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,15 +18,6 @@
 #include <string>
 #include <thread>
 #include <vector>
-
-#include "platform/loop/Engine.h"
-#include "platform/net/EventStream.h"
-#include "platform/net/Http.h"
-#include "platform/net/Json.h"
-#include "platform/net/RealtimeDatabase.h"
-#include "platform/time/Time.h"
-#include "support/LogCapture.h"
-#include "support/TestServer.h"
 
 using namespace engine;
 using namespace std::chrono_literals;

@@ -1,11 +1,4 @@
 // UI controls on a screen canvas: layout from anchors, the hit test, buttons, sliders, scroll views, fills.
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <cmath>
-#include <string>
-#include <vector>
-
 #include "platform/input/Input.h"
 #include "platform/loop/Engine.h"
 #include "platform/render/DrawList.h"
@@ -21,6 +14,13 @@
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
 
 using namespace engine;
 

@@ -1,11 +1,11 @@
 // The local services server run in the test's own process on a free port, serving the sample data.
 #pragma once
 
+#include "tools/devserver/DevServer.h"
+
 #include <chrono>
 #include <string>
 #include <thread>
-
-#include "tools/devserver/DevServer.h"
 
 class LocalServices {
 public:

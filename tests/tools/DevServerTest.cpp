@@ -1,16 +1,15 @@
 // The local services server: the database's REST reads and writes and what its event streams send, and
 // the web services and pictures answered from the sample folder.
+#include "support/LocalServices.h"
+
 #include <gtest/gtest.h>
+#include <httplib.h>
+#include <nlohmann/json.hpp>
 
 #include <chrono>
 #include <future>
 #include <mutex>
 #include <string>
-
-#include <httplib.h>
-#include <nlohmann/json.hpp>
-
-#include "support/LocalServices.h"
 
 using nlohmann::json;
 using namespace std::chrono_literals;

@@ -1,11 +1,11 @@
 #include "tools/devserver/DevServer.h"
 
+#include "platform/net/Json.h"
+
 #include <chrono>
 #include <fstream>
 #include <memory>
 #include <sstream>
-
-#include "platform/net/Json.h"
 
 namespace devserver {
 namespace {

@@ -2,15 +2,15 @@
 // web services, answered from a folder of sample data, for development and tests.
 #pragma once
 
+#include <httplib.h>
+#include <nlohmann/json.hpp>
+
 #include <condition_variable>
 #include <cstdint>
 #include <filesystem>
 #include <mutex>
 #include <string>
 #include <vector>
-
-#include <httplib.h>
-#include <nlohmann/json.hpp>
 
 namespace devserver {
 

@@ -1,10 +1,10 @@
 // The local services server's command line: devserver [--port N] [--data DIR] [--keep-alive SECONDS].
+#include "tools/devserver/DevServer.h"
+
 #include <charconv>
 #include <cstdio>
 #include <iostream>
 #include <string_view>
-
-#include "tools/devserver/DevServer.h"
 
 namespace {
 

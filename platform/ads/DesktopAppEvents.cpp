@@ -1,11 +1,11 @@
 // The desktop's app events: logged, nothing sent anywhere.
-#include "platform/ads/AppEvents.h"
-
-#include <string>
-#include <utility>
+#include "platform/ads/DesktopAppEvents.h"
 
 #include "platform/log/Log.h"
 #include "platform/loop/MainThread.h"
+
+#include <string>
+#include <utility>
 
 namespace engine {
 
