@@ -173,7 +173,7 @@ Json Menu() {
 // the database's stream is open.
 Json RemoteJson(const FirebaseManager& remote) {
     return {{"lists", {{"full", remote.arrStringFull}, {"reward", remote.arrStringReward}}},
-            {"maxver", engine::PlayerPrefs::GetInt("_key_maxver", 0)},
+            {"maxver", engine::PlayerPrefs::GetInt(StoredKeys::MaxVer, 0)},
             {"connected", remote.connected()}};
 }
 
