@@ -6,10 +6,10 @@
 #include "platform/log/Log.h"
 #include "platform/net/RealtimeDatabase.h"
 #include "platform/storage/PlayerPrefs.h"
+#include "platform/text/ParseNumber.h"
 
 #include <nlohmann/json.hpp>
 
-#include <charconv>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -41,10 +41,7 @@ std::optional<std::string> TextOf(const json& value) {
 std::optional<int> WholeNumber(std::string_view text) {
     while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
     while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
-    int value = 0;
-    auto [end, problem] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || problem != std::errc{} || end != text.data() + text.size()) return std::nullopt;
-    return value;
+    return engine::ParseNumber<int>(text);
 }
 
 // The text of `key` in `record`, or nothing with `problem` saying why.
@@ -146,8 +143,8 @@ bool FirebaseManager::ApplyValue(const json& record) {
         return false;
     }
     lastRefusal_.clear();
-    if (engine::PlayerPrefs::GetInt(StoredKeys::MaxVersion, 0) < read->maxVersion)
-        engine::PlayerPrefs::SetInt(StoredKeys::MaxVersion, read->maxVersion);
+    if (engine::PlayerPrefs::GetInt(StoredKeys::MaxVer, 0) < read->maxVersion)
+        engine::PlayerPrefs::SetInt(StoredKeys::MaxVer, read->maxVersion);
     arrStringFull = std::move(read->full);
     arrStringReward = std::move(read->reward);
     if (AdsManager* ads = AdsManager::Instance()) {

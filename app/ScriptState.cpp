@@ -133,14 +133,6 @@ Json Apps() {
     return apps;
 }
 
-// The remote settings in force: the two network orders, the highest enabled version stored, and whether
-// the database's stream is open.
-Json RemoteJson(const FirebaseManager& remote) {
-    return {{"lists", {{"full", remote.arrStringFull}, {"reward", remote.arrStringReward}}},
-            {"maxver", engine::PlayerPrefs::GetInt(StoredKeys::MaxVersion, 0)},
-            {"connected", remote.connected()}};
-}
-
 // The bar's buttons in bar order: the skill each offers, its lock, its stock and its highlight.
 Json Skills() {
     Json skills = Json::array();
@@ -201,6 +193,14 @@ Json Menu() {
                 {"coin", menu->coin},
                 {"shop", menu->panelShopPlay && menu->panelShopPlay->activeInHierarchy()},
                 {"sets", sets}};
+}
+
+// The remote settings in force: the two network orders, the highest enabled version stored, and whether
+// the database's stream is open.
+Json RemoteJson(const FirebaseManager& remote) {
+    return {{"lists", {{"full", remote.arrStringFull}, {"reward", remote.arrStringReward}}},
+            {"maxver", engine::PlayerPrefs::GetInt(StoredKeys::MaxVer, 0)},
+            {"connected", remote.connected()}};
 }
 
 // What the ad networks have on screen, and the manager's two rotation counters.

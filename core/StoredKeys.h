@@ -18,8 +18,8 @@ struct StoredKeys {
     static inline const std::string GuideLevel5 = "GuideLevel5";  // 1 once a level's guide was taken in
     static inline const std::string GuideLevel10 = "GuideLevel10";
     static inline const std::string GuideLevel15 = "GuideLevel15";
-    static inline const std::string MaxVersion = "_key_maxver";   // the highest live version ever declared
-    static inline const std::string ShowApp = "_key_show_app";    // 1 once the other-apps list was asked for
+    static inline const std::string MaxVer = "_key_maxver";  // the highest app version the studio enabled
+    static inline const std::string ShowApp = "_key_show_app";  // 1 once the other-apps list was asked for
     // The cached promotion picture's file name and the promotion's link, named with the build's version.
     static inline const std::string FilenameImgAds = "FILENAME_IMG_ADS_101";
     static inline const std::string LinkAds = "LINK_ADS_101";

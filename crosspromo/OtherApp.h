@@ -16,7 +16,7 @@ namespace tarrow {
 class OtherApp : public engine::Component {
 public:
     static inline const std::string& KEYSHOWAPP = StoredKeys::ShowApp;  // 1: go straight to the list
-    static inline const std::string& KEYSTTNM = StoredKeys::MaxVersion; // the live version, from the remote settings
+    static inline const std::string& KEYSTTNM = StoredKeys::MaxVer; // the live version, from the remote settings
     // A longer list is cut here: the row is for a handful of games.
     static constexpr std::size_t kMaxApps = 20;
 
