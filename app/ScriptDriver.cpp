@@ -18,12 +18,16 @@
 #include "level_play/GameLevel.h"
 #include "level_play/GuideController.h"
 #include "level_play/GuideStart.h"
+#include "meta/ButtonScene.h"
+#include "meta/CameraMoving.h"
+#include "meta/GameMap.h"
 #include "meta/GameMenu.h"
 #include "meta/Scrollview.h"
 #include "platform/input/Input.h"
 #include "platform/loop/Engine.h"
 #include "platform/random/Random.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Screen.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/World.h"
 #include "platform/storage/PlayerPrefs.h"
@@ -249,6 +253,7 @@ Json Panels(const GameLevel& level) {
                               &level.panelToBeContinueGame, &level.panelShopItemSupport})
         if (*panel && (*panel)->activeInHierarchy()) panels.push_back((*panel)->name);
     if (level.isShowPause) panels.push_back("ImagePause");
+    if (const GameMap* map = GameMap::Instance(); map && map->isShowSetting) panels.push_back("ImageSettingMap");
     if (engine::GameObject* guide = ScriptDriver::GuideWaiting()) panels.push_back(guide->name);
     return panels;
 }
@@ -336,7 +341,10 @@ engine::Vector2 Centre(engine::GameObject& control) {
 // What lies over the control's middle instead of it ("NAME is covered by OTHER"); empty when a press there
 // reaches it.
 std::string Covered(engine::GameObject& control) {
-    std::vector<engine::RaycastResult> hits = engine::EventSystem::RaycastAll(Centre(control));
+    const engine::Vector2 centre = Centre(control);
+    if (centre.x < 0 || centre.y < 0 || centre.x > engine::Screen::width() || centre.y > engine::Screen::height())
+        return "\"" + control.name + "\" is off screen";
+    std::vector<engine::RaycastResult> hits = engine::EventSystem::RaycastAll(centre);
     engine::GameObject* top = hits.empty() ? nullptr : hits.front().gameObject;
     if (!top || (top != &control && !top->transform().IsChildOf(control.transform())))
         return "\"" + control.name + "\" is covered by \"" + (top ? top->name : "") + "\"";
@@ -360,6 +368,22 @@ Json Controls() {
         if (Covered(*control).empty() && std::find(names.begin(), names.end(), control->name) == names.end())
             names.push_back(control->name);
     return names;
+}
+
+// The level map: the camera's height and glide, each level's lock and stars as its button shows them, and
+// the level the marker stands on.
+Json Map() {
+    const GameMap* map = GameMap::Instance();
+    const CameraMoving* camera = CameraMoving::Instance();
+    if (!map || !camera || !map->built()) return nullptr;
+    Json levels = Json::array();
+    for (const auto& button : map->arrButtonScenePlay)
+        levels.push_back({{"open", button && button->isBlock},
+                          {"stars", button && button->isBlock ? ButtonScene::StoredStars(button->nameButton) : 0}});
+    return {{"camY", Round(camera->transform().position().y)},
+            {"speed", Round(camera->speed)},
+            {"levels", std::move(levels)},
+            {"marker", map->markerIndex() + 1}};
 }
 
 // The menu and its shop: the set in the list's centre, the chosen one, the coins, and per set its lock and
@@ -729,6 +753,7 @@ Json ScriptDriver::State() {
     state["skills"] = Skills();
     state["controls"] = Controls();
     if (Json menu = Menu(); !menu.is_null()) state["menu"] = std::move(menu);
+    if (Json map = Map(); !map.is_null()) state["map"] = std::move(map);
     if (level && !level->levelError.empty()) state["levelError"] = level->levelError;
     return Json{{"state", state}};
 }

@@ -9,6 +9,8 @@
 #include "level_play/BackGround.h"
 #include "level_play/CanvasTextAdd.h"
 #include "level_play/GameLevel.h"
+#include "meta/CameraMoving.h"
+#include "meta/FolowCamera.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/LayerMask.h"
@@ -30,6 +32,7 @@
 #include "scenes/CoinFeedback.h"
 #include "scenes/EndPanels.h"
 #include "scenes/GuideTemplates.h"
+#include "scenes/MapScene.h"
 #include "scenes/PauseMenu.h"
 #include "scenes/PlayerTemplates.h"
 #include "scenes/SkillTemplates.h"
@@ -105,6 +108,7 @@ void AddBackGround() {
     engine::GameObject* object = NewGameObject("BackGround");
     auto* look = object->AddComponent<engine::SpriteRenderer>();
     look->sortingOrder = -100;
+    object->AddComponent<FolowCamera>();  // behind whatever the camera shows, the map's ends included
     object->AddComponent<BackGround>()->arrSprite = {Gradient("BgClassic", 0x28324A, 0x141926),
                                                      Gradient("BgFire", 0x4A2A28, 0x1C1212),
                                                      Gradient("BgIce", 0x234452, 0x10202A)};
@@ -222,11 +226,9 @@ void AddStartPanel(engine::Transform& canvas, GameLevel& level, const StarSprite
     GameLevel* controller = &level;
     AddButton(card, "ButtonPlay", {0, -230}, "PLAY", kGreen,
               [controller] { controller->LoadScenePlay(); });
-    engine::GameObject* close =
-        AddButton(card, "ButtonCloseStart", {350, 300}, "X", kGrey,
-                  [controller] { controller->CancelPanelLoadScenePlay(); }, {100, 100});
-    // Closing returns to the map; while the scene has no map it would leave an empty board behind.
-    close->SetActive(static_cast<bool>(level.sceneMap));
+    // Closing returns to the map under the panel.
+    AddButton(card, "ButtonCloseStart", {350, 300}, "X", kGrey,
+              [controller] { controller->CancelPanelLoadScenePlay(); }, {100, 100});
 }
 
 void AddScreens(GameLevel& level) {
@@ -235,9 +237,14 @@ void AddScreens(GameLevel& level) {
     NewGameObject("EventSystem")->AddComponent<engine::EventSystem>();
     auto white = Star(96);
     const StarSprites stars{Tinted(*white, "StarLit", 0xFFD54F), Tinted(*white, "StarUnlit", 0x546E7A)};
-    AddHeader(canvas->transform(), level, stars);
-    AddPauseMenu(canvas->transform(), level);
-    AddSkillBarScreen(canvas->transform(), level);
+    // The header, the pause menu and the skill bar show with the play view only; the coin counter also over
+    // the map.
+    engine::RectTransform* play = AddRect(canvas->transform(), "ScreensPlay", {0.5f, 0.5f}, {0, 0}, {1080, 1920});
+    level.screensPlay = &play->gameObject();
+    AddHeader(*play, level, stars);
+    AddPauseMenu(*play, level);
+    AddSkillBarScreen(*play, level);
+    level.imageCoinAll->transform().SetParent(&canvas->transform(), false);
     AddStartPanel(canvas->transform(), level, stars);
     AddEndPanels(canvas->transform(), level, stars.lit, stars.unlit);
     // Over the panels, between the complete panel's card and the skill bar: a next level that cannot be
@@ -287,6 +294,7 @@ void RegisterPlayTemplates() {
     engine::Resources::RegisterTemplate(kTemplateEffCoin, BuildEffCoin);
     engine::Resources::RegisterTemplate(kTemplateEffPower, BuildEffPower);
     RegisterCoinTemplates();
+    RegisterMapTemplates();
 }
 
 std::vector<PoolSlot> PlaySlotTable() {
@@ -316,6 +324,7 @@ void BuildPlayScene(engine::Scene&) {
     auto* camera = cameraObject->AddComponent<engine::Camera>();
     camera->orthographicSize = 9.6f;  // 19.2 units high: the header above the board, the gun below it
     camera->backgroundColor = kBackground;
+    auto* moving = cameraObject->AddComponent<CameraMoving>();
 
     AddBackGround();  // before the level controller, so it hears the controller's first call
     NewGameObject("ObjectPools")->AddComponent<ObjectPools>(PlaySlotTable());
@@ -330,7 +339,10 @@ void BuildPlayScene(engine::Scene&) {
     engine::GameObject* play = NewGameObject("Play", &view->transform());
     AddBoard(view->transform(), play->transform());
     AddCharacter(view->transform());
+    // The map comes after the screens: its pop-up's switches show the pause menu's pictures.
     AddScreens(*level);
+    // Without its map the scene can still play a level asked for; otherwise the player goes to the menu.
+    if (!AddMap(*level, *moving) && !GameLevel::playAtOnce) engine::World::Current().LoadScene(GameLevel::sceneMenu);
 }
 
 }  // namespace tarrow

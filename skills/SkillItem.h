@@ -58,6 +58,7 @@ public:
     ButtonSkill* SelectedButton() const;
 
 protected:
+    void Awake() override;
     void Start() override;
     void OnDestroy() override;
 

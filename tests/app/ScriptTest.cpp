@@ -165,9 +165,9 @@ TEST_F(ScriptRunTest, ThePanelsButtonsAreClickedThroughTheUiHitTest) {
     const std::string level = Write("hard.txt", "0 7 1 1 999 1 0 1\n0\n1\n");
     std::string shots;
     for (int i = 0; i < 10; ++i) shots += "shoot 30\n";
-    // From the menu through the loading scene to the play view's start panel, as a new player comes.
+    // From the menu through the loading scene and the map to the start panel, as a new player comes.
     RunResult run = Script(
-        "frames 6\nclick ButtonPlay\nframes 6\n"
+        "frames 6\nclick ButtonPlay\nframes 6\nclick Level1\n"
         "expect panels.0 == \"panelLoadScenePlay\"\nclick ButtonPlay\nwait-aim\n"
         "expect panels.0 == \"PanelGuideStart\"\nclick PanelGuideStart\nwait-aim\n"
         "expect panels.length == 0\nexpect player.state == \"Standard\"\n"
@@ -265,7 +265,7 @@ TEST_F(ScriptRunTest, FromTheStartSceneThroughTheShopToALevelWithTheChosenSetAnd
         "drag 270 740 60 740 0.3\nwait 0.3\ndrag 270 740 60 740 0.3\nwait 1\nexpect menu.set == 2\n"
         "click ButtonBuy1\nwait 0.3\nexpect menu.coin == 0\n"
         "click ButtonSelectPlay\nwait 0.3\nexpect menu.chosen == 2\nexpect menu.shop == false\n"
-        "click ButtonPlay\nframes 6\nexpect scene == \"ScenePlay\"\n"
+        "click ButtonPlay\nframes 6\nexpect scene == \"ScenePlay\"\nclick Level1\n"
         "expect panels.0 == \"panelLoadScenePlay\"\nclick ButtonPlay\nwait-aim\n"
         "click PanelGuideStart\nwait-aim\n"
         "expect player.set == 2\nexpect player.ball == \"Ball2_1\"\nexpect player.damage == 2\n"

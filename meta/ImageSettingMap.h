@@ -1,0 +1,32 @@
+// The map's settings pop-up: its animator shows and hides it as the map's settings button asks.
+#pragma once
+
+#include <array>
+#include <utility>
+
+#include "core/EventCallback.h"
+#include "core/EventID.h"
+#include "platform/animation/Animator.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Object.h"
+
+namespace tarrow {
+
+class ImageSettingMap : public engine::Component {
+public:
+    engine::Ref<engine::Animator> theAnimator;
+    EventFramework::EventCallback Ac_ShowImageSettingMap, Ac_HideImageSettingMap;
+
+    void OnShowImageSettingMap();
+    void OnHideImageSettingMap();
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    std::array<std::pair<EventFramework::EventID, EventFramework::EventCallback*>, 2> Listeners();
+};
+
+}  // namespace tarrow
