@@ -13,7 +13,7 @@ using engine::Vector2;
 using namespace Drawing;
 
 // Pixels of the background per canvas unit: a soft picture stretched under crisp buttons.
-constexpr float kBackgroundDetail = 0.12f;
+constexpr float kBackgroundDetail = 0.25f;
 
 // Bottom to top: meadow, forest, sea, dusk, night.
 Color Sky(float t) {
@@ -40,16 +40,16 @@ std::shared_ptr<engine::Sprite> Background(Vector2 size, const std::vector<Vecto
     Canvas canvas(w, h);
     canvas.Fill(RoundBox({0, 0}, {w / 2.f + 2, h / 2.f + 2}, 0), [h](Vector2 p) {
         // Gentle hills: the bands' edges wave across the width.
-        const float wave = 6 * std::sin(p.x * 0.09f + p.y * 0.013f);
+        const float wave = 12 * std::sin(p.x * 0.045f + p.y * 0.0065f);
         return Sky((p.y + wave) / h + 0.5f);
     });
     // The road from stop to stop, a light stone band with a darker border, each piece painted in its box.
     for (int pass = 0; pass < 2; ++pass)
         for (std::size_t i = 1; i < stops.size(); ++i) {
             const Vector2 a = stops[i - 1] * kBackgroundDetail, b = stops[i] * kBackgroundDetail;
-            const float half = pass == 0 ? 5.f : 3.5f;
-            const engine::Rect box{std::min(a.x, b.x) - 8, std::min(a.y, b.y) - 8, std::abs(b.x - a.x) + 16,
-                                   std::abs(b.y - a.y) + 16};
+            const float half = pass == 0 ? 11.f : 8.f;
+            const engine::Rect box{std::min(a.x, b.x) - 16, std::min(a.y, b.y) - 16, std::abs(b.x - a.x) + 32,
+                                   std::abs(b.y - a.y) + 32};
             canvas.Fill(Segment(a, b, half), pass == 0 ? Color::Hex(0x5D4A36) : Color::Hex(0xE8D9B5), box);
         }
     return canvas.ToSprite("MapBackground", kBackgroundDetail * 100);

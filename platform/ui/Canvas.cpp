@@ -61,6 +61,10 @@ void Canvas::Awake() {
     Fit(Screen::size());
 }
 
+void Canvas::LateUpdate() {
+    if (renderMode == RenderMode::WorldSpace) Fit(Screen::size());
+}
+
 void Canvas::Fit(Vector2 screen) {
     RectTransform* root = RectTransform::Of(gameObject());
     if (!root || !isRootCanvas()) return;

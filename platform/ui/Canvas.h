@@ -61,6 +61,9 @@ public:
 
 protected:
     void Awake() override;
+    // A world-space canvas follows its camera every frame, so its controls' screen places are current
+    // between frames as well as when drawn.
+    void LateUpdate() override;
 };
 
 }  // namespace engine
