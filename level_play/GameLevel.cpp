@@ -90,6 +90,10 @@ void GameLevel::Start() {
     Ac_BreakTile = {this, &GameLevel::OnBreakTile};
     Ac_EndTurn = {this, &GameLevel::OnEndTurn};
     EventDispatcherExtension::RegisterListeners(this, Listeners());
+    if (openMenuInstead) {
+        BackMenu();
+        return;
+    }
     // A level asked for goes straight in; otherwise the map shows, and without one the play view picks its
     // own level.
     if (sceneMap) {

@@ -174,6 +174,8 @@ public:
     // level), and whether it starts at once instead of waiting on the start panel's play button.
     static inline int levelStart = 0;
     static inline bool playAtOnce = false;
+    // The scene has no map to show: the menu opens at the first frame.
+    bool openMenuInstead = false;
 
 protected:
     void Awake() override;

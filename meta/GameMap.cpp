@@ -45,7 +45,6 @@ void GameMap::Awake() {
     engine::Transform* buttons = FindUnder(transform(), kButtonScenes);
     if (!buttons) {
         engine::Log::Error("The level map has no \"" + kButtonScenes + "\"; the menu opens instead.");
-        engine::World::Current().LoadScene(GameLevel::sceneMenu);
         return;
     }
     for (engine::Transform* child : buttons->children())
@@ -57,6 +56,11 @@ void GameMap::Awake() {
     int index = engine::PlayerPrefs::GetInt(strImageCharacter, 0);
     if (!HasButton(index)) index = 0;
     PlaceMarker(index);
+}
+
+void GameMap::Start() {
+    // Without its buttons there is nothing to choose from: back to the menu, outside the scene's making.
+    if (!built_) engine::World::Current().LoadScene(GameLevel::sceneMenu);
 }
 
 bool GameMap::HasButton(int index) const {

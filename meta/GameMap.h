@@ -70,6 +70,7 @@ public:
 
 protected:
     void Awake() override;
+    void Start() override;
     // A press outside the open pop-up closes it.
     void Update() override;
 

@@ -342,7 +342,7 @@ void BuildPlayScene(engine::Scene&) {
     // The map comes after the screens: its pop-up's switches show the pause menu's pictures.
     AddScreens(*level);
     // Without its map the scene can still play a level asked for; otherwise the player goes to the menu.
-    if (!AddMap(*level, *moving) && !GameLevel::playAtOnce) engine::World::Current().LoadScene(GameLevel::sceneMenu);
+    if (!AddMap(*level, *moving)) level->openMenuInstead = !GameLevel::playAtOnce;
 }
 
 }  // namespace tarrow
