@@ -5,17 +5,16 @@
 #include <cstdio>
 
 #include "app/ScriptDriver.h"
+#include "app/ScriptState.h"
+#include "core/GameLayers.h"
 #include "level_play/GameLevel.h"
+#include "platform/math/Mathf.h"
 #include "platform/random/Random.h"
 
 namespace tarrow {
 namespace {
 
 constexpr float kMaxAngle = 80;  // steeper than this the first bounce runs along a side wall
-
-float Degrees(float radians) {
-    return radians * 180 / 3.14159265f;
-}
 
 }  // namespace
 
@@ -41,7 +40,7 @@ float Bot::ChooseAngle(const nlohmann::ordered_json& state) const {
     // The tile nearest the line is the threat; among equals the one nearest the gun's column.
     const nlohmann::ordered_json* target = nullptr;
     for (const auto& cell : board) {
-        if (cell["tag"] != "Tile") continue;
+        if (cell["tag"] != GameLayers::kTile) continue;
         if (!target || cell["wy"].get<float>() < (*target)["wy"].get<float>() - 0.1f ||
             (std::fabs(cell["wy"].get<float>() - (*target)["wy"].get<float>()) <= 0.1f &&
              std::fabs(cell["wx"].get<float>() - gx) < std::fabs((*target)["wx"].get<float>() - gx)))
@@ -49,7 +48,7 @@ float Bot::ChooseAngle(const nlohmann::ordered_json& state) const {
     }
     if (!target) return jitter;
     const float dx = (*target)["wx"].get<float>() - gx, dy = (*target)["wy"].get<float>() - gy;
-    return std::clamp(Degrees(std::atan2(-dx, dy)) + jitter, -kMaxAngle, kMaxAngle);
+    return std::clamp(std::atan2(-dx, dy) * engine::Mathf::Rad2Deg + jitter, -kMaxAngle, kMaxAngle);
 }
 
 bool Bot::PlayOnce(int level, LevelSummary& sums) {
@@ -64,7 +63,7 @@ bool Bot::PlayOnce(int level, LevelSummary& sums) {
             if (!driver_.WaitAim()) break;
             continue;
         }
-        driver_.Aim(ChooseAngle(ScriptDriver::State()));
+        driver_.Aim(ChooseAngle(ScriptState()));
         driver_.Release();
         ++turns;
         if (!driver_.WaitAim()) break;  // the board never came back: count the run as lost

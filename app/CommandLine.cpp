@@ -1,39 +1,147 @@
 #include "app/CommandLine.h"
 
-#include <charconv>
-#include <type_traits>
+#include <functional>
 
 #include "app/Bot.h"
+#include "platform/text/ParseNumber.h"
 
 namespace tarrow {
 namespace {
 
-template <class Number>
-std::optional<Number> ParseWhole(const std::string& text) {
-    Number value = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    if constexpr (std::is_signed_v<Number>)
-        if (value < 0) return std::nullopt;
-    return value;
-}
+// One flag: how it reads, what --help says of it, and what it sets.
+struct Flag {
+    std::string name;
+    std::string value;  // the value's name in --help ("FILE"); empty for a flag that takes none
+    std::string help;   // lines of --help, split at '\n'
+    // Sets the flag's option from its value (empty for a flag that takes none); what is wrong, or empty.
+    std::function<std::string(CommandLine& o, const std::string& value)> apply;
+    bool simulateOnly = false;  // only with --simulate
+    std::string alias = {};     // another spelling, such as "-h"
+};
 
-bool IsSimulateFlag(const std::string& flag) {
-    return flag == "--levels" || flag == "--runs" || flag == "--bot" || flag == "--json";
+// A whole number from `low` that the flag's error names as `what`.
+std::string SetWhole(std::optional<int>& field, const std::string& text, int low, const std::string& error) {
+    field = engine::ParseNumber<int>(text);
+    if (field && *field >= low) return {};
+    field.reset();
+    return error + ", not \"" + text + "\"";
 }
 
 // "A-B" with 1 <= A <= B, or one level "A".
-void ParseLevels(const std::string& text, CommandLine& o, std::string& error) {
+std::string SetLevels(CommandLine& o, const std::string& text) {
     const std::size_t dash = text.find('-');
-    auto first = ParseWhole<int>(text.substr(0, dash));
-    auto last = dash == std::string::npos ? first : ParseWhole<int>(text.substr(dash + 1));
-    if (!first || !last || *first < 1 || *last < *first) {
-        error = "--levels needs A-B with 1 <= A <= B, not \"" + text + "\"";
-        return;
-    }
+    auto first = engine::ParseNumber<int>(std::string_view(text).substr(0, dash));
+    auto last =
+        dash == std::string::npos ? first : engine::ParseNumber<int>(std::string_view(text).substr(dash + 1));
+    if (!first || !last || *first < 1 || *last < *first)
+        return "--levels needs A-B with 1 <= A <= B, not \"" + text + "\"";
     o.levelsFirst = *first;
     o.levelsLast = *last;
     o.levelsGiven = true;
+    return {};
+}
+
+// The flags in the order --help lists them.
+const std::vector<Flag>& Flags() {
+    using O = CommandLine&;
+    using V = const std::string&;
+    static const std::vector<Flag> flags = {
+        {"--headless", "", "run without a window, sound or real clock",
+         [](O o, V) {
+             o.headless = true;
+             return std::string();
+         }},
+        {"--screenshot", "FILE", "write the frame after --frames frames to a PNG and exit",
+         [](O o, V v) {
+             o.screenshot = v;
+             return std::string();
+         }},
+        {"--frames", "N", "frames to run before the screenshot or before exiting (default 1)",
+         [](O o, V v) { return SetWhole(o.frames, v, 0, "--frames needs a whole number of frames"); }},
+        {"--assets", "DIR", "read the game's assets from DIR",
+         [](O o, V v) {
+             o.assets = v;
+             return std::string();
+         }},
+        {"--data-dir", "DIR", "keep progress and settings in DIR (headless runs keep none without it)",
+         [](O o, V v) {
+             o.dataDir = v;
+             return std::string();
+         }},
+        {"--config", "FILE", "read the settings from FILE instead of the data folder's settings.json",
+         [](O o, V v) {
+             o.config = v;
+             return std::string();
+         }},
+        {"--set", "NAME=VALUE", "set one setting, as the settings file would (firebase_url=...)",
+         [](O o, V v) {
+             const std::size_t equals = v.find('=');
+             if (equals == std::string::npos || equals == 0)
+                 return "--set needs NAME=VALUE, not \"" + v + "\"";
+             o.settings.emplace_back(v.substr(0, equals), v.substr(equals + 1));
+             return std::string();
+         }},
+        {"--seed", "S", "seed the random numbers, for runs that repeat",
+         [](O o, V v) {
+             o.seed = engine::ParseNumber<uint32_t>(v);
+             return o.seed ? std::string()
+                           : "--seed needs a whole number from 0 to 4294967295, not \"" + v + "\"";
+         }},
+        {"--level", "N", "start straight in level N",
+         [](O o, V v) { return SetWhole(o.level, v, 1, "--level needs a level number from 1"); }},
+        {"--script", "FILE|-",
+         "with --headless: play from a script (- reads standard input);\nJSON Lines on standard output",
+         [](O o, V v) {
+             o.script = v;
+             return std::string();
+         }},
+        {"--simulate", "",
+         "with --headless: the bot plays the levels and prints runs, wins,\n"
+         "mean turns, stars and score per level",
+         [](O o, V) {
+             o.simulate = true;
+             return std::string();
+         }},
+        {"--levels", "A-B", "the levels the bot plays (default: every level shipped)", SetLevels, true},
+        {"--runs", "N", "plays of each level (default 1)",
+         [](O o, V v) {
+             std::optional<int> runs;
+             std::string error = SetWhole(runs, v, 1, "--runs needs a whole number of runs from 1");
+             if (runs) o.runs = *runs;
+             return error;
+         },
+         true},
+        {"--bot", "NAME", "the bot that plays: \"lowest\" (default) or \"random\"",
+         [](O o, V v) {
+             o.bot = v;
+             return Bot::Known(v) ? std::string() : "--bot: there is no bot named \"" + v + "\"";
+         },
+         true},
+        {"--json", "", "print the bot's table as JSON Lines",
+         [](O o, V) {
+             o.json = true;
+             return std::string();
+         },
+         true},
+        {"--help", "", "show this text",
+         [](O o, V) {
+             o.help = true;
+             return std::string();
+         },
+         false, "-h"},
+        {"--version", "", "show the version",
+         [](O o, V) {
+             o.version = true;
+             return std::string();
+         }},
+    };
+    return flags;
+}
+
+const Flag* FindFlag(const std::string& text) {
+    for (const Flag& flag : Flags())
+        if (flag.name == text || (!flag.alias.empty() && flag.alias == text)) return &flag;
+    return nullptr;
 }
 
 // Flags that only make sense together.
@@ -48,109 +156,37 @@ std::string CheckCombination(const CommandLine& o, bool simulateOnly) {
 }  // namespace
 
 std::string Usage() {
-    return "usage: tarrow [options]\n"
-           "  (no options)            play the game in a window\n"
-           "  --headless              run without a window, sound or real clock\n"
-           "  --screenshot FILE       write the frame after --frames frames to a PNG and exit\n"
-           "  --frames N              frames to run before the screenshot or before exiting (default 1)\n"
-           "  --assets DIR            read the game's assets from DIR\n"
-           "  --data-dir DIR          keep progress and settings in DIR (headless runs keep none without "
-           "it)\n"
-           "  --config FILE           read the settings from FILE instead of the data folder's "
-           "settings.json\n"
-           "  --set NAME=VALUE        set one setting, as the settings file would (firebase_url=...)\n"
-           "  --seed S                seed the random numbers, for runs that repeat\n"
-           "  --level N               start straight in level N\n"
-           "  --headless --script FILE|-\n"
-           "                          play from a script (- reads standard input); JSON Lines on standard "
-           "output\n"
-           "  --headless --simulate [--levels A-B] [--runs N] [--bot NAME] [--json]\n"
-           "                          the bot plays the levels (default: every level shipped), once\n"
-           "                          each unless --runs, with bot \"lowest\" or \"random\", and prints\n"
-           "                          runs, wins, mean turns, stars and score per level\n"
-           "  --help                  show this text\n"
-           "  --version               show the version\n";
+    constexpr std::size_t kColumn = 26;  // where the help of each flag starts
+    std::string text = "usage: tarrow [options]\n  (no options)            play the game in a window\n";
+    for (const Flag& flag : Flags()) {
+        std::string left = "  " + flag.name + (flag.value.empty() ? "" : " " + flag.value);
+        if (flag.simulateOnly) left = "  " + left;
+        left += left.size() < kColumn ? std::string(kColumn - left.size(), ' ')
+                                      : "\n" + std::string(kColumn, ' ');
+        for (std::size_t start = 0, end; start < flag.help.size(); start = end + 1) {
+            end = std::min(flag.help.find('\n', start), flag.help.size());
+            text +=
+                (start == 0 ? left : std::string(kColumn, ' ')) + flag.help.substr(start, end - start) + "\n";
+        }
+    }
+    return text;
 }
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     ParseResult result;
     bool simulateOnly = false;  // a flag of --simulate was given
-    CommandLine& o = result.options;
     for (std::size_t i = 0; i < args.size() && result.error.empty(); ++i) {
-        const std::string& flag = args[i];
-        auto value = [&]() -> std::optional<std::string> {
-            if (i + 1 >= args.size()) {
-                result.error = flag + " needs a value";
-                return std::nullopt;
-            }
-            return args[++i];
-        };
-        if (flag == "--headless") {
-            o.headless = true;
-        } else if (flag == "--help" || flag == "-h") {
-            o.help = true;
-        } else if (flag == "--version") {
-            o.version = true;
-        } else if (flag == "--screenshot") {
-            if (auto v = value()) o.screenshot = *v;
-        } else if (flag == "--assets") {
-            if (auto v = value()) o.assets = *v;
-        } else if (flag == "--data-dir") {
-            if (auto v = value()) o.dataDir = *v;
-        } else if (flag == "--config") {
-            if (auto v = value()) o.config = *v;
-        } else if (flag == "--frames") {
-            if (auto v = value()) {
-                o.frames = ParseWhole<int>(*v);
-                if (!o.frames) result.error = "--frames needs a whole number of frames, not \"" + *v + "\"";
-            }
-        } else if (flag == "--seed") {
-            if (auto v = value()) {
-                o.seed = ParseWhole<uint32_t>(*v);
-                if (!o.seed)
-                    result.error = "--seed needs a whole number from 0 to 4294967295, not \"" + *v + "\"";
-            }
-        } else if (flag == "--set") {
-            if (auto v = value()) {
-                std::size_t equals = v->find('=');
-                if (equals == std::string::npos || equals == 0)
-                    result.error = "--set needs NAME=VALUE, not \"" + *v + "\"";
-                else
-                    o.settings.emplace_back(v->substr(0, equals), v->substr(equals + 1));
-            }
-        } else if (flag == "--level") {
-            if (auto v = value()) {
-                o.level = ParseWhole<int>(*v);
-                if (!o.level || *o.level < 1)
-                    result.error = "--level needs a level number from 1, not \"" + *v + "\"";
-            }
-        } else if (flag == "--script") {
-            if (auto v = value()) o.script = *v;
-        } else if (flag == "--simulate") {
-            o.simulate = true;
-        } else if (flag == "--levels") {
-            if (auto v = value()) ParseLevels(*v, o, result.error);
-        } else if (flag == "--runs") {
-            if (auto v = value()) {
-                auto runs = ParseWhole<int>(*v);
-                if (!runs || *runs < 1)
-                    result.error = "--runs needs a whole number of runs from 1, not \"" + *v + "\"";
-                else
-                    o.runs = *runs;
-            }
-        } else if (flag == "--bot") {
-            if (auto v = value()) {
-                o.bot = *v;
-                if (!Bot::Known(o.bot)) result.error = "--bot: there is no bot named \"" + *v + "\"";
-            }
-        } else if (flag == "--json") {
-            o.json = true;
+        const Flag* flag = FindFlag(args[i]);
+        if (!flag) {
+            result.error = "unknown option \"" + args[i] + "\"";
+        } else if (!flag->value.empty() && i + 1 >= args.size()) {
+            result.error = args[i] + " needs a value";
         } else {
-            result.error = "unknown option \"" + flag + "\"";
+            result.error = flag->apply(result.options, flag->value.empty() ? std::string() : args[++i]);
+            simulateOnly = simulateOnly || flag->simulateOnly;
         }
-        if (result.error.empty()) simulateOnly = simulateOnly || IsSimulateFlag(flag);
     }
-    if (result.error.empty()) result.error = CheckCombination(o, simulateOnly);
+    if (result.error.empty()) result.error = CheckCombination(result.options, simulateOnly);
     return result;
 }
 

@@ -1,37 +1,40 @@
 // The script driver: plays the game headless from a list of commands and reports in JSON Lines.
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <iosfwd>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "app/ScriptParser.h"
 #include "platform/math/Vector2.h"
 
 namespace engine {
 class Engine;
 class GameObject;
-}
+}  // namespace engine
 
 namespace tarrow {
 
-// One line of a script: the command, its arguments and where it stood.
-struct ScriptCommand {
-    int line = 0;
+class ScriptDriver;
+
+// One row of the driver's table of commands: how a line is checked and what it does.
+struct ScriptCommandRow {
+    using Args = std::vector<std::string>;
     std::string name;
-    std::vector<std::string> args;
+    std::size_t minArgs = 0, maxArgs = 0;
+    std::string usage;  // the line as the refusal quotes it: "aim DEGREES [LENGTH]"
+    // What is wrong with the arguments, empty when they are good; none checks only their count.
+    std::function<std::string(const Args& args)> check;
+    // Carries the command out; false (the driver's error set) stops the script.
+    std::function<bool(ScriptDriver& driver, const ScriptCommand& command)> action;
+    // For a value that may hold spaces: how many arguments the line has at most, the last keeping the rest
+    // of the line; none splits every word.
+    std::function<std::size_t(const Args& args)> restAt = {};
 };
-
-struct ScriptParse {
-    std::vector<ScriptCommand> commands;
-    // "SOURCE:LINE: what is wrong" for the first bad line; empty when every line is good.
-    std::string error;
-};
-
-// Reads a whole script: one command a line, `#` starts a comment, blank lines are skipped. Every line is
-// checked (the command is known, its arguments are there and of the right kind) before anything runs.
-ScriptParse ParseScript(std::string_view text, const std::string& source);
 
 class ScriptDriver {
 public:
@@ -68,8 +71,10 @@ public:
     // The level has been won or lost since it began.
     bool LevelEnded() const { return completed_ || lost_; }
     bool LevelWon() const { return completed_; }
-    // The state object that `state` prints and `expect` reads.
-    static nlohmann::ordered_json State();
+    // The commands a script may use, one row each, in the order the README lists them.
+    static const std::vector<ScriptCommandRow>& Commands();
+    // The row of the command `name`; null when there is none.
+    static const ScriptCommandRow* FindCommand(std::string_view name);
 
 private:
     bool Execute(const ScriptCommand& command);

@@ -12,6 +12,7 @@
 #include "core/EventDispatcher.h"
 #include "core/LevelController.h"
 #include "core/ObjectPools.h"
+#include "core/PlayField.h"
 #include "platform/loop/Engine.h"
 #include "platform/random/Random.h"
 #include "platform/resources/Resources.h"
@@ -62,7 +63,7 @@ void FillBoard(MapLevel& map) {
 
 // A ball from the gun's line in a steep upward direction that differs from ball to ball.
 void Launch(Weapon& ball, int index) {
-    ball.transform().SetPosition({-3.5f + 7.f * static_cast<float>(index % 97) / 97.f, -6.088f, 0});
+    ball.transform().SetPosition({-3.5f + 7.f * static_cast<float>(index % 97) / 97.f, PlayField::kGunY, 0});
     const float x = -0.8f + 1.6f * static_cast<float>(index % 31) / 31.f;
     ball.InitMoving({x, 1});
     ball.isMoving = true;
@@ -82,7 +83,7 @@ void BM_FullBoardFrame(benchmark::State& state) {
     std::vector<Weapon*> balls;
     for (int i = 0; i < state.range(0); ++i) {
         auto* ball = ObjectPools::Instance()
-                         ->GetPooledObject(ObjectPools::SlotWeapon, {0, -6.088f, 0}, 0)
+                         ->GetPooledObject(ObjectPools::SlotWeapon, {0, PlayField::kGunY, 0}, 0)
                          ->GetComponent<Weapon>();
         ball->Init();
         Launch(*ball, i);

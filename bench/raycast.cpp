@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/GameLayers.h"
 #include "platform/loop/Engine.h"
 #include "platform/math/Mathf.h"
 #include "platform/physics/Physics2D.h"
@@ -77,10 +78,10 @@ struct Setup {
     Engine engine;
     b2World bare{b2Vec2(0, 0)};
     std::vector<Ray> rays = Shots();
-    LayerMask mask = LayerMask::GetMask({"SideWall1", "SideWall2", "SideWall3", "Platform", "Item", "Tile"});
+    LayerMask mask = tarrow::GameLayers::BallMask();
 
     Setup() {
-        int tile = LayerMask::NameToLayer("Tile");
+        int tile = tarrow::GameLayers::Number(tarrow::GameLayers::kTile);
         for (const BoxPlacement& placed : Board()) {
             GameObject* object = NewGameObject("box");
             object->SetLayer(tile);

@@ -34,15 +34,13 @@ void Item::Init(int IndexItem, std::shared_ptr<engine::Sprite> SpriteItem, Node 
 }
 
 void Item::ListenToEndTurn() {
-    if (registeredEndTurn_) return;
+    if (listeners_.registered()) return;
     AcOnEndTurn = EventFramework::EventCallback(this, &Item::EndTurn);
-    EventDispatcherExtension::RegisterListener(this, EventID::OnEndTurn, AcOnEndTurn);
-    registeredEndTurn_ = true;
+    listeners_.Register();
 }
 
 void Item::OnDisable() {
-    if (registeredEndTurn_) EventDispatcherExtension::RemoveListener(this, EventID::OnEndTurn, AcOnEndTurn);
-    registeredEndTurn_ = false;
+    listeners_.Remove();
     isDrop = false;
     isCollider = true;
 }

@@ -6,6 +6,7 @@
 
 #include "board/Node.h"
 #include "core/EventCallback.h"
+#include "core/ListenerTable.h"
 #include "platform/math/Vector2.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Object.h"
@@ -52,7 +53,7 @@ protected:
     void LeaveBoard();
 
 private:
-    bool registeredEndTurn_ = false;
+    EventFramework::ListenerTable listeners_{{EventFramework::EventID::OnEndTurn, &AcOnEndTurn}};
 };
 
 }  // namespace tarrow

@@ -1,6 +1,6 @@
 #include "board/LevelFile.h"
 
-#include <charconv>
+#include "platform/text/ParseNumber.h"
 
 namespace tarrow {
 namespace {
@@ -63,13 +63,10 @@ std::vector<std::string> SplitValues(std::string_view line) {
     return values;
 }
 
+// A value as the game's file reader takes it: one leading plus sign is allowed.
 std::optional<int32_t> ParseInt32(std::string_view value) {
     if (!value.empty() && value.front() == '+') value.remove_prefix(1);
-    if (value.empty() || value.front() == '+') return std::nullopt;
-    int32_t result = 0;
-    auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), result);
-    if (ec != std::errc() || end != value.data() + value.size()) return std::nullopt;
-    return result;
+    return engine::ParseNumber<int32_t>(value);
 }
 
 LevelFileResult ParseLevelFile(std::string_view text, const std::string& path) {

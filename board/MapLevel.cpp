@@ -6,12 +6,15 @@
 
 #include "board/Item.h"
 #include "board/ItemRotate.h"
+#include "board/ItemStyle.h"
 #include "board/Tile.h"
 #include "board/Tile_Half.h"
 #include "core/AudioManager.h"
 #include "core/EventDispatcherExtension.h"
+#include "core/GameLayers.h"
 #include "core/LevelController.h"
 #include "core/ObjectPools.h"
+#include "core/PlayField.h"
 #include "level_play/GameLevel.h"
 #include "level_play/GuideController.h"
 #include "platform/log/Log.h"
@@ -30,15 +33,12 @@ using EventFramework::EventDispatcherExtension;
 using EventFramework::EventID;
 
 namespace {
-constexpr float kPlayerY = -6.088f;
 // A move ends when less than this is left of the way; the board is then put exactly on its target.
 constexpr float kMoveSnap = 0.05f;
 constexpr float kMoveFactor = 0.15f;
 constexpr float kRowGrowSpeed = 4;
 constexpr float kSpawnGrowSpeed = 2;
 constexpr float kBlastRadius = 1.8384775f;
-constexpr int kLaserItem = 3;
-constexpr int kRotateItem = 2;
 constexpr int kKindsSpawned = 6;  // spawned tiles are plain: kinds 0 to 5
 // The side neighbours of a cell, in the order they are tried.
 constexpr Node kSides[] = {{-1, 0}, {0, -1}, {0, 1}, {1, 0}};
@@ -63,24 +63,18 @@ void MapLevel::Awake() {
     Ac_OnEndTurn = {this, &MapLevel::OnEndTurn};
     Ac_OnMovingMap_Up = {this, &MapLevel::OnMovingMap_UpEvent};
     Ac_Complete = {this, &MapLevel::OnComplete};
-    EventDispatcherExtension::RegisterListeners(this, Listeners());
+    listeners_.Register();
 }
 
 void MapLevel::OnDestroy() {
-    EventDispatcherExtension::RemoveListeners(this, Listeners());
-}
-
-std::array<std::pair<EventID, EventFramework::EventCallback*>, 3> MapLevel::Listeners() {
-    return {{{EventID::OnEndTurn, &Ac_OnEndTurn},
-             {EventID::OnMovingMap_Up, &Ac_OnMovingMap_Up},
-             {EventID::OnComplete, &Ac_Complete}}};
+    listeners_.Remove();
 }
 
 void MapLevel::CreatePlayer() {
     const std::string path = "Prefabs/Player" + std::to_string(LevelController::indexPlay + 1);
     Ref<GameObject> object = engine::Resources::Instantiate(path, transformPlay.get());
     if (!object) return;
-    object->transform().SetPosition({0, kPlayerY, 0});
+    object->transform().SetPosition({0, PlayField::kGunY, 0});
     object->transform().SetAngle(0);
     player = object->GetComponent<Player>();
     if (player) player->Init();
@@ -141,7 +135,7 @@ void MapLevel::PlaceTile(int kind, int column, Objects& newObjects) {
 
 GameObject* MapLevel::CreateItem(int kind, Node node, Vector3 position) {
     ObjectPools* pools = ObjectPools::Instance();
-    if (kind == kRotateItem) {
+    if (kind == Item_Rotate) {
         const int slot = Random::Range(ObjectPools::SlotItemRotate0, ObjectPools::SlotItemRotate1 + 1);
         GameObject* object = pools->GetPooledObject(slot, position, 0);
         object->GetComponent<ItemRotate>()->Init(kind, slot, node);
@@ -160,7 +154,7 @@ void MapLevel::PlaceItems(std::vector<int>& freeColumns, Objects& newObjects) {
             if (Random::Range(0, 100) > chance) continue;
             const auto at = freeColumns.begin() + Random::Range(0, static_cast<int>(freeColumns.size()));
             GameObject* item = CreateItem(kind, Node(*at, indexRowMap), EntryPosition(*at));
-            if (kind == kLaserItem && Random::Range(0, 100) >= 50) item->transform().SetAngle(90);
+            if (kind == Item_Lasers && Random::Range(0, 100) >= 50) item->transform().SetAngle(90);
             PutOnBoard(Node(*at, indexRowMap), *item, newObjects);
             freeColumns.erase(at);
         }
@@ -225,7 +219,8 @@ engine::Routine MapLevel::ScaleObject(Ref<GameObject> objectTile, float timeScal
         co_await engine::NextFrame();
     } while (s < 1);
     SetScale({objectTile}, 1);
-    if (objectTile && objectTile->CompareTag("Tile")) objectTile->GetComponent<Tile>()->SetSpriteHit(0.5f);
+    if (objectTile && objectTile->CompareTag(GameLayers::kTile))
+        objectTile->GetComponent<Tile>()->SetSpriteHit(0.5f);
 }
 
 std::vector<Node> MapLevel::ListNodeMap() const {
@@ -239,7 +234,7 @@ std::vector<Node> MapLevel::ListNodeMap() const {
 bool MapLevel::CheckTileInMap() const {
     const auto& children = transform().children();
     return std::any_of(children.begin(), children.end(),
-                       [](const engine::Transform* child) { return child->CompareTag("Tile"); });
+                       [](const engine::Transform* child) { return child->CompareTag(GameLayers::kTile); });
 }
 
 void MapLevel::OnEndTurn() {
@@ -297,13 +292,13 @@ void MapLevel::CheckObjectMap_Down_Bottom() {
     for (const auto& [node, object] : dictionaryMap) {
         if (!object) continue;
         const float y = object->transform().position().y;
-        if (object->CompareTag("Tile") && y <= line + Pitch() && !warned) {
+        if (object->CompareTag(GameLayers::kTile) && y <= line + Pitch() && !warned) {
             warned = true;
             PlaySound(audio.get(), "Warning");
             if (warning) warning->SetActive(true);
         }
         if (y > line) continue;
-        if (!object->CompareTag("Item")) {
+        if (!object->CompareTag(GameLayers::kItem)) {
             if (GameLevel* level = GameLevel::Instance()) level->GameOver();
             return;
         }
@@ -336,7 +331,7 @@ void MapLevel::DeactivateTilesNear(engine::Vector2 centre) {
 std::vector<Tile*> MapLevel::TilesOnBoard() const {
     std::vector<Tile*> tiles;
     for (const auto& [node, object] : dictionaryMap)
-        if (object && object->CompareTag("Tile"))
+        if (object && object->CompareTag(GameLayers::kTile))
             if (Tile* tile = object->GetComponent<Tile>()) tiles.push_back(tile);
     return tiles;
 }
@@ -390,7 +385,8 @@ engine::Routine MapLevel::DeactivateBoom(Ref<GameObject> objectTile) {
 
 Tile* MapLevel::TileAt(Node node) const {
     auto found = dictionaryMap.find(node);
-    if (found == dictionaryMap.end() || !found->second || !found->second->CompareTag("Tile")) return nullptr;
+    if (found == dictionaryMap.end() || !found->second || !found->second->CompareTag(GameLayers::kTile))
+        return nullptr;
     return found->second->GetComponent<Tile>();
 }
 
@@ -408,15 +404,14 @@ void MapLevel::TelePortTile(GameObject& tileTelePort) {
 }
 
 Item* MapLevel::GetPosition_BlackHole(Node node) {
-    constexpr int kBlackHole = 4;
     for (const auto& [cell, object] : dictionaryMap) {
-        if (cell == node || !object || !object->CompareTag("Item")) continue;
-        if (Item* item = object->GetComponent<Item>(); item && item->indexItem == kBlackHole) return item;
+        if (cell == node || !object || !object->CompareTag(GameLayers::kItem)) continue;
+        if (Item* item = object->GetComponent<Item>(); item && item->indexItem == Item_BlackHole) return item;
     }
     const std::vector<Node> free = ListNodeMap();
     if (free.empty()) return nullptr;
     const Node cell = free[Random::Range(0, static_cast<int>(free.size()))];
-    GameObject* object = CreateItem(kBlackHole, cell, PositionNode(cell));
+    GameObject* object = CreateItem(Item_BlackHole, cell, PositionNode(cell));
     Objects grown;
     PutOnBoard(cell, *object, grown);
     StartCoroutine(ScaleObject(object, kSpawnGrowSpeed));

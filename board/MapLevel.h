@@ -17,6 +17,7 @@
 #include "core/EventCallback.h"
 #include "core/EventID.h"
 #include "core/EventParam.h"
+#include "core/ListenerTable.h"
 #include "core/Singleton.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/math/Vector2.h"
@@ -165,8 +166,10 @@ protected:
     void OnDestroy() override;
 
 private:
-    // The stored bus callbacks with their events, registered and removed as one.
-    std::array<std::pair<EventFramework::EventID, EventFramework::EventCallback*>, 3> Listeners();
+    // The stored callbacks above with their events.
+    EventFramework::ListenerTable listeners_{{EventFramework::EventID::OnEndTurn, &Ac_OnEndTurn},
+                                             {EventFramework::EventID::OnMovingMap_Up, &Ac_OnMovingMap_Up},
+                                             {EventFramework::EventID::OnComplete, &Ac_Complete}};
     void OnMovingMap_UpEvent(const EventFramework::EventParam& param);
     float Pitch() const { return sizeTile + sizeGap; }
     using Objects = std::vector<engine::Ref<engine::GameObject>>;

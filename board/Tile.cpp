@@ -9,6 +9,7 @@
 #include "core/AudioManager.h"
 #include "core/EventDispatcherExtension.h"
 #include "core/GameHelper.h"
+#include "core/GameLayers.h"
 #include "core/ObjectPools.h"
 #include "level_play/CanvasTextAdd.h"
 #include "level_play/GameLevel.h"
@@ -26,12 +27,9 @@ namespace {
 using EventFramework::EventDispatcherExtension;
 using EventFramework::EventID;
 
-constexpr int kLayerTile = 13;
-
 // Everything a ball's cast stops at; a moving tile turns at the same things.
 engine::LayerMask CollisionMask() {
-    static const engine::LayerMask mask =
-        engine::LayerMask::GetMask({"SideWall1", "SideWall2", "SideWall3", "Tile", "Platform", "Item"});
+    static const engine::LayerMask mask = GameLayers::BallMask();
     return mask;
 }
 
@@ -82,16 +80,13 @@ void Tile::ShowNumber() {
 }
 
 void Tile::OnGenerator() {
-    if (!ListensToEndTurn() || registeredEndTurn_) return;
+    if (!ListensToEndTurn() || listeners_.registered()) return;
     AcOnEndTurn = EventFramework::EventCallback(this, &Tile::OnEndTurn);
-    EventDispatcherExtension::RegisterListener(this, EventID::OnEndTurn, AcOnEndTurn);
-    registeredEndTurn_ = true;
+    listeners_.Register();
 }
 
 void Tile::OnDisable() {
-    if (!registeredEndTurn_) return;
-    EventDispatcherExtension::RemoveListener(this, EventID::OnEndTurn, AcOnEndTurn);
-    registeredEndTurn_ = false;
+    listeners_.Remove();
 }
 
 void Tile::HitTile(int damage, engine::AudioSource* audio) {
@@ -143,7 +138,7 @@ void Tile::Slide() {
     gameObject().SetLayer(engine::LayerMask::IgnoreRaycast);
     const engine::Vector2 from = transform().position();
     if (engine::Physics2D::Raycast(from, {-speed, 0}, size + 0.05f, CollisionMask())) speed = -speed;
-    gameObject().SetLayer(kLayerTile);
+    gameObject().SetLayer(GameLayers::Number(GameLayers::kTile));
     transform().Translate({-speed * engine::Time::deltaTime(), 0, 0});
 }
 

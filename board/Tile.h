@@ -8,6 +8,7 @@
 #include "board/Node.h"
 #include "core/Color32.h"
 #include "core/EventCallback.h"
+#include "core/ListenerTable.h"
 #include "platform/math/Vector3.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Object.h"
@@ -95,7 +96,7 @@ private:
     void ShowBreakEffect();
     void ReturnToPool();
 
-    bool registeredEndTurn_ = false;
+    EventFramework::ListenerTable listeners_{{EventFramework::EventID::OnEndTurn, &AcOnEndTurn}};
 };
 
 }  // namespace tarrow

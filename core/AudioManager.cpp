@@ -3,14 +3,15 @@
 #include <algorithm>
 #include <cctype>
 
+#include "core/StoredKeys.h"
 #include "platform/log/Log.h"
 #include "platform/storage/PlayerPrefs.h"
 
 namespace tarrow {
 namespace {
 
-const char* const kMusicKey = "MUSIC_VOLUME";
-const char* const kEffectKey = "EFFECT_VOLUME";
+const std::string& kMusicKey = StoredKeys::MusicVolume;
+const std::string& kEffectKey = StoredKeys::EffectVolume;
 
 std::string Lower(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });

@@ -1,6 +1,5 @@
 #include "core/Config.h"
 
-#include <charconv>
 #include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -8,6 +7,8 @@
 #include <variant>
 
 #include "platform/log/Log.h"
+#include "platform/net/Json.h"
+#include "platform/text/ParseNumber.h"
 
 namespace tarrow {
 namespace {
@@ -64,13 +65,6 @@ std::string Assign(const Setting& setting, const nlohmann::json& value) {
     return {};
 }
 
-// The parse error without the library's "[json.exception...]" tag.
-std::string Reason(const nlohmann::json::exception& error) {
-    const std::string_view what = error.what();
-    const size_t tag = what.find("] ");
-    return std::string(tag == std::string_view::npos ? what : what.substr(tag + 2));
-}
-
 }  // namespace
 
 std::filesystem::path Config::SettingsFile(const std::filesystem::path& dataFolder) {
@@ -80,19 +74,12 @@ std::filesystem::path Config::SettingsFile(const std::filesystem::path& dataFold
 SettingsLoad Config::LoadSettings(const std::filesystem::path& file) {
     std::error_code error;
     if (!std::filesystem::exists(file, error)) return SettingsLoad::Missing;
-    std::ifstream in(file);
-    if (!in) {
-        engine::Log::Warning(file.string() + ": cannot be read; no setting of it is used");
+    const engine::JsonRead read = engine::ReadJsonFile(file);
+    if (!read.document) {
+        engine::Log::Warning(file.string() + ": " + read.problem + "; no setting of it is used");
         return SettingsLoad::Broken;
     }
-    nlohmann::json settings;
-    try {
-        settings = nlohmann::json::parse(in);
-    } catch (const nlohmann::json::parse_error& problem) {
-        engine::Log::Warning(file.string() + ": not valid JSON (" + Reason(problem) +
-                             "); no setting of it is used");
-        return SettingsLoad::Broken;
-    }
+    const nlohmann::json& settings = *read.document;
     if (!settings.is_object()) {
         engine::Log::Warning(file.string() +
                              ": must hold one JSON object of settings; no setting of it is used");
@@ -110,12 +97,9 @@ std::string Config::ApplyOverride(std::string_view name, std::string_view value)
     const Setting* setting = Find(name);
     if (!setting) return "unknown setting " + Quoted(name);
     if (std::holds_alternative<std::string*>(setting->value)) return Assign(*setting, std::string(value));
-    int number = 0;
-    const auto [end, problem] = std::from_chars(value.data(), value.data() + value.size(), number);
-    if (problem != std::errc() || end != value.data() + value.size()) {
-        return Quoted(name) + " must be a whole number of pixels";
-    }
-    return Assign(*setting, number);
+    const std::optional<int> number = engine::ParseNumber<int>(value);
+    if (!number) return Quoted(name) + " must be a whole number of pixels";
+    return Assign(*setting, *number);
 }
 
 void Config::ResetSettings() {

@@ -1,23 +1,24 @@
 #include "core/DataFile.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 
 #include "core/SpriteLibrary.h"
 #include "platform/log/Log.h"
+#include "platform/net/Json.h"
 
 namespace tarrow {
 
 bool DataFile::Read(const std::filesystem::path& file,
                     const std::function<void(const nlohmann::json&)>& read) {
-    std::ifstream in(file);
-    if (!in) {
-        engine::Log::Error("data table " + file.string() + " cannot be opened; the table stays empty");
+    const engine::JsonRead document = engine::ReadJsonFile(file);
+    if (!document.document) {
+        engine::Log::Error("data table " + file.string() + " " + document.problem +
+                           "; the table stays empty");
         return false;
     }
     try {
-        read(nlohmann::json::parse(in));
+        read(*document.document);
         return true;
     } catch (const nlohmann::json::exception& e) {
         engine::Log::Error("data table " + file.string() + " cannot be read: " + e.what() +

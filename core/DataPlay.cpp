@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/DataFile.h"
-#include "core/ShopKeys.h"
+#include "core/StoredKeys.h"
 #include "platform/log/Log.h"
 
 namespace tarrow {
@@ -34,7 +34,7 @@ std::string DataPlay::SharedWeaponBlockKey(const std::vector<ParamPlay>& sets) {
     std::map<std::string, std::pair<std::size_t, std::size_t>> owners;
     for (std::size_t p = 0; p < sets.size(); ++p)
         for (std::size_t w = 0; w < sets[p].arrParamWeapon.size(); ++w) {
-            const std::string key = ShopKeys::WeaponBlock(static_cast<int>(p), static_cast<int>(w));
+            const std::string key = StoredKeys::WeaponBlock(static_cast<int>(p), static_cast<int>(w));
             auto [at, fresh] = owners.try_emplace(key, p, w);
             if (!fresh)
                 return key + " (set " + std::to_string(at->second.first) + " ball " +

@@ -39,12 +39,4 @@ void EventDispatcherExtension::RemoveListener(const engine::Component*, EventID 
         dispatcher->RemoveListener(eventID, callback);
 }
 
-void EventDispatcherExtension::RegisterListeners(const engine::Component* listener, Listeners listeners) {
-    for (auto [eventID, callback] : listeners) RegisterListener(listener, eventID, *callback);
-}
-
-void EventDispatcherExtension::RemoveListeners(const engine::Component* sender, Listeners listeners) {
-    for (auto [eventID, callback] : listeners) RemoveListener(sender, eventID, *callback);
-}
-
 }  // namespace EventFramework

@@ -1,9 +1,6 @@
 // The shortcuts every component uses to reach the bus; the first argument names the caller only.
 #pragma once
 
-#include <span>
-#include <utility>
-
 #include "core/EventCallback.h"
 #include "core/EventID.h"
 #include "core/EventParam.h"
@@ -25,11 +22,6 @@ public:
     // Removes only if a dispatcher exists: at shutdown components die in any order, so none is no error.
     static void RemoveListener(const engine::Component* sender, EventID eventID,
                                const EventCallback& callback);
-
-    // A component's stored callbacks with their events, registered together and removed together.
-    using Listeners = std::span<const std::pair<EventID, EventCallback*>>;
-    static void RegisterListeners(const engine::Component* listener, Listeners listeners);
-    static void RemoveListeners(const engine::Component* sender, Listeners listeners);
 };
 
 }  // namespace EventFramework

@@ -1,6 +1,6 @@
 #include "core/LevelController.h"
 
-#include "core/ShopKeys.h"
+#include "core/StoredKeys.h"
 #include "platform/log/Log.h"
 #include "platform/resources/Resources.h"
 #include "platform/storage/PlayerPrefs.h"
@@ -33,12 +33,12 @@ void LevelController::Awake() {
 }
 
 int32_t LevelController::StoredPlaySelect() const {
-    return StoredIndex(ShopKeys::strPlaySelect, data.listParamPlay.size(), "gun/ball set");
+    return StoredIndex(StoredKeys::PlaySelect, data.listParamPlay.size(), "gun/ball set");
 }
 
 int32_t LevelController::StoredWeaponSelect(int32_t set) const {
     const bool known = set >= 0 && static_cast<std::size_t>(set) < data.listParamPlay.size();
-    return StoredIndex(ShopKeys::WeaponSelect(set), known ? data.listParamPlay[set].arrParamWeapon.size() : 0,
+    return StoredIndex(StoredKeys::WeaponSelect(set), known ? data.listParamPlay[set].arrParamWeapon.size() : 0,
                        "ball of set " + std::to_string(set));
 }
 

@@ -13,14 +13,11 @@ void BackGround::Awake() {
 void BackGround::Start() {
     if (!kept_) return;  // a later copy, on its way out
     Ac_GetBackGround = {this, &BackGround::GetBackGroundLevel};
-    EventFramework::EventDispatcherExtension::RegisterListener(this, EventFramework::EventID::OnGetBackGround,
-                                                               Ac_GetBackGround);
+    listeners_.Register();
 }
 
 void BackGround::OnDestroy() {
-    if (kept_)
-        EventFramework::EventDispatcherExtension::RemoveListener(
-            this, EventFramework::EventID::OnGetBackGround, Ac_GetBackGround);
+    listeners_.Remove();
 }
 
 void BackGround::GetBackGroundLevel() {

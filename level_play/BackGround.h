@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/EventCallback.h"
+#include "core/ListenerTable.h"
 #include "core/Singleton.h"
 #include "platform/render/Sprite.h"
 
@@ -31,6 +32,7 @@ protected:
 
 private:
     bool kept_ = false;  // this is the copy that stays
+    EventFramework::ListenerTable listeners_{{EventFramework::EventID::OnGetBackGround, &Ac_GetBackGround}};
 };
 
 }  // namespace tarrow

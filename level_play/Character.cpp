@@ -11,19 +11,13 @@ void Character::Start() {
     _OnAnm_Idle = {this, &Character::OnAnm_Idle};
     _OnAnm_Complete = {this, &Character::OnAnm_Complete};
     _OnAnm_Over = {this, &Character::OnAnm_Over};
-    EventDispatcherExtension::RegisterListeners(this, Listeners());
+    listeners_.Register();
     skeAnm = GetComponent<engine::SkeletonAnimation>();
     if (skeAnm) skeAnm->state().SetAnimation(0, Anim_Idle, true);
 }
 
 void Character::OnDestroy() {
-    EventDispatcherExtension::RemoveListeners(this, Listeners());
-}
-
-std::array<std::pair<EventID, EventFramework::EventCallback*>, 3> Character::Listeners() {
-    return {{{EventID::OnCharacterAnmIdle, &_OnAnm_Idle},
-             {EventID::OnComplete, &_OnAnm_Complete},
-             {EventID::OnGameOver, &_OnAnm_Over}}};
+    listeners_.Remove();
 }
 
 void Character::OnAnm_Idle() {

@@ -8,6 +8,7 @@
 
 #include "core/EventCallback.h"
 #include "core/EventID.h"
+#include "core/ListenerTable.h"
 #include "platform/animation/SkeletonAnimation.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Object.h"
@@ -31,7 +32,10 @@ protected:
     void OnDestroy() override;
 
 private:
-    std::array<std::pair<EventFramework::EventID, EventFramework::EventCallback*>, 3> Listeners();
+    // The stored callbacks above with their events.
+    EventFramework::ListenerTable listeners_{{EventFramework::EventID::OnCharacterAnmIdle, &_OnAnm_Idle},
+                                             {EventFramework::EventID::OnComplete, &_OnAnm_Complete},
+                                             {EventFramework::EventID::OnGameOver, &_OnAnm_Over}};
     void Play(const std::string& animation);
 };
 

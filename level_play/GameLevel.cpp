@@ -12,6 +12,7 @@
 #include "core/GameHelper.h"
 #include "core/LevelController.h"
 #include "core/ObjectPools.h"
+#include "core/StoredKeys.h"
 #include "level_play/GuideController.h"
 #include "level_play/ImageCoin.h"
 #include "level_play/ImagePause.h"
@@ -57,7 +58,7 @@ void ShowSwitch(bool on, const std::array<std::shared_ptr<engine::Sprite>, 2>& s
 }
 
 std::string LevelKey(int level) {
-    return "Level" + std::to_string(level);
+    return StoredKeys::Level(level);
 }
 
 // The panel's component, or null: small scenes may show bare panels.
@@ -70,7 +71,7 @@ T* PanelComponent(const engine::Ref<engine::GameObject>& panel) {
 
 void GameLevel::Awake() {
     gameState = GameState::GameStart;
-    coin = engine::PlayerPrefs::GetInt("Coin", 0);
+    coin = engine::PlayerPrefs::GetInt(StoredKeys::Coin, 0);
     SetText(textCoinAll, std::to_string(coin));
     audioSource = GetComponent<engine::AudioSource>();
     SetSpritePause();
@@ -89,7 +90,7 @@ void GameLevel::Start() {
     Ac_AddRescueMax = {this, &GameLevel::OnAddRescueMax};
     Ac_BreakTile = {this, &GameLevel::OnBreakTile};
     Ac_EndTurn = {this, &GameLevel::OnEndTurn};
-    EventDispatcherExtension::RegisterListeners(this, Listeners());
+    listeners_.Register();
     if (openMenuInstead) {
         BackMenu();
         return;
@@ -112,16 +113,7 @@ void GameLevel::Start() {
 }
 
 void GameLevel::OnDestroy() {
-    EventDispatcherExtension::RemoveListeners(this, Listeners());
-}
-
-std::array<std::pair<EventID, EventFramework::EventCallback*>, 6> GameLevel::Listeners() {
-    return {{{EventID::OnAddScore, &Ac_AddScore},
-             {EventID::OnAddRescue, &Ac_AddRescue},
-             {EventID::OnAddWeapon, &Ac_AddWeapon},
-             {EventID::OnAddRescueMax, &Ac_AddRescueMax},
-             {EventID::OnBreakTile, &Ac_BreakTile},
-             {EventID::OnEndTurn, &Ac_EndTurn}}};
+    listeners_.Remove();
 }
 
 void GameLevel::ShowRescueText() {
@@ -211,8 +203,8 @@ engine::Routine GameLevel::GameComplete() {
     if (AudioManager* audio = AudioManager::Instance()) audio->Play(audioSource.get(), "Complete");
     gameState = GameState::GameComplete;
     Show(panelGameComplete, true);
-    if (indexLevel == 20) engine::PlayerPrefs::SetInt("ShowGiftBox1", 1);
-    if (indexLevel == 40) engine::PlayerPrefs::SetInt("ShowGiftBox2", 1);
+    if (indexLevel == 20) engine::PlayerPrefs::SetInt(StoredKeys::ShowGiftBox1, 1);
+    if (indexLevel == 40) engine::PlayerPrefs::SetInt(StoredKeys::ShowGiftBox2, 1);
     if (engine::PlayerPrefs::GetInt(strLevelAchieved, 0) < indexLevel) {
         GameHelper::SumitScore(indexLevel, Config::LEADER_ID_LEVEL);
         engine::PlayerPrefs::SetInt(strLevelAchieved, indexLevel);
@@ -432,13 +424,13 @@ void GameLevel::ResetPlay() {
 }
 
 void GameLevel::SetTextCoin() {
-    coin = engine::PlayerPrefs::GetInt("Coin", 0);
+    coin = engine::PlayerPrefs::GetInt(StoredKeys::Coin, 0);
     SetText(textCoinAll, std::to_string(coin));
 }
 
 void GameLevel::SetAddCoin(int number) {
     coin += number;
-    engine::PlayerPrefs::SetInt("Coin", coin);
+    engine::PlayerPrefs::SetInt(StoredKeys::Coin, coin);
     SetText(textCoinAll, std::to_string(coin));
 }
 
@@ -464,7 +456,7 @@ engine::Routine GameLevel::TextCoinRunning(int addNumber) {
     const int target = coin + addNumber;
     float shown = static_cast<float>(coin);
     coin += addNumber;
-    engine::PlayerPrefs::SetInt("Coin", coin);
+    engine::PlayerPrefs::SetInt(StoredKeys::Coin, coin);
     while (shown <= static_cast<float>(target)) {
         shown += static_cast<float>(addNumber) * engine::Time::deltaTime() * 0.5f;
         SetText(textCoinAll, std::to_string(static_cast<int>(shown)));
@@ -513,7 +505,7 @@ void GameLevel::SetSpritePause() {
     const AudioManager* audio = AudioManager::Instance();
     isShowMusic = audio && audio->GetMusicVolume() > 0;
     isShowSound = audio && audio->GetEffectVolume() > 0;
-    isShowVibrate = engine::PlayerPrefs::GetInt("Vibrate", 0) == 1;
+    isShowVibrate = engine::PlayerPrefs::GetInt(StoredKeys::Vibrate, 0) == 1;
     ShowSwitch(isShowMusic, spriteButtonMusic, {&buttonMusic, &buttonMusicMap});
     ShowSwitch(isShowSound, spriteButtonSound, {&buttonSound, &buttonSoundMap});
     ShowSwitch(isShowVibrate, spriteButtonVibrate, {&buttonVibrate, &buttonVibrateMap});
@@ -549,7 +541,7 @@ void GameLevel::ToggleVibrate(const engine::Ref<engine::Image>& shown) {
     Click();
     isShowVibrate = !isShowVibrate;
     ShowSwitch(isShowVibrate, spriteButtonVibrate, {&shown});
-    engine::PlayerPrefs::SetInt("Vibrate", isShowVibrate ? 1 : 0);
+    engine::PlayerPrefs::SetInt(StoredKeys::Vibrate, isShowVibrate ? 1 : 0);
 }
 
 void GameLevel::ClickButtonBackMap_Pause() {

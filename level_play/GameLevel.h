@@ -10,7 +10,9 @@
 #include "core/EventCallback.h"
 #include "core/EventID.h"
 #include "core/EventParam.h"
+#include "core/ListenerTable.h"
 #include "core/Singleton.h"
+#include "core/StoredKeys.h"
 #include "level_play/CanvasImageCoin.h"
 #include "level_play/GameState.h"
 #include "platform/audio/AudioSource.h"
@@ -31,8 +33,8 @@ public:
     // Shared by the whole program.
     static inline int coin = 0;
     static inline GameState gameState = GameState::GameStart;
-    static inline const std::string strLevelAchieved = "LevelAchieved";
-    static inline const std::string strStarsAchieved = "StarsAchieved";
+    static inline const std::string strLevelAchieved = StoredKeys::LevelAchieved;
+    static inline const std::string strStarsAchieved = StoredKeys::StarsAchieved;
 
     // Level and progress.
     int indexLevel = 1;
@@ -185,8 +187,13 @@ protected:
     void OnDestroy() override;
 
 private:
-    // The six bus callbacks with their events, for registering and removing them alike.
-    std::array<std::pair<EventFramework::EventID, EventFramework::EventCallback*>, 6> Listeners();
+    // The stored callbacks above with their events.
+    EventFramework::ListenerTable listeners_{{EventFramework::EventID::OnAddScore, &Ac_AddScore},
+                                             {EventFramework::EventID::OnAddRescue, &Ac_AddRescue},
+                                             {EventFramework::EventID::OnAddWeapon, &Ac_AddWeapon},
+                                             {EventFramework::EventID::OnAddRescueMax, &Ac_AddRescueMax},
+                                             {EventFramework::EventID::OnBreakTile, &Ac_BreakTile},
+                                             {EventFramework::EventID::OnEndTurn, &Ac_EndTurn}};
     engine::Routine GameComplete();
     engine::Routine RunTextComplete();
     engine::Routine TextCoinRunning(int addNumber);

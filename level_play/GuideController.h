@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/Singleton.h"
+#include "core/StoredKeys.h"
 #include "level_play/StyleGuide.h"
 #include "platform/routine/Routine.h"
 #include "platform/scene/GameObject.h"
@@ -16,9 +17,9 @@ public:
     int indexObject = 0;  // the skill index or tile kind the next panel presents
     StyleGuide style = StyleGuide::ItemSupport;
     int IndexLevel = 0;  // the level being started
-    static inline const std::string strGuideLv5 = "GuideLevel5";
-    static inline const std::string strGuideLv10 = "GuideLevel10";
-    static inline const std::string strGuideLv15 = "GuideLevel15";
+    static inline const std::string strGuideLv5 = StoredKeys::GuideLevel5;
+    static inline const std::string strGuideLv10 = StoredKeys::GuideLevel10;
+    static inline const std::string strGuideLv15 = StoredKeys::GuideLevel15;
 
     // A level begins: its guide, or play at once. A guide still pending or shown from an earlier start
     // goes first, so a level never shows two.

@@ -16,15 +16,11 @@ void ImagePause::Awake() {
 void ImagePause::Start() {
     Ac_ShowImagePause = {this, &ImagePause::OnShowImagePause};
     Ac_HideImagePause = {this, &ImagePause::OnHideImagePause};
-    EventDispatcherExtension::RegisterListeners(this, Listeners());
+    listeners_.Register();
 }
 
 void ImagePause::OnDestroy() {
-    EventDispatcherExtension::RemoveListeners(this, Listeners());
-}
-
-std::array<std::pair<EventID, EventFramework::EventCallback*>, 2> ImagePause::Listeners() {
-    return {{{EventID::OnShowImagePause, &Ac_ShowImagePause}, {EventID::OnHideImagePause, &Ac_HideImagePause}}};
+    listeners_.Remove();
 }
 
 void ImagePause::Trigger(const char* trigger, const char* other) {

@@ -6,6 +6,7 @@
 
 #include "core/EventCallback.h"
 #include "core/EventID.h"
+#include "core/ListenerTable.h"
 #include "core/Singleton.h"
 #include "platform/animation/Animator.h"
 #include "platform/math/Vector2.h"
@@ -32,7 +33,9 @@ protected:
     void OnDestroy() override;
 
 private:
-    std::array<std::pair<EventFramework::EventID, EventFramework::EventCallback*>, 2> Listeners();
+    // The stored callbacks above with their events.
+    EventFramework::ListenerTable listeners_{{EventFramework::EventID::OnShowImagePause, &Ac_ShowImagePause},
+                                             {EventFramework::EventID::OnHideImagePause, &Ac_HideImagePause}};
     // Sets `trigger` and drops the other one, so a trigger no state took cannot fire later.
     void Trigger(const char* trigger, const char* other);
 };

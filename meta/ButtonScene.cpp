@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/StoredKeys.h"
 #include "meta/GameMap.h"
 #include "platform/storage/PlayerPrefs.h"
 
@@ -13,7 +14,7 @@ int ButtonScene::StoredStars(const std::string& key) {
 
 void ButtonScene::Init(int IndexButton) {
     indexButton = IndexButton;
-    nameButton = "Level" + std::to_string(IndexButton + 1);
+    nameButton = StoredKeys::Level(IndexButton + 1);
     const auto& children = transform().children();
     if (!children.empty()) textLevel = children[0]->gameObject().GetComponent<engine::Text>();
     if (children.size() > 1) stars = &children[1]->gameObject();

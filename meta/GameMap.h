@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/Singleton.h"
+#include "core/StoredKeys.h"
 #include "meta/ButtonScene.h"
 #include "platform/math/Rect.h"
 #include "platform/math/Vector2.h"
@@ -23,7 +24,7 @@ class GameMap : public Singleton<GameMap> {
 public:
     // The object whose children are the level buttons, in level order.
     static inline const std::string kButtonScenes = "ButtonScenes";
-    static inline const std::string strImageCharacter = "ImageCharacter";
+    static inline const std::string& strImageCharacter = StoredKeys::ImageCharacter;
     // How far above its button the marker stands, in the map's units.
     static constexpr float kMarkerRise = 160;
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/Singleton.h"
+#include "core/StoredKeys.h"
 #include "platform/math/Vector2.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/GameObject.h"
@@ -16,7 +17,7 @@ namespace tarrow {
 
 class GameMenu : public Singleton<GameMenu> {
 public:
-    static inline const std::string strCoin = "Coin";
+    static inline const std::string& strCoin = StoredKeys::Coin;
     // The scene the play button opens.
     static inline const std::string sceneLoading = "SceneLoading";
 

@@ -1,7 +1,7 @@
 #include "meta/ImagePlayer.h"
 
 #include "core/LevelController.h"
-#include "core/ShopKeys.h"
+#include "core/StoredKeys.h"
 #include "platform/scene/GameObject.h"
 #include "platform/storage/PlayerPrefs.h"
 
@@ -19,20 +19,20 @@ void ImagePlayer::Start() {
 }
 
 bool ImagePlayer::CheckPrefabsShow() const {
-    return index == 0 || engine::PlayerPrefs::GetInt(ShopKeys::PlayActivate(index), 0) != 0;
+    return index == 0 || engine::PlayerPrefs::GetInt(StoredKeys::PlayActivate(index), 0) != 0;
 }
 
 void ImagePlayer::SetPrefabsBlock(int indexWeapon) {
-    engine::PlayerPrefs::SetInt(ShopKeys::WeaponBlock(index, indexWeapon), 1);
+    engine::PlayerPrefs::SetInt(StoredKeys::WeaponBlock(index, indexWeapon), 1);
 }
 
 void ImagePlayer::SetPrefabsSelect(int IndexWeapon) {
-    engine::PlayerPrefs::SetInt(ShopKeys::WeaponSelect(index), IndexWeapon);
+    engine::PlayerPrefs::SetInt(StoredKeys::WeaponSelect(index), IndexWeapon);
     indexWeaponSelect = IndexWeapon;
 }
 
 bool ImagePlayer::IsBought(int indexWeapon) const {
-    return indexWeapon == 0 || engine::PlayerPrefs::GetInt(ShopKeys::WeaponBlock(index, indexWeapon), 0) != 0;
+    return indexWeapon == 0 || engine::PlayerPrefs::GetInt(StoredKeys::WeaponBlock(index, indexWeapon), 0) != 0;
 }
 
 }  // namespace tarrow

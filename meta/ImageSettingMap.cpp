@@ -1,12 +1,8 @@
 #include "meta/ImageSettingMap.h"
 
-#include "core/EventDispatcherExtension.h"
 #include "platform/scene/GameObject.h"
 
 namespace tarrow {
-
-using EventFramework::EventDispatcherExtension;
-using EventFramework::EventID;
 
 void ImageSettingMap::Awake() {
     theAnimator = GetComponent<engine::Animator>();
@@ -15,16 +11,11 @@ void ImageSettingMap::Awake() {
 void ImageSettingMap::Start() {
     Ac_ShowImageSettingMap = {this, &ImageSettingMap::OnShowImageSettingMap};
     Ac_HideImageSettingMap = {this, &ImageSettingMap::OnHideImageSettingMap};
-    EventDispatcherExtension::RegisterListeners(this, Listeners());
+    listeners_.Register();
 }
 
 void ImageSettingMap::OnDestroy() {
-    EventDispatcherExtension::RemoveListeners(this, Listeners());
-}
-
-std::array<std::pair<EventID, EventFramework::EventCallback*>, 2> ImageSettingMap::Listeners() {
-    return {{{EventID::OnShowImageSettingMap, &Ac_ShowImageSettingMap},
-             {EventID::OnHideImageSettingMap, &Ac_HideImageSettingMap}}};
+    listeners_.Remove();
 }
 
 // The other trigger is dropped, so one that no state took cannot fire later.

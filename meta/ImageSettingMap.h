@@ -1,11 +1,9 @@
 // The map's settings pop-up: its animator shows and hides it as the map's settings button asks.
 #pragma once
 
-#include <array>
-#include <utility>
-
 #include "core/EventCallback.h"
 #include "core/EventID.h"
+#include "core/ListenerTable.h"
 #include "platform/animation/Animator.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Object.h"
@@ -26,7 +24,10 @@ protected:
     void OnDestroy() override;
 
 private:
-    std::array<std::pair<EventFramework::EventID, EventFramework::EventCallback*>, 2> Listeners();
+    // The stored callbacks above with their events.
+    EventFramework::ListenerTable listeners_{
+        {EventFramework::EventID::OnShowImageSettingMap, &Ac_ShowImageSettingMap},
+        {EventFramework::EventID::OnHideImageSettingMap, &Ac_HideImageSettingMap}};
 };
 
 }  // namespace tarrow

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/ShopKeys.h"
+#include "core/StoredKeys.h"
 #include "meta/GameMenu.h"
 #include "platform/scene/Transform.h"
 #include "platform/storage/PlayerPrefs.h"
@@ -42,7 +42,7 @@ void PanelImageWeapon::InitShow(std::shared_ptr<engine::Sprite> spriteSelect, in
     if (textDamage) textDamage->text = std::to_string(Weapon_Data.damageWeapon);
     if (textPercent) textPercent->text = std::to_string(Weapon_Data.percentWeapon) + "%";
     const bool forSale =
-        index != 0 && engine::PlayerPrefs::GetInt(ShopKeys::WeaponBlock(IndexPlay, index), 0) == 0;
+        index != 0 && engine::PlayerPrefs::GetInt(StoredKeys::WeaponBlock(IndexPlay, index), 0) == 0;
     Show(buttonBuy, forSale);
     Show(buttonSelect, !forSale);
     if (forSale) {

@@ -6,7 +6,7 @@
 
 #include "core/AudioManager.h"
 #include "core/LevelController.h"
-#include "core/ShopKeys.h"
+#include "core/StoredKeys.h"
 #include "meta/GameMenu.h"
 #include "platform/log/Log.h"
 #include "platform/math/Mathf.h"
@@ -210,7 +210,7 @@ void Scrollview::ClickImagePlay(const ImagePlayer& imgPlay) {
 void Scrollview::ClickSelectPlay() {
     ImagePlayer* set = Centred();
     if (!set || !set->CheckPrefabsShow()) return;
-    engine::PlayerPrefs::SetInt(ShopKeys::strPlaySelect, set->index);
+    engine::PlayerPrefs::SetInt(StoredKeys::PlaySelect, set->index);
     if (GameMenu* menu = GameMenu::Instance()) menu->ClickButtonSelectPlay(set->index);
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 
+#include "platform/math/Mathf.h"
 #include "scenes/Drawing.h"
 
 namespace tarrow::GuideArt {
@@ -89,7 +90,7 @@ private:
 // A burst of eight short rays around `p`: the distance to the ray nearest in angle.
 Shape Burst(Vector2 p, float inner, float outer) {
     return [=](Vector2 q) {
-        constexpr float kStep = 3.14159265f / 4;
+        constexpr float kStep = engine::Mathf::PI / 4;
         const float angle = std::round(std::atan2(q.y - p.y, q.x - p.x) / kStep) * kStep;
         const Vector2 d{std::cos(angle), std::sin(angle)};
         return Segment(p + d * inner, p + d * outer, 4)(q);
@@ -130,7 +131,7 @@ void Stop(Scene& s) {  // the board does not come down
     Row(s, 46, -2, 1);
     std::vector<Vector2> octagon;
     for (int i = 0; i < 8; ++i) {
-        const float a = 3.14159265f * (i + 0.5f) / 4;
+        const float a = engine::Mathf::PI * (i + 0.5f) / 4;
         octagon.push_back({std::cos(a) * 62, -70 + std::sin(a) * 62});
     }
     s.Fill(Polygon(octagon), kDanger, {0, -70}, 64);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "board/MapLevel.h"
+#include "core/GameLayers.h"
 #include "core/ObjectPools.h"
 #include "level_play/BackGround.h"
 #include "level_play/CanvasTextAdd.h"
@@ -12,6 +13,7 @@
 #include "meta/CameraMoving.h"
 #include "meta/FolowCamera.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/math/Mathf.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/render/Camera.h"
@@ -35,8 +37,8 @@
 #include "scenes/MapScene.h"
 #include "scenes/PauseMenu.h"
 #include "scenes/PlayerTemplates.h"
-#include "scenes/SkillTemplates.h"
 #include "scenes/SkillBarScreen.h"
+#include "scenes/SkillTemplates.h"
 #include "scenes/TileTemplates.h"
 #include "scenes/Widgets.h"
 
@@ -55,7 +57,7 @@ constexpr Color kWall = Color::Hex(0x3A4560);
 std::shared_ptr<engine::Sprite> Star(int size) {
     std::vector<Vector2> corners;
     for (int i = 0; i < 10; ++i) {
-        const float radius = size * (i % 2 ? 0.2f : 0.48f), angle = 3.14159265f * i / 5;
+        const float radius = size * (i % 2 ? 0.2f : 0.48f), angle = engine::Mathf::PI * i / 5;
         corners.push_back({size / 2.f + radius * std::sin(angle), size / 2.f - radius * std::cos(angle)});
     }
     auto inside = [&corners](float x, float y) {
@@ -118,7 +120,7 @@ void AddBackGround() {
 void AddWall(engine::Transform& parent, const std::string& name, Vector2 centre, Vector2 size) {
     engine::GameObject* wall = NewGameObject(name, &parent);
     wall->tag = name;
-    wall->SetLayer(engine::LayerMask::NameToLayer(name));
+    wall->SetLayer(GameLayers::Number(name));
     wall->transform().SetPosition({centre.x, centre.y, 0});
     wall->AddComponent<engine::BoxCollider2D>()->SetSize(size);
     auto* look = NewGameObject("Look", &wall->transform())->AddComponent<engine::SpriteRenderer>();
@@ -132,11 +134,11 @@ void AddWalls(engine::Transform& parent) {
     constexpr float t = 1.0f;  // thickness; only the inner faces matter to the balls
     const float height = PlayField::kTop - PlayField::kFloor + 2 * t;
     const float middle = (PlayField::kTop + PlayField::kFloor) / 2;
-    AddWall(walls->transform(), "SideWall1", {PlayField::kLeft - t / 2, middle}, {t, height});
-    AddWall(walls->transform(), "SideWall2", {PlayField::kRight + t / 2, middle}, {t, height});
-    AddWall(walls->transform(), "SideWall3", {0, PlayField::kTop + t / 2},
+    AddWall(walls->transform(), GameLayers::kSideWall1, {PlayField::kLeft - t / 2, middle}, {t, height});
+    AddWall(walls->transform(), GameLayers::kSideWall2, {PlayField::kRight + t / 2, middle}, {t, height});
+    AddWall(walls->transform(), GameLayers::kSideWall3, {0, PlayField::kTop + t / 2},
             {PlayField::kRight * 2 + 2 * t, t});
-    AddWall(walls->transform(), "Platform", {0, PlayField::kFloor - t / 2},
+    AddWall(walls->transform(), GameLayers::kPlatform, {0, PlayField::kFloor - t / 2},
             {PlayField::kRight * 2 + 2 * t, t});
 }
 

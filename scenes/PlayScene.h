@@ -3,21 +3,13 @@
 
 #include <vector>
 
+#include "core/PlayField.h"
 #include "core/PoolSlot.h"
 #include "platform/scene/Scene.h"
 
 namespace tarrow {
 
 inline constexpr const char* kPlayScene = "ScenePlay";
-
-// The game-over line, the upper limit of spawned tiles and the inner faces of the walls and floor.
-struct PlayField {
-    static constexpr float kLeft = -4.72f, kRight = 4.72f, kTop = 5.42f;
-    static constexpr float kFloor = -6.2f;     // just under the gun, so a landed ball rests beside it
-    static constexpr float kBottom = -5.34f;   // the lower edge of the lowest row a tile may reach
-    static constexpr float kOverGame = -4.6f;  // a row reaching y -4.66 has crossed it
-    static constexpr float kStartMap = 4.05f;  // spawned tiles stay below the entry row
-};
 
 // Template path of the floating text over hit tiles and taken items (pool slots 3 and 4).
 inline constexpr const char* kTemplateTextAdd = "Prefabs/TextAdd";

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/PlayField.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/math/Color.h"
 #include "platform/render/LineRenderer.h"
@@ -30,7 +31,7 @@ constexpr int kDots = 40;
 constexpr int kBallPixels = 30;  // 0.3 world units: small beside a 1.3 tile, easy to follow
 constexpr int kDotPixels = 16;
 constexpr int kLaserFrames = 4;
-constexpr engine::Vector3 kPlayerStart{0, -6.088f, 0};
+constexpr engine::Vector3 kPlayerStart{0, PlayField::kGunY, 0};
 
 uint32_t Rgba(engine::Color c) {
     return static_cast<uint32_t>(engine::Color::Byte(c.r)) << 24 |

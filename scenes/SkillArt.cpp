@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/math/Color.h"
+#include "platform/math/Mathf.h"
 #include "platform/math/Vector2.h"
 #include "scenes/Drawing.h"
 
@@ -26,7 +27,8 @@ struct Layer {
 
 // `shape` turned by `degrees` about `centre`.
 Shape Turned(Shape shape, Vector2 centre, float degrees) {
-    const float c = std::cos(degrees * 3.14159265f / 180), s = std::sin(degrees * 3.14159265f / 180);
+    const float c = std::cos(degrees * engine::Mathf::Deg2Rad),
+                s = std::sin(degrees * engine::Mathf::Deg2Rad);
     return [=](Vector2 p) {
         const Vector2 d = p - centre;
         return shape(centre + Vector2{c * d.x + s * d.y, -s * d.x + c * d.y});
@@ -109,7 +111,7 @@ std::shared_ptr<engine::Sprite> Hammer() {
 std::shared_ptr<engine::Sprite> Stop() {
     std::vector<Vector2> octagon;
     for (int i = 0; i < 8; ++i) {
-        const float a = (22.5f + 45.f * i) * 3.14159265f / 180;
+        const float a = (22.5f + 45.f * i) * engine::Mathf::Deg2Rad;
         octagon.push_back({0.62f * std::cos(a), 0.62f * std::sin(a)});
     }
     return Icon("Skill3", 0x546E7A,

@@ -11,10 +11,12 @@
 #include "board/Tile.h"
 #include "board/Tile_Half.h"
 #include "core/DataTile.h"
+#include "core/GameLayers.h"
 #include "core/LevelController.h"
 #include "core/ObjectPools.h"
 #include "core/SpriteLibrary.h"
 #include "platform/math/Color.h"
+#include "platform/math/Mathf.h"
 #include "platform/math/Vector2.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/render/SpriteRenderer.h"
@@ -34,8 +36,6 @@ using namespace Drawing;
 constexpr float kPixelsPerUnit = 100;
 constexpr int kTilePixels = 130;  // the 1.3 tile
 constexpr int kItemPixels = 100;
-constexpr float kPi = 3.14159265f;
-constexpr int kLayerTile = 13;
 
 // A small sign on a special tile saying what it does, in the band above or below the number.
 Shape KindMark(int kind) {
@@ -240,8 +240,8 @@ void AddNumber(engine::Transform& picture, Vector2 at, float characterSize, Vect
 engine::GameObject* TileRoot(const char* name, engine::Transform* parent,
                              std::shared_ptr<engine::Sprite> picture, engine::Transform*& pictureOut) {
     engine::GameObject* root = NewGameObject(name, parent);
-    root->tag = "Tile";
-    root->SetLayer(kLayerTile);
+    root->tag = GameLayers::kTile;
+    root->SetLayer(GameLayers::Number(GameLayers::kTile));
     auto* shadow = AddRenderer(root->transform(), "Shadow", picture, 0);
     shadow->color = Color{0, 0, 0, 0.35f};
     shadow->transform().SetLocalPosition({0, -0.07f, 0});
@@ -272,8 +272,8 @@ engine::GameObject* MakeTileHalf(engine::Transform* parent, int shape,
 
 engine::GameObject* ItemRoot(const char* name, engine::Transform* parent) {
     engine::GameObject* root = NewGameObject(name, parent);
-    root->tag = "Item";
-    root->SetLayer(engine::LayerMask::NameToLayer("Item"));
+    root->tag = GameLayers::kItem;
+    root->SetLayer(GameLayers::Number(GameLayers::kItem));
     // Smaller than the picture: a ball must really pass over the item to take it.
     root->AddComponent<engine::CircleCollider2D>()->SetRadius(0.4f);
     return root;
@@ -295,7 +295,7 @@ engine::GameObject* MakeItemRotate(engine::Transform* parent, int slot, std::sha
         auto* renderer = AddRenderer(root->transform(), "Arrow", arrow, 2);
         const Vector2 at = direction.Normalized() * 0.3f;
         renderer->transform().SetLocalPosition({at.x, at.y, 0});
-        renderer->transform().SetLocalAngle(std::atan2(direction.y, direction.x) * 180 / kPi);
+        renderer->transform().SetLocalAngle(std::atan2(direction.y, direction.x) * engine::Mathf::Rad2Deg);
         arrows.push_back(&renderer->gameObject());
     }
     auto* item = root->AddComponent<ItemRotate>();

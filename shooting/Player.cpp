@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <optional>
 #include <utility>
 
@@ -12,9 +11,11 @@
 #include "core/EventDispatcherExtension.h"
 #include "core/LevelController.h"
 #include "core/ObjectPools.h"
+#include "core/PlayField.h"
 #include "level_play/GameLevel.h"
 #include "platform/input/Input.h"
 #include "platform/log/Log.h"
+#include "platform/math/Mathf.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
@@ -43,14 +44,14 @@ constexpr float kStateDelay = 0.1f;
 constexpr float kWidestAim = 85;
 constexpr float kShortestAim = 1.3f;
 constexpr int kPercentBonus = 50;
-constexpr engine::Vector3 kResetPosition{0, -6.088f, 0};
+constexpr engine::Vector3 kResetPosition{0, PlayField::kGunY, 0};
 constexpr engine::Vector3 kMarkerOffset{0, 0, 10};       // from the camera's depth onto the board's
 constexpr engine::Vector3 kHammerOffset{0.6f, -0.2f, 10};  // the hammer's head comes down on the point
 constexpr float kSkillLeft = -4.7f, kSkillRight = 4.7f, kSkillBottom = -5.4f, kSkillTop = 4.1f;
 
 // The unsigned angle between the aim and straight up, in degrees; aims to the right are negative.
 float AimAngle(engine::Vector2 aim) {
-    float a = static_cast<float>(std::atan2(std::fabs(aim.x), aim.y) * 180.0 / std::numbers::pi);
+    float a = std::atan2(std::fabs(aim.x), aim.y) * engine::Mathf::Rad2Deg;
     return aim.x > 0 ? -a : a;
 }
 
@@ -69,8 +70,7 @@ void Player::Awake() {
     if (transform().childCount() > 1)
         for (engine::Transform* dot : transform().GetChild(1)->children())
             listDotPrefabs.push_back(&dot->gameObject());
-    layerSideWall = engine::LayerMask::GetMask({strLayer_SideWall1, strLayer_SideWall2, strLayer_SideWall3,
-                                                strLayer_Tile, strLayer_Platform, strLayer_Item});
+    layerSideWall = GameLayers::BallMask();
 }
 
 void Player::Start() {
@@ -86,25 +86,11 @@ void Player::Start() {
     Ac_SkillHammer = {this, &Player::OnSkillHammer};
     Ac_SkillStop = {this, &Player::ClickSkillStop};
     Ac_SkillBoomb52 = {this, &Player::ClickSkillBoomb52};
-    EventDispatcherExtension::RegisterListeners(this, Listeners());
+    listeners_.Register();
 }
 
 void Player::OnDestroy() {
-    EventDispatcherExtension::RemoveListeners(this, Listeners());
-}
-
-std::array<std::pair<EventID, EventFramework::EventCallback*>, 11> Player::Listeners() {
-    return {{{EventID::OnCollisionPlatform, &Ac_CollisionPlatform},
-             {EventID::OnAddNumberEndTurn, &Ac_AddNumberEndTurn},
-             {EventID::OnEndMovingMap, &Ac_EndMovingMap},
-             {EventID::OnClickMagnet, &Ac_ClickMagnet},
-             {EventID::OnSkillGlasses, &Ac_SkillGlasses},
-             {EventID::OnSkillPercent, &Ac_SkillPercent},
-             {EventID::OnSkillPower, &Ac_SkillPower},
-             {EventID::OnSkillBoomb, &Ac_SkillBoomb},
-             {EventID::OnSkillHammer, &Ac_SkillHammer},
-             {EventID::OnSkillStop, &Ac_SkillStop},
-             {EventID::OnSkillBoomb52, &Ac_SkillBoomb52}}};
+    listeners_.Remove();
 }
 
 void Player::Init() {

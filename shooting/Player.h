@@ -10,6 +10,8 @@
 #include "core/EventCallback.h"
 #include "core/EventID.h"
 #include "core/EventParam.h"
+#include "core/GameLayers.h"
+#include "core/ListenerTable.h"
 #include "core/Singleton.h"
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
@@ -50,12 +52,12 @@ public:
     float timeMovingAfterEnd = 0;
 
     engine::LayerMask layerSideWall;  // what every ball's cast looks for
-    const std::string strLayer_SideWall1 = "SideWall1";
-    const std::string strLayer_SideWall2 = "SideWall2";
-    const std::string strLayer_SideWall3 = "SideWall3";
-    const std::string strLayer_Tile = "Tile";
-    const std::string strLayer_Platform = "Platform";
-    const std::string strLayer_Item = "Item";
+    const std::string strLayer_SideWall1 = GameLayers::kSideWall1;
+    const std::string strLayer_SideWall2 = GameLayers::kSideWall2;
+    const std::string strLayer_SideWall3 = GameLayers::kSideWall3;
+    const std::string strLayer_Tile = GameLayers::kTile;
+    const std::string strLayer_Platform = GameLayers::kPlatform;
+    const std::string strLayer_Item = GameLayers::kItem;
 
     bool isPercent = false, isPower = false, isGlasses = false, isBoomb = false, isHammer = false,
          isBoomb52 = false;
@@ -163,8 +165,19 @@ protected:
     void OnDestroy() override;
 
 private:
-    // The stored bus callbacks with their events, registered and removed as one.
-    std::array<std::pair<EventFramework::EventID, EventFramework::EventCallback*>, 11> Listeners();
+    // The stored callbacks above with their events.
+    EventFramework::ListenerTable listeners_{
+        {EventFramework::EventID::OnCollisionPlatform, &Ac_CollisionPlatform},
+        {EventFramework::EventID::OnAddNumberEndTurn, &Ac_AddNumberEndTurn},
+        {EventFramework::EventID::OnEndMovingMap, &Ac_EndMovingMap},
+        {EventFramework::EventID::OnClickMagnet, &Ac_ClickMagnet},
+        {EventFramework::EventID::OnSkillGlasses, &Ac_SkillGlasses},
+        {EventFramework::EventID::OnSkillPercent, &Ac_SkillPercent},
+        {EventFramework::EventID::OnSkillPower, &Ac_SkillPower},
+        {EventFramework::EventID::OnSkillBoomb, &Ac_SkillBoomb},
+        {EventFramework::EventID::OnSkillHammer, &Ac_SkillHammer},
+        {EventFramework::EventID::OnSkillStop, &Ac_SkillStop},
+        {EventFramework::EventID::OnSkillBoomb52, &Ac_SkillBoomb52}};
     engine::Routine MovingWeapons();
     engine::Routine PlayGameAfterEndShooter(bool isCheckMagnet);
     engine::Routine MovingWeapon1st(engine::Ref<Weapon> weapon, engine::Vector3 vtTarget);

@@ -9,7 +9,9 @@
 #include "board/MapLevel.h"
 #include "board/Tile.h"
 #include "core/EventDispatcherExtension.h"
+#include "core/GameLayers.h"
 #include "core/ObjectPools.h"
+#include "core/PlayField.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/random/Random.h"
 #include "platform/time/Time.h"
@@ -31,14 +33,13 @@ constexpr float kFlatSlope = -0.03492077f;  // tan(2 degrees), clockwise
 constexpr int kPowerDamage = 1000;
 constexpr float kSqrt2 = 1.4142135f;
 constexpr engine::Vector3 kLostPark{0, -7.4f, 0};
-constexpr float kBoardLeft = -4.72f, kBoardRight = 4.72f, kBoardTop = 5.42f, kBoardBottom = -5.34f;
 constexpr std::array<float, 5> kBlackHoleExitY{1, 2, 1.5f, 2.5f, -1};
 
-const std::string kTagTile = "Tile";
-const std::string kTagItem = "Item";
-const std::string kTagPlatform = "Platform";
-const std::string kTagSideWall1 = "SideWall1";
-const std::string kTagSideWall2 = "SideWall2";
+const std::string& kTagTile = GameLayers::kTile;
+const std::string& kTagItem = GameLayers::kItem;
+const std::string& kTagPlatform = GameLayers::kPlatform;
+const std::string& kTagSideWall1 = GameLayers::kSideWall1;
+const std::string& kTagSideWall2 = GameLayers::kSideWall2;
 
 engine::LayerMask CollisionMask() {
     Player* player = Player::Instance();
@@ -132,7 +133,7 @@ void Weapon::Land(float x) {
 }
 
 void Weapon::ProbeMovingTile() {
-    static const engine::LayerMask tiles = engine::LayerMask::GetMask({kTagTile});
+    static const engine::LayerMask tiles = GameLayers::Mask({kTagTile});
     const engine::RaycastHit2D hit =
         engine::Physics2D::Raycast(transform().position(), direction, kProbeLength, tiles);
     if (!hit) return;
@@ -235,9 +236,9 @@ void Weapon::ItemLaze(Item& itemLaze) {
     // A turned item fires down its column, an unturned one across its row.
     const bool turned = std::fmod(itemLaze.transform().angle(), 360.f) != 0;
     const engine::Vector3 from =
-        turned ? engine::Vector3{at.x, kBoardTop, 0} : engine::Vector3{kBoardLeft, at.y, 0};
+        turned ? engine::Vector3{at.x, PlayField::kTop, 0} : engine::Vector3{PlayField::kLeft, at.y, 0};
     const engine::Vector3 to =
-        turned ? engine::Vector3{at.x, kBoardBottom, 0} : engine::Vector3{kBoardRight, at.y, 0};
+        turned ? engine::Vector3{at.x, PlayField::kBottom, 0} : engine::Vector3{PlayField::kRight, at.y, 0};
     const engine::Vector2 along = turned ? engine::Vector2{0, -1} : engine::Vector2{1, 0};
     // Collected before the first hit, so a tile broken on the way still takes its turn in the list.
     const std::vector<engine::RaycastHit2D> hits =

@@ -6,6 +6,7 @@
 #include "core/AudioManager.h"
 #include "core/EventDispatcherExtension.h"
 #include "core/ObjectPools.h"
+#include "core/StoredKeys.h"
 #include "level_play/GameLevel.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Transform.h"
@@ -21,13 +22,13 @@ using EventFramework::EventID;
 
 // Glasses and percent stay in force for the rest of the level once used.
 bool LastsTheLevel(int indexSkill) {
-    return indexSkill == 0 || indexSkill == 5;
+    return indexSkill == Skill_Glasses || indexSkill == Skill_Percent;
 }
 
 }  // namespace
 
 std::string ButtonSkill::KeyNumberSkill(int index) {
-    return "NumberSkill" + std::to_string(index);
+    return StoredKeys::NumberSkill(index);
 }
 
 void ButtonSkill::Awake() {
@@ -38,9 +39,7 @@ void ButtonSkill::Awake() {
 
 void ButtonSkill::OnDisable() {
     HideAuraButtonSKill();
-    if (Ac_SubtractNumberItemSupport != EventFramework::EventCallback{})
-        EventDispatcherExtension::RemoveListener(this, EventID::OnSubtractNumberItemSupport,
-                                                 Ac_SubtractNumberItemSupport);
+    listeners_.Remove();
 }
 
 void ButtonSkill::InitSKill(int IndexArr, int Index, std::shared_ptr<engine::Sprite> SpriteItem,
@@ -51,14 +50,10 @@ void ButtonSkill::InitSKill(int IndexArr, int Index, std::shared_ptr<engine::Spr
         GameLevel::SetSizeImage(*image, *SpriteItem);
         image->sprite = std::move(SpriteItem);
     }
-    if (indexSkill == 1 || indexSkill == 2) {
-        // Registered once per level: the same stored callback is removed before it is added again.
-        if (Ac_SubtractNumberItemSupport == EventFramework::EventCallback{})
-            Ac_SubtractNumberItemSupport = {this, &ButtonSkill::OnSubtractNumber};
-        EventDispatcherExtension::RemoveListener(this, EventID::OnSubtractNumberItemSupport,
-                                                 Ac_SubtractNumberItemSupport);
-        EventDispatcherExtension::RegisterListener(this, EventID::OnSubtractNumberItemSupport,
-                                                   Ac_SubtractNumberItemSupport);
+    if (indexSkill == Skill_Boomb || indexSkill == Skill_Hammer) {
+        // Registered once, however many levels set the button up.
+        Ac_SubtractNumberItemSupport = {this, &ButtonSkill::OnSubtractNumber};
+        listeners_.Register();
     }
     if (imageBlock) imageBlock->SetActive(IsBlok);
     if (IsBlok) return;
@@ -110,23 +105,23 @@ engine::Vector3 ButtonSkill::WorldPosition() const {
 void ButtonSkill::ArmSkill() {
     const std::shared_ptr<engine::Sprite> sprite = image ? image->sprite : nullptr;
     switch (indexSkill) {
-        case 1:
+        case Skill_Boomb:
             EventDispatcherExtension::PostEvent(this, EventID::OnSkillBoomb, sprite);
             break;
-        case 2:
+        case Skill_Hammer:
             EventDispatcherExtension::PostEvent(this, EventID::OnSkillHammer, sprite);
             break;
-        case 3:
+        case Skill_Stop:
             EventDispatcherExtension::PostEvent(this, EventID::OnSkillStop);
             break;
-        case 4:
+        case Skill_Boomb52:
             EventDispatcherExtension::PostEvent(this, EventID::OnSkillBoomb52, sprite);
             break;
-        case 5:
+        case Skill_Percent:
             EventDispatcherExtension::PostEvent(this, EventID::OnSkillPercent);
             OnSubtractNumber();
             break;
-        case 6:
+        case Skill_Power:
             EventDispatcherExtension::PostEvent(this, EventID::OnSkillPower);
             break;
         default:  // glasses, and any index outside the table
@@ -138,9 +133,9 @@ void ButtonSkill::ArmSkill() {
 
 void ButtonSkill::Hide_And_Rehibilitate_ButtonSkill() {
     if (Player* player = Player::Instance()) {
-        if (indexSkill == 1 || indexSkill == 2) player->HideSkillBoomb_Hammer();
-        if (indexSkill == 4) player->HideSkillBoomb52();
-        if (indexSkill == 6) player->HideSkillPower();
+        if (indexSkill == Skill_Boomb || indexSkill == Skill_Hammer) player->HideSkillBoomb_Hammer();
+        if (indexSkill == Skill_Boomb52) player->HideSkillBoomb52();
+        if (indexSkill == Skill_Power) player->HideSkillPower();
     }
     HideAuraButtonSKill();
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/EventCallback.h"
+#include "core/ListenerTable.h"
 #include "platform/math/Vector3.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/Component.h"
@@ -12,13 +13,14 @@
 #include "platform/scene/Object.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "skills/SkillIndex.h"
 
 namespace tarrow {
 
 class ButtonSkill : public engine::Component {
 public:
     engine::Ref<engine::GameObject> imageBlock;  // lock overlay, the third child; it takes the touches
-    int indexSkill = 0;                          // which skill (0 glasses … 6 power)
+    int indexSkill = Skill_Glasses;              // which skill: a SkillIndex
     int indexArr = 0;                            // position in the bar, from 0
     engine::Ref<engine::Image> image;            // the skill picture, the first child
     int number = 0;                              // uses in stock
@@ -26,6 +28,8 @@ public:
     engine::Ref<engine::GameObject> AuraButtonSkill;  // lit while the skill is armed or in force
 
     EventFramework::EventCallback Ac_SubtractNumberItemSupport;
+    EventFramework::ListenerTable listeners_{
+        {EventFramework::EventID::OnSubtractNumberItemSupport, &Ac_SubtractNumberItemSupport}};
 
     // Sets the button up for a level: its skill and picture, and, when open, its stock (2 the first time).
     void InitSKill(int IndexArr, int Index, std::shared_ptr<engine::Sprite> SpriteItem, bool IsBlok);

@@ -4,6 +4,7 @@
 #include "board/MapLevel.h"
 #include "board/Tile.h"
 #include "core/EventDispatcherExtension.h"
+#include "core/GameLayers.h"
 #include "core/ObjectPools.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/scene/GameObject.h"
@@ -23,9 +24,9 @@ constexpr float kProbeLength = 0.1f;
 constexpr float kSqrt2 = 1.4142135f;
 constexpr int kMostFloorRebounds = 2;
 
-const std::string kTagTile = "Tile";
-const std::string kTagItem = "Item";
-const std::string kTagFloor = "Platform";
+const std::string& kTagTile = GameLayers::kTile;
+const std::string& kTagItem = GameLayers::kItem;
+const std::string& kTagFloor = GameLayers::kPlatform;
 
 const Tile* TileOf(const engine::GameObject& object) {
     return object.CompareTag(kTagTile) ? object.GetComponent<Tile>() : nullptr;

@@ -8,6 +8,7 @@
 #include "platform/time/Time.h"
 #include "platform/ui/RectTransform.h"
 #include "skills/ButtonSkill.h"
+#include "skills/SkillIndex.h"
 
 namespace tarrow {
 namespace {
@@ -55,7 +56,7 @@ void SkillItem::HideAllAuraButtonWhenClick(int IndexButtonClick) {
     for (const engine::Ref<ButtonSkill>& button : arrButtonSkillSupport) {
         if (!button) continue;
         const int index = button->indexSkill;
-        if (index != 0 && index != 5 && index != IndexButtonClick)
+        if (index != Skill_Glasses && index != Skill_Percent && index != IndexButtonClick)
             button->Hide_And_Rehibilitate_ButtonSkill();
     }
 }
@@ -120,17 +121,11 @@ void SkillItem::Start() {
     Ac_ShooterFor5Minutes = {this, &SkillItem::ShowButtonFast};
     Ac_StartShooter = {this, &SkillItem::HideObjectSkill};
     Ac_EndTurn = {this, &SkillItem::EndTurn};
-    EventDispatcherExtension::RegisterListeners(this, Listeners());
+    listeners_.Register();
 }
 
 void SkillItem::OnDestroy() {
-    EventDispatcherExtension::RemoveListeners(this, Listeners());
-}
-
-std::array<std::pair<EventID, EventFramework::EventCallback*>, 3> SkillItem::Listeners() {
-    return {{{EventID::OnShooterFor5Minutes, &Ac_ShooterFor5Minutes},
-             {EventID::OnStartShooter, &Ac_StartShooter},
-             {EventID::OnEndTurn, &Ac_EndTurn}}};
+    listeners_.Remove();
 }
 
 void SkillItem::HideObjectSkill() {

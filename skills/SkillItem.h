@@ -9,6 +9,7 @@
 
 #include "core/EventCallback.h"
 #include "core/EventID.h"
+#include "core/ListenerTable.h"
 #include "core/Singleton.h"
 #include "platform/math/Vector2.h"
 #include "platform/render/Sprite.h"
@@ -63,7 +64,11 @@ protected:
     void OnDestroy() override;
 
 private:
-    std::array<std::pair<EventFramework::EventID, EventFramework::EventCallback*>, 3> Listeners();
+    // The stored callbacks above with their events.
+    EventFramework::ListenerTable listeners_{
+        {EventFramework::EventID::OnShooterFor5Minutes, &Ac_ShooterFor5Minutes},
+        {EventFramework::EventID::OnStartShooter, &Ac_StartShooter},
+        {EventFramework::EventID::OnEndTurn, &Ac_EndTurn}};
     // The bus handlers: the shot leaves, the fast-forward offer comes in, the turn is over.
     void HideObjectSkill();
     void ShowButtonFast();

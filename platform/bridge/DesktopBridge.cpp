@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/log/Log.h"
+#include "platform/net/Json.h"
 
 namespace engine {
 
@@ -50,9 +51,10 @@ std::optional<int> DesktopBridge::BestScore(const std::string& id) const {
 
 void DesktopBridge::Load() {
     const std::filesystem::path file = LeaderboardFile();
-    std::ifstream in(file);
-    if (!in) return;  // no score submitted yet
-    const nlohmann::json scores = nlohmann::json::parse(in, nullptr, false);
+    std::error_code missing;
+    if (!std::filesystem::exists(file, missing)) return;  // no score submitted yet
+    const JsonRead read = ReadJsonFile(file);
+    const nlohmann::json scores = read.document.value_or(nullptr);
     if (!scores.is_object()) {
         // Keep the damaged file for a look instead of writing over it with the next score.
         std::error_code error;

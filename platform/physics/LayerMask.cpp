@@ -8,24 +8,25 @@
 namespace engine {
 namespace {
 
-// The engine's built-in layers and the game's own (8 to 13); the rest are unnamed.
-constexpr std::array<std::string_view, 32> kLayerNames = {
-    "Default", "TransparentFX", "Ignore Raycast", "",          "Water",    "UI",   "",
-    "",        "SideWall1",     "SideWall2",      "SideWall3", "Platform", "Item", "Tile",
-};
+// The engine's built-in layers; a game names its own with SetLayerName, the rest stay unnamed.
+std::array<std::string, 32> layerNames = {"Default", "TransparentFX", "Ignore Raycast", "", "Water", "UI"};
 
 }  // namespace
 
 int LayerMask::NameToLayer(std::string_view name) {
     if (name.empty()) return -1;
-    for (int layer = 0; layer < static_cast<int>(kLayerNames.size()); ++layer)
-        if (kLayerNames[layer] == name) return layer;
+    for (int layer = 0; layer < static_cast<int>(layerNames.size()); ++layer)
+        if (layerNames[layer] == name) return layer;
     return -1;
 }
 
+void LayerMask::SetLayerName(int layer, std::string_view name) {
+    if (layer >= 0 && layer < static_cast<int>(layerNames.size())) layerNames[layer] = name;
+}
+
 std::string_view LayerMask::LayerToName(int layer) {
-    if (layer < 0 || layer >= static_cast<int>(kLayerNames.size())) return {};
-    return kLayerNames[layer];
+    if (layer < 0 || layer >= static_cast<int>(layerNames.size())) return {};
+    return layerNames[layer];
 }
 
 LayerMask LayerMask::GetMask(std::initializer_list<std::string_view> names) {

@@ -24,6 +24,8 @@ struct LayerMask {
     static int NameToLayer(std::string_view name);
     // The layer's name, or an empty string when it has none or is out of 0 to 31.
     static std::string_view LayerToName(int layer);
+    // Names layer `layer` (0 to 31; others are ignored), as a game names its own layers at start.
+    static void SetLayerName(int layer, std::string_view name);
     // The mask of the named layers; an unknown name is logged and left out.
     static LayerMask GetMask(std::initializer_list<std::string_view> names);
 

@@ -31,6 +31,7 @@ TEST(ScriptParseTest, ABadLineIsNamedByItsNumberAndWhatIsWrong) {
         {"pref int Coin lots",
          "play.txt:1: pref: VALUE must be a whole number from -2147483648 to 2147483647, not \"lots\""},
         {"pref bool Coin 1", "play.txt:1: pref: the type must be int|float|string|get, not \"bool\""},
+        {"pref", "play.txt:1: pref: expected \"pref int|float|string KEY VALUE, or pref get KEY\""},
         {"pref get", "play.txt:1: pref: expected \"pref int|float|string KEY VALUE, or pref get KEY\""},
         {"state now", "play.txt:1: state: expected \"state\""},
         {"seed -1", "play.txt:1: seed: N must be a whole number from 0 to 4294967295, not \"-1\""},

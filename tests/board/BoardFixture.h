@@ -16,6 +16,7 @@
 #include "core/AudioManager.h"
 #include "core/EventDispatcher.h"
 #include "core/EventDispatcherExtension.h"
+#include "core/GameLayers.h"
 #include "core/LevelController.h"
 #include "core/ObjectPools.h"
 #include "core/SoundBank.h"
@@ -48,7 +49,7 @@ template <class TileT>
 GameObject* StandInTile(engine::Transform* parent) {
     GameObject* tile = NewGameObject("Tile", parent);
     tile->tag = "Tile";
-    tile->SetLayer(13);
+    tile->SetLayer(tarrow::GameLayers::Number(tarrow::GameLayers::kTile));
     NewGameObject("Number", &tile->transform())->AddComponent<engine::TextRenderer>();
     NewGameObject("Picture", &tile->transform())->AddComponent<engine::SpriteRenderer>()->sprite =
         tarrow::Art::RoundedRect(64, 64, 10);

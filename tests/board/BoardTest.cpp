@@ -3,6 +3,8 @@
 #include <unordered_set>
 
 #include "BoardFixture.h"
+#include "board/ItemStyle.h"
+#include "core/PlayField.h"
 
 using namespace boardtest;
 using tarrow::LevelController;
@@ -36,7 +38,7 @@ TEST(NodeTest, KeysByBothCoordinates) {
 TEST_F(BoardTest, GunOfTheSelectedSetStandsUnderThePlayObject) {
     ASSERT_EQ(play->transform().childCount(), 1);
     engine::Transform* gun = play->transform().GetChild(0);
-    EXPECT_EQ(gun->position(), engine::Vector3(0, -6.088f, 0));
+    EXPECT_EQ(gun->position(), engine::Vector3(0, tarrow::PlayField::kGunY, 0));
     EXPECT_EQ(gun->gameObject().name, "Player");
 }
 
@@ -123,14 +125,14 @@ TEST_F(BoardTest, ItemsOfEachKindComeFromTheirSlots) {
     for (GameObject* object : Row(*map, map->indexRowMap)) {
         if (!object->CompareTag("Item")) continue;
         auto* item = object->GetComponent<tarrow::Item>();
-        if (item->indexItem == 2) {
+        if (item->indexItem == tarrow::Item_Rotate) {
             auto* rotate = dynamic_cast<tarrow::ItemRotate*>(item);
             ASSERT_NE(rotate, nullptr);
             EXPECT_EQ(rotate->indexRotate, 6) << "the high end of the slot draw 5 to 6";
         } else {
-            EXPECT_EQ(item->indexItem, 3);
+            EXPECT_EQ(item->indexItem, tarrow::Item_Lasers);
             EXPECT_FLOAT_EQ(object->transform().angle(), 90);
-            EXPECT_EQ(item->theSpriteRenderer->sprite, map->arrSpriteItem[3]);
+            EXPECT_EQ(item->theSpriteRenderer->sprite, map->arrSpriteItem[tarrow::Item_Lasers]);
         }
     }
 }

@@ -1,6 +1,7 @@
 // The board's side of the special tiles and items: the bomb's blast, the teleport's jump and the black
 // hole's partner.
 #include "BoardFixture.h"
+#include "board/ItemStyle.h"
 
 using namespace boardtest;
 using tarrow::Tile;
@@ -84,14 +85,13 @@ TEST_F(BoardTileKindsTest, TeleportJumpsToAFreeCellAndGrowsThere) {
 }
 
 TEST_F(BoardTileKindsTest, BlackHoleLeavesByTheFirstOtherOneOrMakesOne) {
-    constexpr int kBlackHole = 4;
     const Node entry(1, map->indexRowMap - 2);
-    PutItem(entry, At(entry), kBlackHole);
+    PutItem(entry, At(entry), tarrow::Item_BlackHole);
     tarrow::Item* made = map->GetPosition_BlackHole(entry);
     ASSERT_NE(made, nullptr);
     EXPECT_NE(made->gridPosition, entry);
     EXPECT_EQ(map->dictionaryMap[made->gridPosition].get(), &made->gameObject());
-    EXPECT_EQ(made->indexItem, kBlackHole);
+    EXPECT_EQ(made->indexItem, tarrow::Item_BlackHole);
     EXPECT_TRUE(made->isCollider) << "no ball has used it yet";
     EXPECT_EQ(map->GetPosition_BlackHole(entry), made) << "the next entry finds it";
     EXPECT_EQ(CountTagged("Item"), 2);

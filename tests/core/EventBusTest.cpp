@@ -10,6 +10,7 @@
 #include "core/EventDispatcher.h"
 #include "core/EventDispatcherExtension.h"
 #include "core/LevelController.h"
+#include "core/ListenerTable.h"
 #include "core/ObjectPools.h"
 #include "platform/log/Log.h"
 #include "platform/loop/Engine.h"
@@ -223,6 +224,22 @@ TEST_F(EventBusTest, ExtensionForwardsToTheDispatcher) {
     EventDispatcherExtension::RemoveListener(&a, EventID::OnComplete, a.AcHear);
     EXPECT_EQ(Post(EventID::OnComplete), Journal{});
     EXPECT_TRUE(EventDispatcher::HasInstance());
+}
+
+TEST_F(EventBusTest, AListenerTableRegistersItsCallbacksOnceAndRemovesExactlyThem) {
+    Listener& a = Make("a");
+    Listener& b = Make("b");
+    Register(b, EventID::OnComplete);
+    EventFramework::ListenerTable table{{EventID::OnEndTurn, &a.AcHear}, {EventID::OnComplete, &a.AcHear}};
+    table.Register();
+    table.Register();
+    EXPECT_EQ(Post(EventID::OnEndTurn), (Journal{"a"})) << "a second Register adds nothing";
+    table.Remove();
+    EXPECT_EQ(Post(EventID::OnEndTurn), Journal{});
+    EXPECT_EQ(Post(EventID::OnComplete), (Journal{"b"})) << "another component's callback stays";
+    table.Remove();
+    table.Register();
+    EXPECT_EQ(Post(EventID::OnComplete), (Journal{"b", "a"})) << "registered again after a removal";
 }
 
 TEST(EventBusShutdownTest, RemovalWithoutADispatcherDoesNothing) {

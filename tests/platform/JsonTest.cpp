@@ -24,3 +24,13 @@ TEST(JsonTest, BrokenTextGivesNothingAndOneWarningNamingTheOrigin) {
         EXPECT_NE(log.lines[0].find("http://127.0.0.1/getverupdate"), std::string::npos) << log.lines[0];
     }
 }
+
+TEST(JsonTest, AFileThatCannotBeReadOrParsedSaysWhyInOneLine) {
+    EXPECT_EQ(ReadJsonFile("/nonexistent/settings.json").problem, "cannot be read");
+    const JsonRead broken = ReadJson("{\"a\": ");
+    EXPECT_FALSE(broken.document.has_value());
+    EXPECT_EQ(broken.problem.rfind("not valid JSON (", 0), 0u) << broken.problem;
+    EXPECT_EQ(broken.problem.find("json.exception"), std::string::npos) << "the library's tag is dropped";
+    EXPECT_EQ(broken.problem.find('\n'), std::string::npos);
+    EXPECT_EQ(ReadJson("[1]").problem, "");
+}

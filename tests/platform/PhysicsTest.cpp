@@ -16,8 +16,14 @@ using namespace engine;
 
 namespace {
 
-const int kTile = LayerMask::NameToLayer("Tile");
-const int kItem = LayerMask::NameToLayer("Item");
+// The layers these tests query, named here as a game names its own.
+int NamedLayer(int layer, const char* name) {
+    LayerMask::SetLayerName(layer, name);
+    return layer;
+}
+const int kPlatform = NamedLayer(11, "Platform");
+const int kItem = NamedLayer(12, "Item");
+const int kTile = NamedLayer(13, "Tile");
 const LayerMask kAll = LayerMask::Everything();
 constexpr float kTolerance = 1e-5f;
 const Vector2 kRight{1, 0};
@@ -85,17 +91,15 @@ void ExpectEveryCastStartsOn(const Collider2D* collider, Vector2 origin, Vector2
 
 }  // namespace
 
-TEST(LayerMaskTest, NamesAndNumbersTheGameReliesOn) {
+TEST(LayerMaskTest, BuiltInNamesAndTheOnesAGameGives) {
     EXPECT_EQ(LayerMask::NameToLayer("Ignore Raycast"), LayerMask::IgnoreRaycast);
     EXPECT_EQ(LayerMask::NameToLayer("UI"), 5);
-    EXPECT_EQ(LayerMask::NameToLayer("Tile"), 13);
-    for (const char* name : {"Default", "TransparentFX", "Ignore Raycast", "Water", "UI", "SideWall1",
-                             "SideWall2", "SideWall3", "Platform", "Item", "Tile"})
+    EXPECT_EQ(LayerMask::NameToLayer("Tile"), kTile);
+    EXPECT_EQ(LayerMask::NameToLayer("Platform"), kPlatform);
+    for (const char* name : {"Default", "TransparentFX", "Ignore Raycast", "Water", "UI", "Platform", "Tile"})
         EXPECT_EQ(LayerMask::LayerToName(LayerMask::NameToLayer(name)), name);
-    for (const char* name : {"SideWall1", "SideWall2", "SideWall3", "Platform", "Item"}) {
-        EXPECT_GE(LayerMask::NameToLayer(name), 8) << name;
-        EXPECT_LE(LayerMask::NameToLayer(name), 12) << name;
-    }
+    LayerMask::SetLayerName(32, "Beyond");
+    EXPECT_EQ(LayerMask::NameToLayer("Beyond"), -1) << "only 0 to 31 can be named";
     EXPECT_EQ(LayerMask::NameToLayer(""), -1) << "unnamed layers are not found by an empty name";
     EXPECT_EQ(LayerMask::LayerToName(3), "");
     EXPECT_EQ(LayerMask::LayerToName(32), "");

@@ -18,7 +18,7 @@ TEST_F(BombHammerTest, TheBombGlidesToThePressAndBreaksEveryTileCloserThanTheBla
     GameObject* item = &MakeItem({0, 1}, tarrow::Item_Weight)->gameObject();
     board->dictionaryMap[{1, 0}] = item;
 
-    Arm(kSkillBomb);
+    Arm(tarrow::Skill_Boomb);
     EXPECT_TRUE(Marker().gameObject().activeSelf());
     EXPECT_EQ(Marker().theSpriteRenderer->sprite, icon) << "the marker shows the button's picture";
     EXPECT_EQ(player->playerState, PlayerState::ItemSupport);
@@ -36,7 +36,7 @@ TEST_F(BombHammerTest, TheBombGlidesToThePressAndBreaksEveryTileCloserThanTheBla
     EXPECT_EQ(Taken(ObjectPools::SlotEffHammer), 1);
     EXPECT_EQ(Vector2(pools->listPool[ObjectPools::SlotEffHammer][0]->transform().position()), Vector2(0, 0));
     EXPECT_EQ(button->number, 1);
-    EXPECT_EQ(engine::PlayerPrefs::GetInt(tarrow::ButtonSkill::KeyNumberSkill(kSkillBomb), 0), 1);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(tarrow::ButtonSkill::KeyNumberSkill(tarrow::Skill_Boomb), 0), 1);
     EXPECT_FALSE(Lit());
     EXPECT_EQ(player->playerState, PlayerState::ItemSupport);
     engine.RunFrames(7);
@@ -65,12 +65,12 @@ TEST_F(BombHammerTest, APressOnAControlOutsideTheAreaOrBesideEveryTileWithdrawsT
         const char* what;
     };
     const Case cases[] = {
-        {kSkillBomb, {0, 4.5f}, false, "bomb above the area"},
-        {kSkillBomb, {-4.71f, 0}, false, "bomb left of the area"},
-        {kSkillBomb, {0, 0}, true, "bomb on a control"},
-        {kSkillHammer, {0, -5.5f}, false, "hammer below the area"},
-        {kSkillHammer, {0, 0}, true, "hammer on a control"},
-        {kSkillHammer, {2.68f, 0}, false, "hammer beside the tile"},
+        {tarrow::Skill_Boomb, {0, 4.5f}, false, "bomb above the area"},
+        {tarrow::Skill_Boomb, {-4.71f, 0}, false, "bomb left of the area"},
+        {tarrow::Skill_Boomb, {0, 0}, true, "bomb on a control"},
+        {tarrow::Skill_Hammer, {0, -5.5f}, false, "hammer below the area"},
+        {tarrow::Skill_Hammer, {0, 0}, true, "hammer on a control"},
+        {tarrow::Skill_Hammer, {2.68f, 0}, false, "hammer beside the tile"},
     };
     tarrow::Tile* tile = BoardTile({3, 0}, {0, 0});
     for (const Case& c : cases) {
@@ -95,7 +95,7 @@ TEST_F(BombHammerTest, APressOnAControlOutsideTheAreaOrBesideEveryTileWithdrawsT
 
 TEST_F(BombHammerTest, TheHammerStrikesTheTileUnderThePressAndTakesItsUseWhenTheStrikeEnds) {
     tarrow::Tile* tile = BoardTile({3, 0}, {0, 0}, 999);
-    Arm(kSkillHammer);
+    Arm(tarrow::Skill_Hammer);
     const float pressed = engine::Time::time();
     Press({0.3f, 0.3f});
     EXPECT_FALSE(player->isHammer);
@@ -119,7 +119,7 @@ TEST_F(BombHammerTest, TheHammerStrikesTheTileUnderThePressAndTakesItsUseWhenThe
 
 TEST_F(BombHammerTest, ATileGoneBeforeTheStrikeLandsIsNotBrokenTwice) {
     tarrow::Tile* tile = BoardTile({3, 0}, {0, 0});
-    Arm(kSkillHammer);
+    Arm(tarrow::Skill_Hammer);
     Press({0, 0});
     tile->DeactivateObject();  // a ball got there first
     ASSERT_TRUE(RunUntil([&] { return !Marker().gameObject().activeSelf(); }, 60));
@@ -131,8 +131,10 @@ TEST_F(BombHammerTest, CancellingPutsTheMarkerAwayAndAimingBackAtOnceEvenRightAf
         int skill;
         bool pressed;  // the bomb is gliding or the hammer striking when the player cancels
     };
-    const Case cases[] = {
-        {kSkillBomb, false}, {kSkillBomb, true}, {kSkillHammer, false}, {kSkillHammer, true}};
+    const Case cases[] = {{tarrow::Skill_Boomb, false},
+                          {tarrow::Skill_Boomb, true},
+                          {tarrow::Skill_Hammer, false},
+                          {tarrow::Skill_Hammer, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.skill) + (c.pressed ? " pressed" : " waiting"));
         tarrow::Tile* tile = BoardTile({3, 0}, {0, 0});

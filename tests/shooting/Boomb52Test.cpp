@@ -23,7 +23,7 @@ protected:
 TEST_F(Boomb52Test, ItPassesATileThatTeleportedAwayExplodesAtTheNextAndMovesTheBoardUpOnce) {
     tarrow::Tile* teleport = BoardTile({3, 3}, {0, -1}, 10, tarrow::Tile::kTeleport);
     tarrow::Tile* beyond = BoardTile({3, 1}, {0, 2}, 500);
-    Arm(kSkillProjectile);
+    Arm(tarrow::Skill_Boomb52);
     ASSERT_NE(Projectile(), nullptr);
     EXPECT_TRUE(player->isBoomb52);
     EXPECT_EQ(Vector2(player->ojBoomb52->transform().position()), Vector2(player->GunPosition()));
@@ -78,7 +78,7 @@ TEST_F(Boomb52Test, ItPassesATileThatTeleportedAwayExplodesAtTheNextAndMovesTheB
 
 TEST_F(Boomb52Test, TheFloorSendsItBackUpLikeAWallAndAnItemStopsIt) {
     GameObject* item = &MakeItem({0, 2}, tarrow::Item_Weight)->gameObject();
-    Arm(kSkillProjectile);
+    Arm(tarrow::Skill_Boomb52);
     tarrow::ItemSupport_Boomb52* bomb = Projectile();
     ASSERT_NE(bomb, nullptr);
     // Thrown straight down from just above the floor.
@@ -101,7 +101,7 @@ TEST_F(Boomb52Test, TheFloorSendsItBackUpLikeAWallAndAnItemStopsIt) {
 
 TEST_F(Boomb52Test, AMovingTileThatSlidesIntoItsWayIsWhereItExplodes) {
     board->check_Exist_TileMoving = true;
-    Arm(kSkillProjectile);
+    Arm(tarrow::Skill_Boomb52);
     Throw(0);
     ASSERT_TRUE(player->targetHitMoving.collider->CompareTag("SideWall3"));
     ASSERT_TRUE(RunUntil([&] { return player->ojBoomb52->transform().position().y > -3; }, 60));
@@ -115,7 +115,7 @@ TEST_F(Boomb52Test, AMovingTileThatSlidesIntoItsWayIsWhereItExplodes) {
 // Straight up an empty board it would bounce between the top wall and the floor for ever; one floor
 // rebound is allowed, the second gives it back.
 TEST_F(Boomb52Test, AThrowThatMeetsNothingButWallsIsGivenBackWithTheStockKept) {
-    Arm(kSkillProjectile);
+    Arm(tarrow::Skill_Boomb52);
     Throw(0);
     ASSERT_EQ(player->playerState, PlayerState::Shooter);
     engine::Ref<GameObject> thrown = player->ojBoomb52;
@@ -129,7 +129,7 @@ TEST_F(Boomb52Test, AThrowThatMeetsNothingButWallsIsGivenBackWithTheStockKept) {
 }
 
 TEST_F(Boomb52Test, AThrowWithoutAPreviewKeepsItWaitingAndCancellingPutsItAwayWithTheStockKept) {
-    Arm(kSkillProjectile);
+    Arm(tarrow::Skill_Boomb52);
     Throw(89);  // too flat: no preview
     EXPECT_EQ(player->playerState, PlayerState::ItemSupport);
     EXPECT_TRUE(player->isBoomb52);
@@ -141,7 +141,7 @@ TEST_F(Boomb52Test, AThrowWithoutAPreviewKeepsItWaitingAndCancellingPutsItAwayWi
     for (const Case c : {Case{false}, Case{true}}) {
         SCOPED_TRACE(c.thrown ? "in flight" : "waiting");
         if (c.thrown) {
-            Arm(kSkillProjectile);
+            Arm(tarrow::Skill_Boomb52);
             Throw(10);
             engine.RunFrames(10);
             ASSERT_TRUE(Projectile()->isMoving);
@@ -160,7 +160,7 @@ TEST_F(Boomb52Test, AThrowWithoutAPreviewKeepsItWaitingAndCancellingPutsItAwayWi
 }
 
 TEST_F(Boomb52Test, ALevelResetPutsTheMarkerAndTheProjectileAway) {
-    Arm(kSkillProjectile);
+    Arm(tarrow::Skill_Boomb52);
     Throw(10);
     player->hove->Init(icon);
     player->hove->GlideTo({1, 1, 0});

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "ShootingFixture.h"
+#include "core/PlayField.h"
 
 namespace shootingtest {
 namespace {
@@ -169,7 +170,7 @@ TEST_F(PlayerTurnTest, ALevelResetPutsEverythingBackAndNoLateTurnEndFollows) {
     EXPECT_TRUE(player->listWeapon.empty());
     EXPECT_FALSE(player->isGlasses || player->isPercent);
     EXPECT_EQ(player->playerState, PlayerState::Idle);
-    EXPECT_EQ(player->transform().position(), Vector3(0, -6.088f, 0));
+    EXPECT_EQ(player->transform().position(), Vector3(0, tarrow::PlayField::kGunY, 0));
     EXPECT_EQ(Count(EventID::OnCharacterAnmIdle), 1);
     engine.RunFrames(60);
     EXPECT_EQ(Count(EventID::OnEndTurn), 0);

@@ -23,7 +23,7 @@ protected:
 
 TEST_F(PowerPercentTest, PowerChosenTwicePowersOnlyTheFirstBallForOneVolleyAndOneUse) {
     GiveBalls(3);
-    Offer(kSkillPower);
+    Offer(tarrow::Skill_Power);
     button->ClickButton();
     bus->PostEvent(EventID::OnSkillPower);  // chosen again in the same aim
     EXPECT_TRUE(Powered(0));
@@ -43,7 +43,7 @@ TEST_F(PowerPercentTest, PowerChosenTwicePowersOnlyTheFirstBallForOneVolleyAndOn
 
 TEST_F(PowerPercentTest, CancellingPowerBeforeTheShotKeepsTheStock) {
     GiveBalls(2);
-    Offer(kSkillPower);
+    Offer(tarrow::Skill_Power);
     button->ClickButton();
     button->ClickButton();  // pressed again while lit
     EXPECT_FALSE(player->isPower);
@@ -57,7 +57,7 @@ TEST_F(PowerPercentTest, PercentRaisesEveryBallsBonusChanceBy50UntilItsFirstLand
     Player::percentWeapon = 10;
     GiveBalls(2);
     MakeTile({0, 0}, 100);
-    Offer(kSkillPercent);
+    Offer(tarrow::Skill_Percent);
     button->ClickButton();
     EXPECT_EQ(button->number, 1) << "taken at the press";
     for (const auto& ball : player->listWeapon) EXPECT_EQ(ball->percent, 60);

@@ -14,10 +14,13 @@
 #include "board/MapLevel.h"
 #include "board/Tile.h"
 #include "core/EventDispatcher.h"
+#include "core/GameLayers.h"
 #include "core/ObjectPools.h"
+#include "core/PlayField.h"
 #include "level_play/GameLevel.h"
 #include "platform/input/Input.h"
 #include "platform/loop/Engine.h"
+#include "platform/math/Mathf.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/random/Random.h"
 #include "platform/render/Camera.h"
@@ -48,7 +51,8 @@ using tarrow::Player;
 using tarrow::PlayerState;
 using tarrow::Weapon;
 
-inline constexpr float kLeft = -4.72f, kRight = 4.72f, kTop = 5.42f, kFloor = -6.2f;
+inline constexpr float kLeft = tarrow::PlayField::kLeft, kRight = tarrow::PlayField::kRight,
+                       kTop = tarrow::PlayField::kTop, kFloor = tarrow::PlayField::kFloor;
 inline constexpr float kStep = 1.f / 60.f;  // the headless frame
 
 struct Posted {
@@ -121,7 +125,7 @@ protected:
     GameObject* Box(const std::string& name, Vector2 at, Vector2 size) {
         GameObject* box = NewGameObject(name);
         box->tag = name;
-        box->SetLayer(engine::LayerMask::NameToLayer(name));
+        box->SetLayer(tarrow::GameLayers::Number(name));
         box->transform().SetPosition({at.x, at.y, 0});
         box->AddComponent<engine::BoxCollider2D>()->SetSize(size);
         return box;
@@ -131,7 +135,7 @@ protected:
     tarrow::Tile* MakeTile(Vector2 at, int number, int kind = 0) {
         GameObject* object = NewGameObject("Tile");
         object->tag = "Tile";
-        object->SetLayer(engine::LayerMask::NameToLayer("Tile"));
+        object->SetLayer(tarrow::GameLayers::Number(tarrow::GameLayers::kTile));
         object->transform().SetPosition({at.x, at.y, 0});
         object->AddComponent<engine::BoxCollider2D>()->SetSize({1.3f, 1.3f});
         NewGameObject("Number", &object->transform())->AddComponent<engine::TextRenderer>();
@@ -146,7 +150,7 @@ protected:
     tarrow::Item* MakeItem(Vector2 at, int kind, float angle = 0) {
         GameObject* object = NewGameObject("Item");
         object->tag = "Item";
-        object->SetLayer(engine::LayerMask::NameToLayer("Item"));
+        object->SetLayer(tarrow::GameLayers::Number(tarrow::GameLayers::kItem));
         object->transform().SetPosition({at.x, at.y, 0});
         object->transform().SetAngle(angle);
         object->AddComponent<engine::CircleCollider2D>()->SetRadius(0.4f);
@@ -193,7 +197,7 @@ protected:
     }
     // The world point `length` from the gun at `degrees` from straight up, positive to the left.
     Vector2 AimPoint(float degrees, float length = 5) const {
-        const double r = degrees * 3.14159265358979323846 / 180.0;
+        const float r = degrees * engine::Mathf::Deg2Rad;
         const Vector2 gun = player->GunPosition();
         return {gun.x - static_cast<float>(std::sin(r) * length),
                 gun.y + static_cast<float>(std::cos(r) * length)};

@@ -9,12 +9,10 @@
 #include "skills/ButtonSkill.h"
 #include "skills/Hove.h"
 #include "skills/ItemSupport_Boomb52.h"
+#include "skills/SkillIndex.h"
 #include "skills/SkillItem.h"
 
 namespace shootingtest {
-
-inline constexpr int kSkillBomb = 1, kSkillHammer = 2, kSkillProjectile = 4, kSkillPercent = 5,
-                     kSkillPower = 6;
 
 class TargetedSkillTest : public ShootingTest {
 protected:

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "ShootingFixture.h"
+#include "core/GameLayers.h"
 
 namespace shootingtest {
 namespace {
@@ -225,7 +226,7 @@ TEST_F(MovingTileTest, TheBlackHoleLetsTheBallOutOfAnotherOneAndItMayGoDown) {
     EXPECT_EQ(ball->direction, Vector2(1.1f, -1));
     ASSERT_TRUE(ball->hitTarget);
     EXPECT_NE(&ball->hitTarget.collider->gameObject(), &exit->gameObject());
-    EXPECT_EQ(exit->gameObject().layer(), engine::LayerMask::NameToLayer("Item"));
+    EXPECT_EQ(exit->gameObject().layer(), tarrow::GameLayers::Number(tarrow::GameLayers::kItem));
     EXPECT_TRUE(RunUntil([&] { return Count(EventID::OnCollisionPlatform) > 0; }, 300));
 }
 

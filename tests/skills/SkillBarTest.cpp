@@ -10,6 +10,7 @@
 #include "platform/scene/World.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
+#include "skills/SkillIndex.h"
 
 namespace skillstest {
 namespace {
@@ -29,7 +30,7 @@ TEST_P(SkillBarOpenTest, TheLevelOpensTheFirstButtonsEachWithTwoFreeUsesStoredAt
     tarrow::LevelController::indexPlay = kSetGlassesPercentPower;
     ASSERT_TRUE(Level().LoadPanelScenePlay(GetParam().level));
     Level().LoadScenePlay();
-    const int skills[3] = {0, 5, 6};
+    const int skills[3] = {tarrow::Skill_Glasses, tarrow::Skill_Percent, tarrow::Skill_Power};
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE("bar position " + std::to_string(i));
         const bool open = i < GetParam().open;

@@ -1,0 +1,256 @@
+#include "app/ScriptState.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/ScriptDriver.h"
+#include "board/Item.h"
+#include "board/MapLevel.h"
+#include "board/Tile.h"
+#include "core/LevelController.h"
+#include "core/StoredKeys.h"
+#include "level_play/GameLevel.h"
+#include "meta/ButtonScene.h"
+#include "meta/CameraMoving.h"
+#include "meta/GameMap.h"
+#include "meta/GameMenu.h"
+#include "meta/Scrollview.h"
+#include "platform/render/Screen.h"
+#include "platform/scene/World.h"
+#include "platform/storage/PlayerPrefs.h"
+#include "platform/text/ParseNumber.h"
+#include "platform/time/Time.h"
+#include "platform/ui/EventHandlers.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/RectTransform.h"
+#include "shooting/Player.h"
+#include "skills/ButtonSkill.h"
+#include "skills/SkillItem.h"
+
+namespace tarrow {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+Json PlayerJson() {
+    Player* player = Player::Instance();
+    if (!player) return nullptr;
+    static const char* names[] = {"Standard", "Shooter", "Idle", "ItemSupport"};
+    const engine::Vector3 gun =
+        player->Gun ? player->Gun->transform().position() : player->transform().position();
+    int flying = 0, dots = 0;
+    for (const auto& ball : player->listWeapon)
+        if (ball && ball->isMoving) ++flying;
+    for (const auto& dot : player->listDotPrefabs)
+        if (dot && dot->activeSelf()) ++dots;
+    // The skills the gun holds armed or in force.
+    Json armed = Json::array();
+    for (const auto& [on, name] : {std::pair{player->isGlasses, "glasses"},
+                                   {player->isBoomb, "bomb"},
+                                   {player->isHammer, "hammer"},
+                                   {player->isBoomb52, "projectile"},
+                                   {player->isPercent, "percent"},
+                                   {player->isPower, "power"}})
+        if (on) armed.push_back(name);
+    return Json{{"state", names[static_cast<int>(player->playerState)]},
+                {"x", RoundForOutput(player->transform().position().x)},
+                {"gunX", RoundForOutput(gun.x)},
+                {"gunY", RoundForOutput(gun.y)},
+                {"ballsInFlight", flying},
+                {"preview", player->listVtDot.size()},
+                {"dots", dots},
+                {"armed", armed},
+                {"set", LevelController::indexPlay},
+                {"ball", Player::spriteWeapon ? Json(Player::spriteWeapon->name) : Json(nullptr)},
+                {"damage", Player::damageWeapon},
+                {"percent", Player::percentWeapon}};
+}
+
+Json Board() {
+    Json board = Json::array();
+    MapLevel* map = MapLevel::Instance();
+    if (!map) return board;
+    std::vector<std::pair<Node, engine::GameObject*>> cells;
+    for (const auto& [node, object] : map->dictionaryMap)
+        if (object) cells.emplace_back(node, object.get());
+    std::sort(cells.begin(), cells.end(), [](const auto& a, const auto& b) {
+        return a.first.Y != b.first.Y ? a.first.Y > b.first.Y : a.first.X < b.first.X;
+    });
+    for (const auto& [node, object] : cells) {
+        Json cell{{"x", node.X}, {"y", node.Y}, {"tag", object->tag}};
+        if (const Tile* tile = object->GetComponent<Tile>()) {
+            cell["kind"] = tile->indexTile;
+            cell["number"] = tile->number;
+        } else if (const Item* item = object->GetComponent<Item>()) {
+            cell["item"] = item->indexItem;
+        }
+        cell["wx"] = RoundForOutput(object->transform().position().x);
+        cell["wy"] = RoundForOutput(object->transform().position().y);
+        board.push_back(std::move(cell));
+    }
+    return board;
+}
+
+Json Panels(const GameLevel& level) {
+    Json panels = Json::array();
+    for (const auto* panel : {&level.panelLoadScenePlay, &level.panelGameComplete, &level.panelGameOver,
+                              &level.panelToBeContinueGame, &level.panelShopItemSupport})
+        if (*panel && (*panel)->activeInHierarchy()) panels.push_back((*panel)->name);
+    if (level.isShowPause) panels.push_back("ImagePause");
+    if (const GameMap* map = GameMap::Instance(); map && map->isShowSetting) panels.push_back("ImageSettingMap");
+    if (engine::GameObject* guide = ScriptDriver::GuideWaiting()) panels.push_back(guide->name);
+    return panels;
+}
+
+// The bar's buttons in bar order: the skill each offers, its lock, its stock and its highlight.
+Json Skills() {
+    Json skills = Json::array();
+    if (SkillItem* bar = SkillItem::Instance())
+        for (const auto& button : bar->arrButtonSkillSupport) {
+            if (!button) continue;
+            skills.push_back({{"index", button->indexSkill},
+                              {"locked", button->imageBlock && button->imageBlock->activeSelf()},
+                              {"number", button->number},
+                              {"lit", button->IsLit()}});
+        }
+    return skills;
+}
+
+// The objects of the shown controls that take a click, in creation order, each once.
+std::vector<engine::GameObject*> Clickable() {
+    std::vector<engine::GameObject*> controls;
+    for (engine::Component* c : engine::FindObjectsOfType<engine::Component>())
+        if (dynamic_cast<engine::IPointerClickHandler*>(c) && engine::RectTransform::Of(c->gameObject()) &&
+            std::find(controls.begin(), controls.end(), &c->gameObject()) == controls.end())
+            controls.push_back(&c->gameObject());
+    return controls;
+}
+
+// The names a `click` can press now: shown, and not covered by anything else.
+Json Controls() {
+    Json names = Json::array();
+    for (engine::GameObject* control : Clickable())
+        if (ControlCovered(*control).empty() && std::find(names.begin(), names.end(), control->name) == names.end())
+            names.push_back(control->name);
+    return names;
+}
+
+// The level map: the camera's height and glide, each level's lock and stars as its button shows them, and
+// the level the marker stands on.
+Json Map() {
+    const GameMap* map = GameMap::Instance();
+    const CameraMoving* camera = CameraMoving::Instance();
+    if (!map || !camera || !map->built()) return nullptr;
+    Json levels = Json::array();
+    for (const auto& button : map->arrButtonScenePlay)
+        levels.push_back({{"open", button && button->isBlock},
+                          {"stars", button && button->isBlock ? ButtonScene::StoredStars(button->nameButton) : 0}});
+    return {{"camY", RoundForOutput(camera->transform().position().y)},
+            {"speed", RoundForOutput(camera->speed)},
+            {"levels", std::move(levels)},
+            {"marker", map->markerIndex() + 1}};
+}
+
+// The menu and its shop: the set in the list's centre, the chosen one, the coins, and per set its lock and
+// its balls as the stored keys have them.
+Json Menu() {
+    GameMenu* menu = GameMenu::Instance();
+    const LevelController* data = LevelController::Instance();
+    if (!menu || !data) return nullptr;
+    const Scrollview* list = Scrollview::Instance();
+    Json sets = Json::array();
+    for (std::size_t p = 0; p < data->data.listParamPlay.size(); ++p) {
+        const int set = static_cast<int>(p);
+        const int selected = engine::PlayerPrefs::GetInt(StoredKeys::WeaponSelect(set), 0);
+        Json balls = Json::array();
+        const auto& weapons = data->data.listParamPlay[p].arrParamWeapon;
+        for (std::size_t w = 0; w < weapons.size(); ++w) {
+            const int ball = static_cast<int>(w);
+            balls.push_back({{"owned", ball == 0 || engine::PlayerPrefs::GetInt(StoredKeys::WeaponBlock(set, ball), 0) != 0},
+                             {"price", weapons[w].coinWeapon},
+                             {"selected", ball == selected}});
+        }
+        sets.push_back({{"locked", set != 0 && engine::PlayerPrefs::GetInt(StoredKeys::PlayActivate(set), 0) == 0},
+                        {"balls", balls}});
+    }
+    return Json{{"set", list ? list->minButtonNum : LevelController::indexPlay},
+                {"chosen", LevelController::indexPlay},
+                {"coin", menu->coin},
+                {"shop", menu->panelShopPlay && menu->panelShopPlay->activeInHierarchy()},
+                {"sets", sets}};
+}
+
+}  // namespace
+
+double RoundForOutput(float v) {
+    return std::round(static_cast<double>(v) * 1000) / 1000;
+}
+
+engine::Vector2 ControlCentre(engine::GameObject& control) {
+    engine::Vector2 corners[4];
+    engine::RectTransform::Of(control)->GetWorldCorners(corners);
+    return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+}
+
+std::string ControlCovered(engine::GameObject& control) {
+    const engine::Vector2 centre = ControlCentre(control);
+    if (centre.x < 0 || centre.y < 0 || centre.x > engine::Screen::width() || centre.y > engine::Screen::height())
+        return "\"" + control.name + "\" is off screen";
+    std::vector<engine::RaycastResult> hits = engine::EventSystem::RaycastAll(centre);
+    engine::GameObject* top = hits.empty() ? nullptr : hits.front().gameObject;
+    if (!top || (top != &control && !top->transform().IsChildOf(control.transform())))
+        return "\"" + control.name + "\" is covered by \"" + (top ? top->name : "") + "\"";
+    return {};
+}
+
+Json LookupState(const Json& state, const std::string& path) {
+    const Json* at = &state;
+    std::size_t start = 0;
+    while (start <= path.size()) {
+        std::size_t dot = path.find('.', start);
+        std::string key = path.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
+        if (at->is_array() && key == "length") return at->size();
+        if (at->is_array()) {
+            auto index = engine::ParseNumber<long long>(key);
+            if (!index || *index < 0 || *index >= static_cast<long long>(at->size())) return nullptr;
+            at = &(*at)[static_cast<std::size_t>(*index)];
+        } else if (at->is_object() && at->contains(key)) {
+            at = &(*at)[key];
+        } else {
+            return nullptr;
+        }
+        if (dot == std::string::npos) break;
+        start = dot + 1;
+    }
+    return *at;
+}
+
+Json ScriptState() {
+    Json state;
+    state["scene"] = engine::World::Current().activeScene().name();
+    GameLevel* level = GameLevel::Instance();
+    state["gameState"] = GameStateName(GameLevel::gameState);
+    if (level) {
+        state["level"] = level->indexLevel;
+        state["score"] = level->score;
+        state["scoreMax"] = level->scoreMax;
+        state["stars"] = level->numberStar;
+        state["rescue"] = level->numberRescue;
+        state["rescueMax"] = level->numberRescueMax;
+        state["balls"] = level->numberWeapon;
+    }
+    state["coin"] = GameLevel::coin;
+    state["timeScale"] = RoundForOutput(engine::Time::timeScale);
+    state["time"] = RoundForOutput(engine::Time::time());
+    state["player"] = PlayerJson();
+    state["board"] = Board();
+    state["panels"] = level ? Panels(*level) : Json::array();
+    state["skills"] = Skills();
+    state["controls"] = Controls();
+    if (Json menu = Menu(); !menu.is_null()) state["menu"] = std::move(menu);
+    if (Json map = Map(); !map.is_null()) state["map"] = std::move(map);
+    if (level && !level->levelError.empty()) state["levelError"] = level->levelError;
+    return Json{{"state", state}};
+}
+
+}  // namespace tarrow

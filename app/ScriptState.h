@@ -1,0 +1,28 @@
+// The state a script sees: the game written as one JSON object, and the dotted paths `expect` reads in it.
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "platform/math/Vector2.h"
+#include "platform/scene/GameObject.h"
+
+namespace tarrow {
+
+// The state object that `state` prints and `expect` reads: {"state": {"scene": ..., "player": ..., ...}}.
+nlohmann::ordered_json ScriptState();
+
+// The value at a dotted path ("player.state", "board.0.kind", "board.length") in `state`; null when the
+// path leads nowhere.
+nlohmann::ordered_json LookupState(const nlohmann::ordered_json& state, const std::string& path);
+
+// The middle of a control on the screen, in pixels.
+engine::Vector2 ControlCentre(engine::GameObject& control);
+// What lies over the control's middle instead of it ("NAME is covered by OTHER"); empty when a press there
+// reaches it.
+std::string ControlCovered(engine::GameObject& control);
+
+// `v` to three decimals: plenty for a reader, and it keeps float noise out of the output.
+double RoundForOutput(float v);
+
+}  // namespace tarrow
