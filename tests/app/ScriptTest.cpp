@@ -59,10 +59,11 @@ struct RunResult {
     std::string out;
 };
 
-// Runs the program with `args`; standard error is dropped, standard output kept.
-RunResult Program(const std::string& args) {
+// Runs the program with `args`; standard output kept, standard error dropped unless `errors` asks for it
+// after the output.
+RunResult Program(const std::string& args, bool errors = false) {
     RunResult run;
-    const std::string command = std::string(TARROW_BINARY) + " " + args + " 2>/dev/null";
+    const std::string command = std::string(TARROW_BINARY) + " " + args + (errors ? " 2>&1" : " 2>/dev/null");
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return run;
     char buffer[4096];
@@ -287,3 +288,39 @@ TEST_F(ScriptRunTest, DragIsCheckedBeforeTheScriptRuns) {
         EXPECT_EQ(run.out, "") << line;
     }
 }
+
+namespace {
+
+// A new player's way through the map: the menu's play button, level 1 from its button and won, the map
+// showing level 2 open and level 1's stars, a drag, and level 2 from its button.
+TEST_F(ScriptRunTest, FromTheMenuThroughTheMapToALevelWonAndBackToTheNextOne) {
+    const std::string easy = Write("easy.txt", "0 7 1 10 1 1 0 1\n0\n1\n");
+    std::string shots;
+    for (int angle : {20, -20, 40, -40, 60, -60, 10, -10}) shots += "shoot " + std::to_string(angle) + "\n";
+    RunResult run = Script(
+        "seed 5\nframes 6\nclick ButtonPlay\nframes 6\nexpect scene == \"ScenePlay\"\n"
+        "expect map.levels.length == 50\nexpect map.levels.0.open == true\nexpect map.levels.1.open == false\n"
+        "expect map.marker == 1\nexpect map.camY == 0\n"
+        "level-text 1 " + easy + "\nclick Level1\nclick ButtonPlay\nwait-aim\nclick PanelGuideStart\nwait-aim\n" +
+        shots +
+        "expect gameState == \"GameComplete\"\nwait 2\nclick ButtonBackMap\n"
+        "expect panels.length == 0\nexpect map.levels.1.open == true\nexpect map.levels.0.stars >= 1\n"
+        "expect map.levels.2.open == false\n"
+        "drag 30 600 30 500 1\nwait 6\nexpect map.camY > 3\nexpect map.speed == 0\n"
+        "click Level2\nexpect panels.0 == \"panelLoadScenePlay\"\nclick ButtonPlay\nwait-aim\n"
+        "expect level == 2\nexpect player.state == \"Standard\"\n");
+    EXPECT_EQ(run.status, 0) << run.out;
+    EXPECT_EQ(Count(run.out, "\"ok\":true"), 16) << run.out;
+}
+
+// A map button off the screen is the script's to scroll to: the click says so and the script stops.
+TEST_F(ScriptRunTest, AClickOnAMapButtonOffTheScreenFailsSayingSo) {
+    RunResult run = Program("--headless --script " +
+                                Write("far.txt", "frames 6\nclick ButtonPlay\nframes 6\nclick Level17\nstate\n"),
+                            true);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.out.find("\"Level17\" is off screen"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("{\"state\""), std::string::npos) << "the script stopped there";
+}
+
+}  // namespace
