@@ -13,6 +13,7 @@
 #include "platform/log/Log.h"
 #include "platform/scene/World.h"
 #include "platform/storage/PlayerPrefs.h"
+#include "platform/ui/Canvas.h"
 
 namespace tarrow {
 namespace {

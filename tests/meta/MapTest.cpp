@@ -2,9 +2,14 @@
 // way into a level and back, and a map that cannot be made.
 #include "MapFixture.h"
 
+#include <gmock/gmock.h>
+
+#include <memory>
 #include <vector>
 
 #include "core/AudioManager.h"
+#include "core/Config.h"
+#include "core/GameHelper.h"
 #include "meta/ImageSettingMap.h"
 #include "platform/log/Log.h"
 #include "platform/resources/Resources.h"
@@ -122,6 +127,38 @@ TEST_F(MapTest, MusicSwitchedOffOnTheMapIsOffOnThePauseMenuOfTheNextLevel) {
     Press("ButtonPlay");
     EXPECT_FALSE(Level().isShowMusic);
     EXPECT_EQ(Level().buttonMusic->sprite, Level().spriteButtonMusic[1]);
+}
+
+// The plug-in as the pop-up's share and leaderboard buttons reach it.
+class MockBridge : public engine::NativeBridge {
+public:
+    MOCK_METHOD(void, Vibration, (int), (override));
+    MOCK_METHOD(void, ShareText, (const std::string&), (override));
+    MOCK_METHOD(void, ShareFBImage, (const std::string&, const std::string&, const std::string&), (override));
+    MOCK_METHOD(void, authenLeaderboard, (const std::string&), (override));
+    MOCK_METHOD(void, ShowLeaderboard, (), (override));
+    MOCK_METHOD(void, SubmitScore, (int, const std::string&), (override));
+    MOCK_METHOD(int, GetWithBanner, (), (override));
+    MOCK_METHOD(int, GetHeighBanner, (), (override));
+    MOCK_METHOD(std::string, GetDeviceTestAdmob, (), (override));
+    MOCK_METHOD(std::string, GetDeviceTestFb, (), (override));
+};
+
+TEST_F(MapTest, ThePopupSharesTheGameShowsTheLeaderboardAndGoesBackToTheMenu) {
+    auto owned = std::make_unique<::testing::NiceMock<MockBridge>>();
+    MockBridge& bridge = *owned;
+    EXPECT_CALL(bridge, ShareText(Config::LINK_APP));
+    EXPECT_CALL(bridge, ShowLeaderboard());
+    std::unique_ptr<engine::NativeBridge> previous = GameHelper::SetBridge(std::move(owned));
+    OpenMap();
+    Press("ButtonSetting");
+    Seconds(0.3f);
+    Press("ButtonShare");
+    Press("ButtonLeaderboard");
+    Press("ButtonBackMenu");
+    EXPECT_EQ(Scene(), "SceneMenu");
+    EXPECT_EQ(Played("ClickButton"), 4);
+    GameHelper::SetBridge(std::move(previous));
 }
 
 TEST_F(MapTest, ALockedLevelDoesNothingAndAnOpenOneOffersItsStartPanelWhoseCloseReturnsToTheMap) {
