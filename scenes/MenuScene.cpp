@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/LevelController.h"
+#include "meta/CameraController.h"
 #include "meta/GameMenu.h"
 #include "meta/ImagePlayer.h"
 #include "meta/PanelImageWeapon.h"
@@ -204,6 +205,7 @@ void BuildMenuScene(engine::Scene&) {
     auto* camera = cameraObject->AddComponent<engine::Camera>();
     camera->orthographicSize = 9.6f;
     camera->backgroundColor = Color::Hex(0x1E2433);
+    cameraObject->AddComponent<CameraController>();  // the backdrop fills a narrow screen's width
 
     engine::GameObject* canvas = NewGameObject<engine::RectTransform>("Canvas");
     canvas->AddComponent<engine::Canvas>();
