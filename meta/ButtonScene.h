@@ -15,6 +15,7 @@ class ButtonScene : public engine::Component {
 public:
     // "Level" + the level number: the button's name and its stored key.
     std::string nameButton;
+    // The level number less one.
     int indexButton = 0;
     // The button's second child: the star pictures.
     engine::Ref<engine::GameObject> stars;
@@ -22,6 +23,7 @@ public:
     engine::Ref<engine::Text> textLevel;
     // The level can be played (true means open).
     bool isBlock = false;
+    // The button's own picture: locked or open.
     engine::Ref<engine::Image> imageButton;
 
     // The stars a stored key holds, kept within 0…3.
@@ -31,6 +33,7 @@ public:
     void Init(int IndexButton);
     // Reads the level's stored state: open or locked, and its stars.
     void SetParam();
+    // Hide and show the star pictures.
     void DeactivateStars();
     void ActivateStars();
 

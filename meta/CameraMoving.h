@@ -12,17 +12,23 @@ namespace tarrow {
 
 class CameraMoving : public Singleton<CameraMoving> {
 public:
+    // Game time and world point under the finger at the last drag sample.
     float timeDragStarted = 0;
     engine::Vector3 previousPosition;
     // A drag is under way: previousPosition holds the point under the finger.
     bool isDragging = false;
+    // The band the camera's y stays in.
     float Ymin = 0, Ymax = 0;
     // The lower and the upper end of the map.
     engine::Ref<engine::Transform> pointStart, pointEnd;
+    // The camera's visible width and the background's, in world units.
     float sizeX = 0;
     float sizeXB_g = 0;
+    // The glide after a drag, world units a second.
     float speed = 0;
+    // How much the camera's size grew to show the background's width.
     float deltaY = 0;
+    // The map view is up: drags and glides move the camera.
     bool isMoving = true;
 
     // The fastest glide, in world units a second either way.

@@ -27,10 +27,15 @@ public:
     // How far above its button the marker stands, in the map's units.
     static constexpr float kMarkerRise = 160;
 
+    // The level buttons in level order.
     std::vector<engine::Ref<ButtonScene>> arrButtonScenePlay;
+    // The picture of an open level's button.
     std::shared_ptr<engine::Sprite> arrSpriteButtonPlayOpen;
+    // The marker over the level last chosen.
     engine::Ref<engine::RectTransform> Character;
+    // The settings pop-up is shown.
     bool isShowSetting = false;
+    // The pop-up's three switches, showing the pause menu's pictures.
     engine::Ref<engine::Image> buttonMusicMap, buttonSoundMap, buttonVibrateMap;
     // Two corners of the pop-up's touch area, on the screen canvas.
     engine::Ref<engine::Transform> pointStartClickSetting, pointEndClickSetting;

@@ -12,9 +12,11 @@ namespace tarrow {
 
 class ImageSettingMap : public engine::Component {
 public:
+    // The pop-up's animator, with its triggers "TriggerShowSetting" and "TriggerHideSetting".
     engine::Ref<engine::Animator> theAnimator;
     EventFramework::EventCallback Ac_ShowImageSettingMap, Ac_HideImageSettingMap;
 
+    // The bus's show and hide events: the pop-up slides in or out.
     void OnShowImageSettingMap();
     void OnHideImageSettingMap();
 
