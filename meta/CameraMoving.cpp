@@ -43,7 +43,7 @@ void CameraMoving::Awake() {
 }
 
 void CameraMoving::Start() {
-    InitSceneMap();
+    if (isMoving) InitSceneMap();  // a level started before this frame keeps the play view's camera
 }
 
 engine::Camera* CameraMoving::Camera() const {
