@@ -1,25 +1,82 @@
 #include "app/Bot.h"
 
-#include <algorithm>
-#include <cmath>
-#include <cstdio>
-
 #include "app/ScriptDriver.h"
 #include "app/ScriptState.h"
 #include "core/GameLayers.h"
 #include "level_play/GameLevel.h"
 #include "platform/math/Mathf.h"
 #include "platform/random/Random.h"
+#include "platform/time/Time.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
 
 namespace tarrow {
 namespace {
 
-constexpr float kMaxAngle = 80;  // steeper than this the first bounce runs along a side wall
+using Json = nlohmann::ordered_json;
+
+constexpr float kMaxAngle = 80;     // steeper than this the first bounce runs along a side wall
+constexpr float kFanStep = 6;       // degrees between two aims of the fan
+constexpr float kCellReach = 0.7f;  // half a cell pitch: a preview point this near a cell's centre is on it
+constexpr float kTopRow = 4.72f;    // the entry row's y
+constexpr float kDangerY = -1.9f;   // a tile below this is two moves or fewer from the game-over line
+constexpr float kFastForwardLook = 0.25f;  // game seconds between two looks for the fast-forward offer
+constexpr int kFastForwardTries = 40;
+constexpr const char* kButtonFastForward = "ButtonFastForward";
+constexpr uint32_t kLevelSeedStep = 7919;  // a prime, so that nearby levels' seeds share no pattern
+
+float Y(const Json& cell) {
+    return cell["wy"].get<float>();
+}
+
+// The lowest tile on the board, nearest the gun's column among equals; null when there is none.
+const Json* LowestTile(const Json& board, float gunX) {
+    const Json* target = nullptr;
+    for (const auto& cell : board) {
+        if (cell["tag"] != GameLayers::kTile) continue;
+        if (!target || Y(cell) < Y(*target) - 0.1f ||
+            (std::fabs(Y(cell) - Y(*target)) <= 0.1f &&
+             std::fabs(cell["wx"].get<float>() - gunX) < std::fabs((*target)["wx"].get<float>() - gunX)))
+            target = &cell;
+    }
+    return target;
+}
+
+// The board object whose cell holds the point (x, y), or null for a wall or the open field.
+const Json* CellAt(const Json& board, float x, float y) {
+    for (const auto& cell : board)
+        if (std::fabs(cell["wx"].get<float>() - x) <= kCellReach && std::fabs(Y(cell) - y) <= kCellReach)
+            return &cell;
+    return nullptr;
+}
+
+// What reaching `cell` is worth: a rescue above all, then a tile the lower the better, then an item, and
+// among items the ones that give balls.
+float Worth(const Json* cell, int rescueKind) {
+    if (!cell) return 0;
+    const float low = (kTopRow - Y(*cell)) * 40;
+    if (cell->value("tag", "") == GameLayers::kTile) return (cell->value("kind", -1) == rescueKind ? 3000 : 1000) + low;
+    const int item = cell->value("item", -1);
+    return item == 0 || item == 5 ? 600 : 500;
+}
+
+// A preview's worth: each point it reaches, the later ones counting less, as they are less sure.
+float PreviewWorth(const Json& state) {
+    const Json& path = state["player"]["path"];
+    const int rescueKind = state.value("rescueKind", -1);
+    float worth = 0;
+    for (std::size_t i = 1; i < path.size(); ++i)
+        worth += Worth(CellAt(state["board"], path[i][0].get<float>(), path[i][1].get<float>()), rescueKind) /
+                 static_cast<float>(i);
+    return worth;
+}
 
 }  // namespace
 
 const std::vector<std::string>& Bot::Names() {
-    static const std::vector<std::string> names = {"lowest", "random"};
+    static const std::vector<std::string> names = {"aim", "lowest", "random"};
     return names;
 }
 
@@ -29,26 +86,73 @@ bool Bot::Known(const std::string& name) {
 
 Bot::Bot(ScriptDriver& driver, std::string name) : driver_(driver), name_(std::move(name)) {}
 
-float Bot::ChooseAngle(const nlohmann::ordered_json& state) const {
-    const float jitter = engine::Random::Range(-4.f, 4.f);
+float Bot::ChooseAngle(const Json& state) {
     if (name_ == "random") return engine::Random::Range(-kMaxAngle, kMaxAngle);
-    const auto& s = state["state"];
-    const auto& board = s["board"];
-    const auto& player = s["player"];
+    if (name_ == "aim" && !state["state"]["player"].is_null()) return BestPreviewAngle();
+    return LowestTileAngle(state);
+}
+
+float Bot::LowestTileAngle(const Json& state) {
+    const float jitter = engine::Random::Range(-4.f, 4.f);
+    const auto& player = state["state"]["player"];
     if (player.is_null()) return jitter;
     const float gx = player["gunX"].get<float>(), gy = player["gunY"].get<float>();
-    // The tile nearest the line is the threat; among equals the one nearest the gun's column.
-    const nlohmann::ordered_json* target = nullptr;
-    for (const auto& cell : board) {
-        if (cell["tag"] != GameLayers::kTile) continue;
-        if (!target || cell["wy"].get<float>() < (*target)["wy"].get<float>() - 0.1f ||
-            (std::fabs(cell["wy"].get<float>() - (*target)["wy"].get<float>()) <= 0.1f &&
-             std::fabs(cell["wx"].get<float>() - gx) < std::fabs((*target)["wx"].get<float>() - gx)))
-            target = &cell;
-    }
+    const Json* target = LowestTile(state["state"]["board"], gx);
     if (!target) return jitter;
-    const float dx = (*target)["wx"].get<float>() - gx, dy = (*target)["wy"].get<float>() - gy;
+    const float dx = (*target)["wx"].get<float>() - gx, dy = Y(*target) - gy;
     return std::clamp(std::atan2(-dx, dy) * engine::Mathf::Rad2Deg + jitter, -kMaxAngle, kMaxAngle);
+}
+
+float Bot::BestPreviewAngle() {
+    // The fan is shifted by a little each turn, so that runs of one seed differ from each other's.
+    const float offset = engine::Random::Range(-kFanStep / 2, kFanStep / 2);
+    float best = offset, bestWorth = -1;
+    auto look = [&](float a) {
+        driver_.Aim(a, 5, 1);
+        const float worth = PreviewWorth(ScriptState()["state"]);
+        if (worth > bestWorth) {
+            bestWorth = worth;
+            best = a;
+        }
+    };
+    for (float a = -kMaxAngle + kFanStep / 2 + offset; a < kMaxAngle; a += kFanStep) look(a);
+    // Then half a step to either side of the best, as a finger settles on its line.
+    const float coarse = best;
+    for (float side : {-kFanStep / 2, kFanStep / 2})
+        if (std::fabs(coarse + side) <= kMaxAngle) look(coarse + side);
+    return best;
+}
+
+void Bot::FastForward() {
+    // The offer comes a few seconds into the volley and slides in; a turn may well end before it.
+    for (int tries = 0; tries < kFastForwardTries; ++tries) {
+        if (driver_.WaitAim(kFastForwardLook)) return;
+        if (driver_.PressButton(kButtonFastForward)) return;
+    }
+}
+
+void Bot::UseSkills(const Json& state) {
+    const Json& s = state["state"];
+    if (name_ != "aim" || s["player"].is_null()) return;
+    const Json* lowest = LowestTile(s["board"], s["player"]["gunX"].get<float>());
+    if (!lowest || Y(*lowest) > kDangerY) return;
+    const Json& skills = s["skills"];
+    for (std::size_t position = 0; position < skills.size(); ++position) {
+        const Json& skill = skills[position];
+        if (skill["locked"].get<bool>() || skill["lit"].get<bool>() || skill["number"].get<int>() < 1)
+            continue;
+        const int index = skill["index"].get<int>();
+        // The stop does nothing to the board and the projectile needs a throw of its own; the rest help.
+        if (index == 3 || index == 4) continue;
+        if (!driver_.PressSkill(static_cast<int>(position))) continue;
+        // The bomb and the hammer wait for their target: the tile nearest the line.
+        if (index == 1 || index == 2) {
+            driver_.Frames(10);
+            driver_.TapWorld((*lowest)["wx"].get<float>(), Y(*lowest));
+            driver_.WaitAim(5);
+            return;  // the board changed under the marker; the next look is a fresh one
+        }
+    }
 }
 
 bool Bot::PlayOnce(int level, LevelSummary& sums) {
@@ -56,17 +160,28 @@ bool Bot::PlayOnce(int level, LevelSummary& sums) {
         error_ = driver_.error();
         return false;
     }
-    int turns = 0;
-    while (!driver_.LevelEnded() && turns < kMaxTurns) {
+    int turns = 0, emptyTurns = 0;
+    while (!driver_.LevelEnded() && turns < kMaxTurns && emptyTurns < kMaxEmptyTurns) {
         // A guide is read and put away before the shot, as a player does.
         if (driver_.DismissGuide()) {
             if (!driver_.WaitAim()) break;
             continue;
         }
+        const Json state = ScriptState();
+        emptyTurns = LowestTile(state["state"]["board"], 0) ? 0 : emptyTurns + 1;
+        UseSkills(state);
+        if (driver_.LevelEnded()) break;
         driver_.Aim(ChooseAngle(ScriptState()));
+        const double released = engine::Time::timeAsDouble();
         driver_.Release();
         ++turns;
-        if (!driver_.WaitAim()) break;  // the board never came back: count the run as lost
+        if (name_ == "aim") FastForward();
+        const bool ended = driver_.WaitAim();
+        sums.longestTurn = std::max(sums.longestTurn, engine::Time::timeAsDouble() - released);
+        if (!ended) {  // the board never came back: count the run as lost
+            sums.turnsNeverEnded += 1;
+            break;
+        }
     }
     const GameLevel* controller = GameLevel::Instance();
     sums.runs += 1;
@@ -78,8 +193,13 @@ bool Bot::PlayOnce(int level, LevelSummary& sums) {
 }
 
 bool Bot::Simulate(int first, int last, int runs, std::vector<LevelSummary>& summaries) {
+    // Each level starts from its own seed, taken from the one the run was given, so that its draws do not
+    // shift with how many the levels before it used.
+    const auto base = static_cast<uint32_t>(engine::Random::Range(0, 1 << 30));
     for (int level = first; level <= last; ++level) {
+        engine::Random::Seed(base + static_cast<uint32_t>(level) * kLevelSeedStep);
         LevelSummary sums;
+        sums.bot = name_;
         sums.level = level;
         for (int run = 0; run < runs; ++run)
             if (!PlayOnce(level, sums)) return false;
@@ -92,12 +212,25 @@ bool Bot::Simulate(int first, int last, int runs, std::vector<LevelSummary>& sum
     return true;
 }
 
+double WinRate(const LevelSummary& s) {
+    return s.runs > 0 ? 100.0 * s.wins / s.runs : 0;
+}
+
 std::string FormatTable(const std::vector<LevelSummary>& summaries) {
-    std::string out = "level  runs  wins  mean turns  mean stars  mean score\n";
-    char line[128];
-    for (const LevelSummary& s : summaries) {
-        std::snprintf(line, sizeof line, "%5d  %4d  %4d  %10.1f  %10.2f  %10.1f\n", s.level, s.runs, s.wins,
-                      s.meanTurns, s.meanStars, s.meanScore);
+    const bool severalBots =
+        !summaries.empty() && std::any_of(summaries.begin(), summaries.end(),
+                                          [&](const LevelSummary& s) { return s.bot != summaries[0].bot; });
+    std::string out;
+    char line[192];
+    for (std::size_t i = 0; i < summaries.size(); ++i) {
+        const LevelSummary& s = summaries[i];
+        if (i == 0 || s.bot != summaries[i - 1].bot) {
+            if (severalBots) out += (i ? "\nbot " : "bot ") + s.bot + "\n";
+            out += "level  runs  wins  win rate  mean turns  mean stars  mean score  longest turn s  never ended\n";
+        }
+        std::snprintf(line, sizeof line, "%5d  %4d  %4d  %7.0f%%  %10.1f  %10.2f  %10.1f  %14.1f  %11d\n", s.level,
+                      s.runs, s.wins, WinRate(s), s.meanTurns, s.meanStars, s.meanScore, s.longestTurn,
+                      s.turnsNeverEnded);
         out += line;
     }
     return out;
@@ -106,9 +239,16 @@ std::string FormatTable(const std::vector<LevelSummary>& summaries) {
 std::string FormatJson(const std::vector<LevelSummary>& summaries) {
     std::string out;
     for (const LevelSummary& s : summaries)
-        out += nlohmann::ordered_json{{"level", s.level},         {"runs", s.runs},
-                                      {"wins", s.wins},           {"meanTurns", s.meanTurns},
-                                      {"meanStars", s.meanStars}, {"meanScore", s.meanScore}}
+        out += Json{{"bot", s.bot},
+                    {"level", s.level},
+                    {"runs", s.runs},
+                    {"wins", s.wins},
+                    {"winRate", WinRate(s)},
+                    {"meanTurns", s.meanTurns},
+                    {"meanStars", s.meanStars},
+                    {"meanScore", s.meanScore},
+                    {"longestTurn", s.longestTurn},
+                    {"turnsNeverEnded", s.turnsNeverEnded}}
                    .dump() +
                "\n";
     return out;

@@ -1,9 +1,9 @@
 #include "app/CommandLine.h"
 
-#include <functional>
-
 #include "app/Bot.h"
 #include "platform/text/ParseNumber.h"
+
+#include <functional>
 
 namespace tarrow {
 namespace {
@@ -14,10 +14,28 @@ struct Flag {
     std::string value;  // the value's name in --help ("FILE"); empty for a flag that takes none
     std::string help;   // lines of --help, split at '\n'
     // Sets the flag's option from its value (empty for a flag that takes none); what is wrong, or empty.
-    std::function<std::string(CommandLine& o, const std::string& value)> apply;
+    using Apply = std::function<std::string(CommandLine& o, const std::string& value)>;
+    Apply apply;
     bool simulateOnly = false;  // only with --simulate
     std::string alias = {};     // another spelling, such as "-h"
 };
+
+// A flag that only switches `field` on.
+Flag::Apply SwitchOn(bool CommandLine::*field) {
+    return [field](CommandLine& o, const std::string&) {
+        o.*field = true;
+        return std::string();
+    };
+}
+
+// A flag whose value is kept as given in `field`.
+template <class Field>
+Flag::Apply Keep(Field CommandLine::*field) {
+    return [field](CommandLine& o, const std::string& value) {
+        o.*field = value;
+        return std::string();
+    };
+}
 
 // A whole number from `low` that the flag's error names as `what`.
 std::string SetWhole(std::optional<int>& field, const std::string& text, int low, const std::string& error) {
@@ -41,38 +59,34 @@ std::string SetLevels(CommandLine& o, const std::string& text) {
     return {};
 }
 
+// "NAME" or "NAME,NAME,...", each one of the bots there are.
+std::string SetBots(CommandLine& o, const std::string& text) {
+    o.bots.clear();
+    for (std::size_t start = 0; start <= text.size();) {
+        const std::size_t comma = std::min(text.find(',', start), text.size());
+        const std::string name = text.substr(start, comma - start);
+        if (!Bot::Known(name)) return "--bot: there is no bot named \"" + name + "\"";
+        o.bots.push_back(name);
+        start = comma + 1;
+    }
+    return {};
+}
+
 // The flags in the order --help lists them.
 const std::vector<Flag>& Flags() {
     using O = CommandLine&;
     using V = const std::string&;
     static const std::vector<Flag> flags = {
-        {"--headless", "", "run without a window, sound or real clock",
-         [](O o, V) {
-             o.headless = true;
-             return std::string();
-         }},
+        {"--headless", "", "run without a window, sound or real clock", SwitchOn(&CommandLine::headless)},
         {"--screenshot", "FILE", "write the frame after --frames frames to a PNG and exit",
-         [](O o, V v) {
-             o.screenshot = v;
-             return std::string();
-         }},
+         Keep(&CommandLine::screenshot)},
         {"--frames", "N", "frames to run before the screenshot or before exiting (default 1)",
          [](O o, V v) { return SetWhole(o.frames, v, 0, "--frames needs a whole number of frames"); }},
-        {"--assets", "DIR", "read the game's assets from DIR",
-         [](O o, V v) {
-             o.assets = v;
-             return std::string();
-         }},
+        {"--assets", "DIR", "read the game's assets from DIR", Keep(&CommandLine::assets)},
         {"--data-dir", "DIR", "keep progress and settings in DIR (headless runs keep none without it)",
-         [](O o, V v) {
-             o.dataDir = v;
-             return std::string();
-         }},
+         Keep(&CommandLine::dataDir)},
         {"--config", "FILE", "read the settings from FILE instead of the data folder's settings.json",
-         [](O o, V v) {
-             o.config = v;
-             return std::string();
-         }},
+         Keep(&CommandLine::config)},
         {"--set", "NAME=VALUE", "set one setting, as the settings file would (firebase_url=...)",
          [](O o, V v) {
              const std::size_t equals = v.find('=');
@@ -91,17 +105,11 @@ const std::vector<Flag>& Flags() {
          [](O o, V v) { return SetWhole(o.level, v, 1, "--level needs a level number from 1"); }},
         {"--script", "FILE|-",
          "with --headless: play from a script (- reads standard input);\nJSON Lines on standard output",
-         [](O o, V v) {
-             o.script = v;
-             return std::string();
-         }},
+         Keep(&CommandLine::script)},
         {"--simulate", "",
-         "with --headless: the bot plays the levels and prints runs, wins,\n"
-         "mean turns, stars and score per level",
-         [](O o, V) {
-             o.simulate = true;
-             return std::string();
-         }},
+         "with --headless: the bots play the levels and print runs, wins,\n"
+         "win rate, mean turns, stars and score per level",
+         SwitchOn(&CommandLine::simulate)},
         {"--levels", "A-B", "the levels the bot plays (default: every level shipped)", SetLevels, true},
         {"--runs", "N", "plays of each level (default 1)",
          [](O o, V v) {
@@ -111,29 +119,17 @@ const std::vector<Flag>& Flags() {
              return error;
          },
          true},
-        {"--bot", "NAME", "the bot that plays: \"lowest\" (default) or \"random\"",
+        {"--bot", "NAME[,NAME...]",
+         "the bots that play, in turn: \"aim\" (default), \"lowest\" or\n\"random\"", SetBots, true},
+        {"--json", "", "print the bot's table as JSON Lines", SwitchOn(&CommandLine::json), true},
+        {"--plot", "FILE.svg", "also draw each bot's win rate over the levels as an SVG",
          [](O o, V v) {
-             o.bot = v;
-             return Bot::Known(v) ? std::string() : "--bot: there is no bot named \"" + v + "\"";
-         },
-         true},
-        {"--json", "", "print the bot's table as JSON Lines",
-         [](O o, V) {
-             o.json = true;
+             o.plot = v;
              return std::string();
          },
          true},
-        {"--help", "", "show this text",
-         [](O o, V) {
-             o.help = true;
-             return std::string();
-         },
-         false, "-h"},
-        {"--version", "", "show the version",
-         [](O o, V) {
-             o.version = true;
-             return std::string();
-         }},
+        {"--help", "", "show this text", SwitchOn(&CommandLine::help), false, "-h"},
+        {"--version", "", "show the version", SwitchOn(&CommandLine::version)},
     };
     return flags;
 }
@@ -149,7 +145,7 @@ std::string CheckCombination(const CommandLine& o, bool simulateOnly) {
     if (o.script && o.simulate) return "--script and --simulate cannot be used together";
     if (o.script && !o.headless) return "--script needs --headless";
     if (o.simulate && !o.headless) return "--simulate needs --headless";
-    if (simulateOnly && !o.simulate) return "--levels, --runs, --bot and --json need --simulate";
+    if (simulateOnly && !o.simulate) return "--levels, --runs, --bot, --json and --plot need --simulate";
     return {};
 }
 

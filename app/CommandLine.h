@@ -24,10 +24,11 @@ struct CommandLine {
     std::optional<std::string> script;                          // a script file, or "-" for standard input
     bool simulate = false;                                      // the bot plays and prints its table
     int levelsFirst = 1, levelsLast = 50;                       // --levels A-B
-    bool levelsGiven = false;  // without --levels, the bot plays every level the game ships
-    int runs = 1;                                               // --runs N: plays of each level
-    std::string bot = "lowest";                                 // --bot NAME
-    bool json = false;                                          // the table as JSON Lines
+    bool levelsGiven = false;                   // without --levels, the bot plays every level the game ships
+    int runs = 1;                               // --runs N: plays of each level
+    std::vector<std::string> bots = {"aim"};    // --bot NAME[,NAME...], played in turn
+    std::optional<std::filesystem::path> plot;  // --plot FILE.svg: the win-rate curves
+    bool json = false;                          // the table as JSON Lines
 };
 
 struct ParseResult {

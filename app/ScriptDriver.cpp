@@ -1,22 +1,21 @@
 #include "app/ScriptDriver.h"
 
-#include <algorithm>
-#include <cmath>
-#include <cstdint>
-#include <filesystem>
-#include <ostream>
-
+#include "ads/AdsManager.h"
 #include "app/ScriptState.h"
 #include "core/EventDispatcher.h"
 #include "level_play/GameLevel.h"
 #include "level_play/GuideController.h"
 #include "level_play/GuideStart.h"
+#include "platform/ads/AdScreen.h"
+#include "platform/ads/SimulatedAdNetwork.h"
 #include "platform/input/Input.h"
+#include "platform/log/Assert.h"
 #include "platform/loop/Engine.h"
 #include "platform/math/Mathf.h"
 #include "platform/net/Json.h"
 #include "platform/random/Random.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Screen.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/World.h"
 #include "platform/storage/PlayerPrefs.h"
@@ -25,12 +24,19 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Selectable.h"
 #include "scenes/GuideTemplates.h"
 #include "scenes/PlayScene.h"
 #include "scenes/Scenes.h"
 #include "shooting/Player.h"
 #include "skills/ButtonSkill.h"
 #include "skills/SkillItem.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <ostream>
 
 namespace tarrow {
 namespace {
@@ -109,8 +115,6 @@ ScriptDriver::~ScriptDriver() {
 
 void ScriptDriver::Observe(int eventId, const Json& payload) {
     const auto id = static_cast<EventFramework::EventID>(eventId);
-    if (id == EventFramework::EventID::OnComplete) completed_ = true;
-    if (id == EventFramework::EventID::OnGameOver) lost_ = true;
     if (printEvents_)
         Print(Json{{"event", EventFramework::EventName(id)},
                    {"payload", payload},
@@ -118,7 +122,7 @@ void ScriptDriver::Observe(int eventId, const Json& payload) {
 }
 
 void ScriptDriver::Print(const Json& line) {
-    out_ << line.dump() << '\n' << std::flush;
+    out_ << line.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n' << std::flush;
 }
 
 bool ScriptDriver::Fail(const ScriptCommand& command, const std::string& what) {
@@ -150,7 +154,7 @@ bool ScriptDriver::WaitAim(float timeout) {
     auto ended = [this] {
         GameLevel* level = GameLevel::Instance();
         if (!level || !LevelEnded()) return false;
-        return completed_ ? GameLevel::gameState == GameState::GameComplete
+        return LevelWon() ? GameLevel::gameState == GameState::GameComplete
                           : level->panelGameOver && level->panelGameOver->activeSelf();
     };
     auto aiming = [] {
@@ -167,6 +171,16 @@ bool ScriptDriver::WaitAim(float timeout) {
            engine::Time::timeAsDouble() < until;
 }
 
+bool ScriptDriver::LevelWon() {
+    const GameLevel* level = GameLevel::Instance();
+    return level && level->IsWon();
+}
+
+bool ScriptDriver::LevelEnded() {
+    const GameLevel* level = GameLevel::Instance();
+    return LevelWon() || (level && level->panelGameOver && level->panelGameOver->activeSelf());
+}
+
 bool ScriptDriver::StartLevel(int level) {
     // From the start scene, the menu or the loading scene, straight into the play view, as --level does.
     if (!GameLevel::Instance() && engine::World::Current().HasScene(kPlayScene)) EnterPlayScene(engine_);
@@ -180,7 +194,7 @@ bool ScriptDriver::StartLevel(int level) {
     if (controller->panelLoadScenePlay && controller->panelLoadScenePlay->activeSelf())
         controller->CancelPanelLoadScenePlay();
     engine::Input::Reset();
-    completed_ = lost_ = false;
+    fingerDown_ = false;
     if (!controller->LoadPanelScenePlay(level)) {
         error_ = controller->levelError.empty() ? "level " + std::to_string(level) + " cannot be read"
                                                 : controller->levelError;
@@ -191,7 +205,7 @@ bool ScriptDriver::StartLevel(int level) {
     return true;
 }
 
-void ScriptDriver::Aim(float degrees, float length) {
+void ScriptDriver::Aim(float degrees, float length, int frames) {
     Player* player = Player::Instance();
     if (!player) return;
     const engine::Vector3 gun =
@@ -199,29 +213,63 @@ void ScriptDriver::Aim(float degrees, float length) {
     const float radians = degrees * engine::Mathf::Deg2Rad;
     const engine::Vector3 point{gun.x - length * std::sin(radians), gun.y + length * std::cos(radians), 0};
     pressedAt_ = ScreenOf(point);
-    engine::Input::InjectTouchDown(kFinger, pressedAt_);
-    Frames(2);
+    if (fingerDown_)
+        engine::Input::InjectTouchMove(kFinger, pressedAt_);
+    else
+        engine::Input::InjectTouchDown(kFinger, pressedAt_);
+    fingerDown_ = true;
+    Frames(frames);
 }
 
 void ScriptDriver::Release() {
     engine::Input::InjectTouchUp(kFinger, pressedAt_);
+    fingerDown_ = false;
     Frames(2);
 }
 
+void ScriptDriver::TapWorld(float x, float y) {
+    const engine::Vector2 at = ScreenOf({x, y, 0});
+    engine::Input::InjectTouchDown(kFinger, at);
+    engine::Input::InjectTouchUp(kFinger, at);
+    Frames(2);
+}
+
+bool ScriptDriver::ActOnAd(const ScriptCommand& command) {
+    const std::string& action = command.args[0];
+    AdsManager* ads = AdsManager::Instance();
+    if (action == "interstitial" || action == "video") {
+        if (!ads) return Fail(command, "there is no ad manager");
+        if (action == "interstitial") ads->ShowInterstitialAds();
+        if (action == "video") ads->ShowRewardedVideo(AdsType::COIN_MAP);
+    } else if (action == "fail") {
+        if (engine::SimulatedAdNetwork::FailAllPending() == 0) return Fail(command, "no ad is loading");
+    } else {
+        engine::AdScreen* screen = engine::AdScreen::Find();
+        if (!screen || !screen->fullScreen()) return Fail(command, "no full-screen ad is shown");
+        if (action == "close") screen->Close();
+        if (action == "finish") screen->Finish();
+    }
+    Frames(2);  // the networks' reports reach the game on the next frame
+    return true;
+}
+
 bool ScriptDriver::Click(const ScriptCommand& command) {
-    const std::string& name = command.args[0];
+    const std::string error = ClickNamed(command.args[0]);
+    return error.empty() || Fail(command, error);
+}
+
+bool ScriptDriver::PressButton(const std::string& name) {
+    return ClickNamed(name).empty();
+}
+
+std::string ScriptDriver::ClickNamed(const std::string& name) {
     // Buttons and the other controls that take a click, such as the touch-to-start picture.
     engine::GameObject* control = nullptr;
     for (engine::Component* c : engine::FindObjectsOfType<engine::Component>())
         if (c->gameObject().name == name && dynamic_cast<engine::IPointerClickHandler*>(c))
             control = &c->gameObject();
-    if (!control) return Fail(command, "no button named \"" + name + "\" is shown");
-    return Press(command, *control);
-}
-
-bool ScriptDriver::Press(const ScriptCommand& command, engine::GameObject& control) {
-    const std::string error = PressControl(control);
-    return error.empty() || Fail(command, error);
+    if (!control) return "no button named \"" + name + "\" is shown";
+    return PressControl(*control);
 }
 
 std::string ScriptDriver::PressControl(engine::GameObject& control) {
@@ -260,14 +308,23 @@ bool ScriptDriver::DismissGuide() {
     return control && PressControl(*control).empty();
 }
 
-bool ScriptDriver::PressSkill(const ScriptCommand& command) {
+bool ScriptDriver::PressSkillCommand(const ScriptCommand& command) {
+    const std::string error = PressSkillAt(static_cast<int>(Whole(command.args[0])));
+    return error.empty() || Fail(command, error);
+}
+
+bool ScriptDriver::PressSkill(int position) {
+    return PressSkillAt(position).empty();
+}
+
+std::string ScriptDriver::PressSkillAt(int position) {
     SkillItem* bar = SkillItem::Instance();
-    if (!bar) return Fail(command, "this scene has no skill bar");
-    const auto position = static_cast<std::size_t>(Whole(command.args[0]));
-    if (position >= bar->arrButtonSkillSupport.size() || !bar->arrButtonSkillSupport[position])
-        return Fail(command, "the skill bar has " + std::to_string(bar->arrButtonSkillSupport.size()) +
-                                 " buttons, none at position " + command.args[0]);
-    return Press(command, bar->arrButtonSkillSupport[position]->gameObject());
+    if (!bar) return "this scene has no skill bar";
+    const auto at = static_cast<std::size_t>(position);
+    if (at >= bar->arrButtonSkillSupport.size() || !bar->arrButtonSkillSupport[at])
+        return "the skill bar has " + std::to_string(bar->arrButtonSkillSupport.size()) +
+               " buttons, none at position " + std::to_string(position);
+    return PressControl(bar->arrButtonSkillSupport[at]->gameObject());
 }
 
 bool ScriptDriver::Pref(const ScriptCommand& command) {
@@ -308,7 +365,9 @@ const ScriptCommandRow* ScriptDriver::FindCommand(std::string_view name) {
 }
 
 bool ScriptDriver::Execute(const ScriptCommand& command) {
-    return FindCommand(command.name)->action(*this, command);
+    const ScriptCommandRow* row = FindCommand(command.name);
+    ENGINE_ASSERT(row, "the parser reads only commands of the table");
+    return row->action(*this, command);
 }
 
 const std::vector<ScriptCommandRow>& ScriptDriver::Commands() {
@@ -436,8 +495,13 @@ const std::vector<ScriptCommandRow>& ScriptDriver::Commands() {
              d.Drag({Real(a[0]), Real(a[1])}, {Real(a[2]), Real(a[3])}, a.size() > 4 ? Real(a[4]) : 0.3f);
              return true;
          }},
-        {"skill", 1, 1, "skill I", [](const Args& a) { return NeedWhole("I", a[0], 0, 6); },
-         [](ScriptDriver& d, C c) { return d.PressSkill(c); }},
+        {"skill", 1, 1, "skill I", [](const Args& a) { return NeedWhole("I", a[0], 0, 2); },
+         [](ScriptDriver& d, C c) { return d.PressSkillCommand(c); }},
+        {"ad", 1, 1, "ad interstitial|video|close|finish|fail",
+         [](const Args& a) {
+             return NeedOneOf("the action", a[0], {"interstitial", "video", "close", "finish", "fail"});
+         },
+         [](ScriptDriver& d, C c) { return d.ActOnAd(c); }},
         {"events", 1, 1, "events on|off",
          [](const Args& a) {
              return NeedOneOf("the switch", a[0], {"on", "off"});

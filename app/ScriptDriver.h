@@ -1,16 +1,17 @@
 // The script driver: plays the game headless from a list of commands and reports in JSON Lines.
 #pragma once
 
+#include "app/ScriptParser.h"
+#include "platform/math/Vector2.h"
+
+#include <nlohmann/json.hpp>
+
 #include <cstddef>
 #include <functional>
 #include <iosfwd>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "app/ScriptParser.h"
-#include "platform/math/Vector2.h"
 
 namespace engine {
 class Engine;
@@ -54,9 +55,19 @@ public:
     // Starts level `level` as the start panel's play button does and waits until the gun takes aim;
     // false (error set) when the level cannot be read.
     bool StartLevel(int level);
-    // Presses and holds at `length` world units from the gun, `degrees` from straight up (positive left).
-    void Aim(float degrees, float length = 5);
+    // Presses and holds at `length` world units from the gun, `degrees` from straight up (positive left);
+    // a finger already down moves there instead, as a player sweeps the aim. The preview is drawn once
+    // `frames` frames have run.
+    void Aim(float degrees, float length = 5, int frames = 2);
     void Release();
+    // Presses the skill button at bar position `position` through the UI hit test; false when there is
+    // none or something covers it.
+    bool PressSkill(int position);
+    // Presses the control named `name` through the UI hit test; false when none is shown or something
+    // covers it.
+    bool PressButton(const std::string& name);
+    // Puts a finger down and up at the world point (x, y), as a tap on the board.
+    void TapWorld(float x, float y);
     // Runs frames until the gun takes aim, a guide waits to be dismissed or the level has ended; false
     // when `timeout` game seconds pass.
     bool WaitAim(float timeout = 120);
@@ -68,9 +79,10 @@ public:
     // Dismisses the guide on show as a player does, by its OK button or its touch-to-start picture;
     // false when no guide is shown or it cannot be reached.
     bool DismissGuide();
-    // The level has been won or lost since it began.
-    bool LevelEnded() const { return completed_ || lost_; }
-    bool LevelWon() const { return completed_; }
+    // The level being played has been won or lost: read from the level itself, so a replay or the next
+    // level, however it was begun, is playing again.
+    static bool LevelEnded();
+    static bool LevelWon();
     // The commands a script may use, one row each, in the order the README lists them.
     static const std::vector<ScriptCommandRow>& Commands();
     // The row of the command `name`; null when there is none.
@@ -82,12 +94,18 @@ private:
     void Expect(const ScriptCommand& command);
     bool Pref(const ScriptCommand& command);
     bool Click(const ScriptCommand& command);
-    // Presses the middle of `control` through the UI hit test, as a finger would; fails when something
-    // else lies over it there.
-    bool Press(const ScriptCommand& command, engine::GameObject& control);
+    // `ad interstitial|video`: the ad manager shows one as the game's callers ask for it; `ad
+    // close|finish|fail`: the simulated networks' full-screen ad closed or played to its end, or their
+    // pending loads failed; these fail when there is nothing to act on.
+    bool ActOnAd(const ScriptCommand& command);
+    // What keeps the control named `name` from being pressed, or empty when the press landed.
+    std::string ClickNamed(const std::string& name);
     // Presses the skill button at the bar position the command names.
-    bool PressSkill(const ScriptCommand& command);
-    // Presses `control` through the UI hit test; what is wrong, or empty when the press landed.
+    bool PressSkillCommand(const ScriptCommand& command);
+    // What keeps the skill button at `position` from being pressed, or empty when the press landed.
+    std::string PressSkillAt(int position);
+    // Presses the middle of `control` through the UI hit test, as a finger would; what is wrong (something
+    // else lies over it there), or empty when the press landed.
     std::string PressControl(engine::GameObject& control);
     void WaitSeconds(float seconds);
     void Print(const nlohmann::ordered_json& line);
@@ -98,11 +116,10 @@ private:
     std::string source_;
     std::string error_;
     engine::Vector2 pressedAt_;  // where the finger went down, in screen pixels; it lifts there
+    bool fingerDown_ = false;
     bool printEvents_ = false;
     bool expectFailed_ = false;
     bool quit_ = false;
-    bool completed_ = false;
-    bool lost_ = false;
 };
 
 }  // namespace tarrow

@@ -1,10 +1,10 @@
 #include "app/ScriptParser.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "app/ScriptDriver.h"
 #include "platform/text/ParseNumber.h"
+
+#include <algorithm>
+#include <cctype>
 
 namespace tarrow {
 namespace {

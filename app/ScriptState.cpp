@@ -1,8 +1,7 @@
 #include "app/ScriptState.h"
 
-#include <algorithm>
-#include <cmath>
-
+#include "ads/AdsManager.h"
+#include "ads/FirebaseManager.h"
 #include "app/ScriptDriver.h"
 #include "board/Item.h"
 #include "board/MapLevel.h"
@@ -15,6 +14,7 @@
 #include "meta/GameMap.h"
 #include "meta/GameMenu.h"
 #include "meta/Scrollview.h"
+#include "platform/ads/AdScreen.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/World.h"
 #include "platform/storage/PlayerPrefs.h"
@@ -23,9 +23,13 @@
 #include "platform/ui/EventHandlers.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Selectable.h"
 #include "shooting/Player.h"
 #include "skills/ButtonSkill.h"
 #include "skills/SkillItem.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace tarrow {
 namespace {
@@ -43,6 +47,10 @@ Json PlayerJson() {
         if (ball && ball->isMoving) ++flying;
     for (const auto& dot : player->listDotPrefabs)
         if (dot && dot->activeSelf()) ++dots;
+    // The preview a player sees: the gun, then each point where the dotted line meets something.
+    Json path = Json::array();
+    for (const engine::Vector2& point : player->listVtDot)
+        path.push_back({RoundForOutput(point.x), RoundForOutput(point.y)});
     // The skills the gun holds armed or in force.
     Json armed = Json::array();
     for (const auto& [on, name] : {std::pair{player->isGlasses, "glasses"},
@@ -59,6 +67,7 @@ Json PlayerJson() {
                 {"ballsInFlight", flying},
                 {"preview", player->listVtDot.size()},
                 {"dots", dots},
+                {"path", path},
                 {"armed", armed},
                 {"set", LevelController::indexPlay},
                 {"ball", Player::spriteWeapon ? Json(Player::spriteWeapon->name) : Json(nullptr)},
@@ -180,6 +189,32 @@ Json Menu() {
                 {"sets", sets}};
 }
 
+// The remote settings in force: the two network orders, the highest enabled version stored, and whether
+// the database's stream is open.
+Json RemoteJson(const FirebaseManager& remote) {
+    return {{"lists", {{"full", remote.arrStringFull}, {"reward", remote.arrStringReward}}},
+            {"maxver", engine::PlayerPrefs::GetInt(StoredKeys::MaxVer, 0)},
+            {"connected", remote.connected()}};
+}
+
+// What the ad networks have on screen, and the manager's two rotation counters.
+Json Ads() {
+    const engine::AdScreen* screen = engine::AdScreen::Find();
+    const std::vector<engine::ShownBanner> banners = screen ? screen->banners() : std::vector<engine::ShownBanner>{};
+    const std::optional<engine::ShownAd> shown = screen ? screen->fullScreen() : std::nullopt;
+    const AdsManager* manager = AdsManager::Instance();
+    Json ads{{"banner", !banners.empty()},
+             {"bannerNetwork", banners.empty() ? Json(nullptr) : Json(banners.front().network)},
+             {"fullScreen", shown.has_value()},
+             {"network", shown ? Json(shown->network) : Json(nullptr)},
+             {"kind", !shown                                              ? Json(nullptr)
+                      : shown->format == engine::AdFormat::RewardedVideo ? Json("video")
+                                                                          : Json("interstitial")}};
+    ads["countInitialization"] = manager ? manager->countInitialization : 0;
+    ads["countRewardBasedVideo"] = manager ? manager->countRewardBasedVideo : 0;
+    return ads;
+}
+
 }  // namespace
 
 double RoundForOutput(float v) {
@@ -193,9 +228,16 @@ engine::Vector2 ControlCentre(engine::GameObject& control) {
 }
 
 std::string ControlCovered(engine::GameObject& control) {
+    engine::Vector2 corners[4];
+    engine::RectTransform::Of(control)->GetWorldCorners(corners);
     const engine::Vector2 centre = ControlCentre(control);
+    // A finger could not press it: it has no size, lies off the screen or takes no press now.
+    if (corners[2].x - corners[0].x <= 0 || corners[2].y - corners[0].y <= 0)
+        return "\"" + control.name + "\" is hidden";
     if (centre.x < 0 || centre.y < 0 || centre.x > engine::Screen::width() || centre.y > engine::Screen::height())
-        return "\"" + control.name + "\" is off screen";
+        return "\"" + control.name + "\" is off the screen";
+    if (const auto* selectable = control.GetComponent<engine::Selectable>(); selectable && !selectable->IsInteractable())
+        return "\"" + control.name + "\" takes no press now";
     std::vector<engine::RaycastResult> hits = engine::EventSystem::RaycastAll(centre);
     engine::GameObject* top = hits.empty() ? nullptr : hits.front().gameObject;
     if (!top || (top != &control && !top->transform().IsChildOf(control.transform())))
@@ -237,6 +279,7 @@ Json ScriptState() {
         state["stars"] = level->numberStar;
         state["rescue"] = level->numberRescue;
         state["rescueMax"] = level->numberRescueMax;
+        state["rescueKind"] = MapLevel::indexRescue;
         state["balls"] = level->numberWeapon;
     }
     state["coin"] = GameLevel::coin;
@@ -249,6 +292,8 @@ Json ScriptState() {
     state["controls"] = Controls();
     if (Json menu = Menu(); !menu.is_null()) state["menu"] = std::move(menu);
     if (Json map = Map(); !map.is_null()) state["map"] = std::move(map);
+    state["ads"] = Ads();
+    if (const FirebaseManager* remote = FirebaseManager::Instance()) state["remote"] = RemoteJson(*remote);
     if (level && !level->levelError.empty()) state["levelError"] = level->levelError;
     return Json{{"state", state}};
 }

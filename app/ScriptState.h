@@ -1,11 +1,12 @@
 // The state a script sees: the game written as one JSON object, and the dotted paths `expect` reads in it.
 #pragma once
 
-#include <nlohmann/json.hpp>
-#include <string>
-
 #include "platform/math/Vector2.h"
 #include "platform/scene/GameObject.h"
+
+#include <nlohmann/json.hpp>
+
+#include <string>
 
 namespace tarrow {
 
@@ -18,8 +19,8 @@ nlohmann::ordered_json LookupState(const nlohmann::ordered_json& state, const st
 
 // The middle of a control on the screen, in pixels.
 engine::Vector2 ControlCentre(engine::GameObject& control);
-// What lies over the control's middle instead of it ("NAME is covered by OTHER"); empty when a press there
-// reaches it.
+// What keeps a finger from pressing the control: it is hidden, off the screen, not interactable, or
+// something else lies over its middle ("NAME is covered by OTHER"); empty when a press there reaches it.
 std::string ControlCovered(engine::GameObject& control);
 
 // `v` to three decimals: plenty for a reader, and it keeps float noise out of the output.

@@ -1,13 +1,21 @@
 // The device services a run stands on, set up from the command line and taken down at exit.
 #pragma once
 
+#include "app/CommandLine.h"
+#include "app/ScratchFolder.h"
+#include "platform/ads/AdNetwork.h"
+
+#include <array>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 
-#include "app/CommandLine.h"
-
 namespace tarrow {
+
+// The four ad networks as a desktop simulates them, by network number, each with its fill and latency
+// settings from Config.
+std::array<std::unique_ptr<engine::AdNetwork>, 4> DesktopAdNetworks();
 
 // The data folder, the settings, the stored keys, the plug-in bridge and the random seed. A window run and
 // any run with --data-dir keep their data; a headless run without it keeps nothing, so tests, scripts and
@@ -24,7 +32,7 @@ public:
 
 private:
     std::string error_;
-    std::optional<std::filesystem::path> scratchFolder_;
+    std::unique_ptr<ScratchFolder> scratchFolder_;
 };
 
 }  // namespace tarrow

@@ -1,14 +1,5 @@
 // The tarrow program: reads the command line, opens a window or runs headless, and drives the frame loop.
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <iostream>
-#include <iterator>
-#include <optional>
-#include <sstream>
-#include <string>
-#include <vector>
-
+#include "app/BalancePlot.h"
 #include "app/Bot.h"
 #include "app/CommandLine.h"
 #include "app/ScriptDriver.h"
@@ -19,6 +10,16 @@
 #include "platform/resources/Resources.h"
 #include "platform/scene/World.h"
 #include "scenes/Scenes.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -52,7 +53,6 @@ int RunScript(engine::Engine& engine, const tarrow::ScriptParse& script, const s
 
 int RunSimulation(engine::Engine& engine, const tarrow::CommandLine& o) {
     tarrow::ScriptDriver driver(engine, std::cout);
-    tarrow::Bot bot(driver, o.bot);
     std::vector<tarrow::LevelSummary> summaries;
     // Without --levels: every level file there is, up to the last of the fifty.
     int last = o.levelsLast;
@@ -60,9 +60,22 @@ int RunSimulation(engine::Engine& engine, const tarrow::CommandLine& o) {
         while (last > o.levelsFirst &&
                !std::filesystem::exists(engine::Resources::assetsRoot() / ("Level/Level" + std::to_string(last) + ".txt")))
             --last;
-    const bool played = bot.Simulate(o.levelsFirst, last, o.runs, summaries);
+    std::string error;
+    for (const std::string& name : o.bots) {
+        tarrow::Bot bot(driver, name);
+        if (!bot.Simulate(o.levelsFirst, last, o.runs, summaries)) {
+            error = bot.error();
+            break;
+        }
+    }
     std::fputs((o.json ? tarrow::FormatJson(summaries) : tarrow::FormatTable(summaries)).c_str(), stdout);
-    return played ? 0 : Fail(1, bot.error());
+    if (!error.empty()) return Fail(1, error);
+    if (o.plot) {
+        std::ofstream svg(*o.plot, std::ios::binary);
+        if (!(svg << tarrow::PlotWinRates(summaries)) || !svg.flush())
+            return Fail(1, "--plot: cannot write \"" + o.plot->string() + "\"");
+    }
+    return 0;
 }
 
 int Run(const tarrow::CommandLine& o, const char* executable) {
@@ -96,10 +109,9 @@ int Run(const tarrow::CommandLine& o, const char* executable) {
     }
     // A level asked for, and the bot, go straight to the play view; everything else opens on the start scene
     // and goes on through the menu (a script until it says `level N`).
-    if (o.level || o.simulate)
-        tarrow::OpenPlayView(engine);
-    else
-        tarrow::OpenStartScene(engine);
+    const std::string dataError =
+        o.level || o.simulate ? tarrow::OpenPlayView(engine) : tarrow::OpenStartScene(engine);
+    if (!dataError.empty()) return Fail(1, dataError);
     const tarrow::GameLevel* level = tarrow::GameLevel::Instance();
     if (o.headless && !o.script && level && !level->levelError.empty()) return Fail(1, level->levelError);
 

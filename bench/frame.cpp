@@ -1,8 +1,8 @@
 // Per-frame cost of the frame loop itself: many updating components, many waiting routines.
-#include <benchmark/benchmark.h>
-
 #include "platform/loop/Engine.h"
 #include "platform/scene/World.h"
+
+#include <benchmark/benchmark.h>
 
 using namespace engine;
 

@@ -1,10 +1,4 @@
 // The cost of play itself: a full board with many balls in flight, and how fast a level plays headless.
-#include <benchmark/benchmark.h>
-
-#include <ostream>
-#include <streambuf>
-#include <vector>
-
 #include "app/Bot.h"
 #include "app/ScriptDriver.h"
 #include "board/MapLevel.h"
@@ -20,6 +14,12 @@
 #include "platform/time/Time.h"
 #include "scenes/Scenes.h"
 #include "shooting/Weapon.h"
+
+#include <benchmark/benchmark.h>
+
+#include <ostream>
+#include <streambuf>
+#include <vector>
 
 using namespace tarrow;
 

@@ -1,9 +1,5 @@
 // The level map's frame while the camera glides: the frame loop with the world-space canvas following the
 // camera, and the same frame with its draw list built as the screen would draw it.
-#include <benchmark/benchmark.h>
-
-#include <cmath>
-
 #include "level_play/GameLevel.h"
 #include "meta/CameraMoving.h"
 #include "meta/GameMap.h"
@@ -14,6 +10,10 @@
 #include "platform/resources/Resources.h"
 #include "platform/scene/World.h"
 #include "scenes/Scenes.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
 
 using namespace tarrow;
 

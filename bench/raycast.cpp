@@ -1,4 +1,11 @@
 // Cost of a nearest-hit Physics2D::Raycast against a bare b2World::RayCast over the same 80 boxes.
+#include "core/GameLayers.h"
+#include "platform/loop/Engine.h"
+#include "platform/math/Mathf.h"
+#include "platform/physics/Physics2D.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/scene/World.h"
+
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
@@ -9,13 +16,6 @@
 #include <random>
 #include <string>
 #include <vector>
-
-#include "core/GameLayers.h"
-#include "platform/loop/Engine.h"
-#include "platform/math/Mathf.h"
-#include "platform/physics/Physics2D.h"
-#include "platform/physics/PhysicsWorld.h"
-#include "platform/scene/World.h"
 
 using namespace engine;
 

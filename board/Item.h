@@ -1,15 +1,15 @@
 // A board item: balls pass through it, and it changes the ball or the turn; it leaves when used.
 #pragma once
 
-#include <cstdint>
-#include <memory>
-
 #include "board/Node.h"
 #include "core/EventCallback.h"
 #include "core/ListenerTable.h"
 #include "platform/math/Vector2.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Object.h"
+
+#include <cstdint>
+#include <memory>
 
 namespace engine {
 class Sprite;

@@ -1,12 +1,12 @@
 // The rotate item: each ball that reaches it leaves along one of its arrows, drawn at random.
 #pragma once
 
-#include <cstdint>
-#include <vector>
-
 #include "board/Item.h"
 #include "core/Color32.h"
 #include "platform/routine/Routine.h"
+
+#include <cstdint>
+#include <vector>
 
 namespace engine {
 class GameObject;

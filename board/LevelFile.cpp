@@ -2,12 +2,12 @@
 
 #include "platform/text/ParseNumber.h"
 
+#include <algorithm>
+
 namespace tarrow {
 namespace {
 
 constexpr int kColumns = 7;
-const char* const kLineOneNames[8] = {"rescue tile kind", "tile count",     "row count",       "number of balls",
-                                      "base hit number",  "rows at start",  "item passes",     "base increment"};
 
 bool IsWhiteSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
 
@@ -18,26 +18,63 @@ std::string NotANumber(const std::string& path, int line, std::size_t position, 
            "\" is not a whole number";
 }
 
+std::string OutOfRange(const std::string& path, int line, std::size_t position, const std::string& value,
+                       const LevelRange& range) {
+    return Where(path, line) + "value " + std::to_string(position + 1) + " \"" + value + "\" (" + range.name +
+           ") is outside " + std::to_string(range.min) + " to " + std::to_string(range.max);
+}
+
+// One value of `line` at `position`, parsed and inside `range`; the refusal otherwise.
+std::optional<std::string> ReadValue(const std::string& value, const std::string& path, int line,
+                                     std::size_t position, const LevelRange& range, int& out) {
+    std::optional<int32_t> v = ParseInt32(value);
+    if (!v) return NotANumber(path, line, position, value) + " (" + range.name + ")";
+    if (*v < range.min || *v > range.max) return OutOfRange(path, line, position, value, range);
+    out = *v;
+    return std::nullopt;
+}
+
 // Line 2 or 3: position k belongs to kind k; empty and exactly "0" mean the kind does not occur.
 std::optional<std::string> ReadKindMap(const std::string& line, const std::string& path, int lineNumber,
-                                       std::map<int, int>& out) {
+                                       const LevelRange& range, int kinds, std::map<int, int>& out) {
     std::vector<std::string> values = SplitValues(line);
     for (std::size_t k = 0; k < values.size(); ++k) {
         if (values[k].empty() || values[k] == "0") continue;
-        std::optional<int32_t> v = ParseInt32(values[k]);
-        if (!v) return NotANumber(path, lineNumber, k, values[k]);
-        out[static_cast<int>(k)] = *v;
+        if (k >= static_cast<std::size_t>(kinds))
+            return Where(path, lineNumber) + "value " + std::to_string(k + 1) + " \"" + values[k] +
+                   "\": only " + std::to_string(kinds) + " kinds can be named";
+        int v = 0;
+        if (auto error = ReadValue(values[k], path, lineNumber, k, range, v)) return error;
+        out[static_cast<int>(k)] = v;
     }
     return std::nullopt;
 }
 
 }  // namespace
 
-std::vector<int> LevelFile::Bag() const {
-    std::vector<int> bag;
-    for (auto [kind, weight] : tileWeights)
-        for (int i = 0; i < weight; ++i) bag.push_back(kind);
-    return bag;
+// Rows and bases are bounded so that 3,500 tiles of hit number 2 × (10,000 + 100 × 499) stay far below 2^31.
+// The rows at the start come in one a second before the gun opens, and the board holds about eight.
+const LevelRange kLevelLineOne[8] = {
+    {"rescue tile kind", 0, kMaxTileKinds - 1}, {"tile count", 0, 3500},  {"row count", 1, 500},
+    {"number of balls", 1, 1000},               {"base hit number", 1, 10000}, {"rows at start", 1, 10},
+    {"item passes", 0, 100},                    {"base increment", 0, 100},
+};
+const LevelRange kItemChance = {"item chance", 0, 100};
+const LevelRange kTileWeight = {"tile weight", -1000000, 1000000};
+
+TileBag::TileBag(const std::map<int, int>& weights) {
+    int64_t end = 0;
+    for (auto [kind, weight] : weights) {
+        if (weight <= 0) continue;
+        end += weight;
+        ends_.emplace_back(end, kind);
+    }
+}
+
+int TileBag::At(int64_t ticket) const {
+    auto owner = std::upper_bound(ends_.begin(), ends_.end(), ticket,
+                                  [](int64_t t, const std::pair<int64_t, int>& e) { return t < e.first; });
+    return owner->second;
 }
 
 std::vector<std::string> SplitLines(std::string_view text) {
@@ -81,23 +118,17 @@ LevelFileResult ParseLevelFile(std::string_view text, const std::string& path) {
     std::vector<std::string> first = SplitValues(lines[0]);
     if (first.size() < 8) {
         result.error = Where(path, 1) + std::to_string(first.size()) + " value(s), eight are needed (" +
-                       kLineOneNames[first.size()] + " is missing)";
+                       kLevelLineOne[first.size()].name + " is missing)";
         return result;
     }
     int* fields[8] = {&level.indexRescue,        &level.total,             &level.numberRow,
                       &level.numberWeapon,       &level.indexTileGenerator, &level.numberMovingStart,
                       &level.numberGeneratorItem, &level.numberAddIndexWhenRow};
     for (std::size_t i = 0; i < 8; ++i) {
-        std::optional<int32_t> v = ParseInt32(first[i]);
-        if (!v) {
-            result.error = NotANumber(path, 1, i, first[i]) + " (" + kLineOneNames[i] + ")";
+        if (auto error = ReadValue(first[i], path, 1, i, kLevelLineOne[i], *fields[i])) {
+            result.error = *error;
             return result;
         }
-        *fields[i] = *v;
-    }
-    if (level.numberRow < 1) {
-        result.error = Where(path, 1) + "value 3 \"" + first[2] + "\": a level needs at least one row";
-        return result;
     }
     if (static_cast<int64_t>(level.total) > static_cast<int64_t>(kColumns) * level.numberRow) {
         result.error = Where(path, 1) + "value 2 \"" + first[1] + "\": " + std::to_string(level.total) +
@@ -105,18 +136,16 @@ LevelFileResult ParseLevelFile(std::string_view text, const std::string& path) {
         return result;
     }
 
-    if (auto error = ReadKindMap(lines[1], path, 2, level.dictionaryItem)) {
+    if (auto error = ReadKindMap(lines[1], path, 2, kItemChance, kItemKinds, level.dictionaryItem)) {
         result.error = *error;
         return result;
     }
-    if (auto error = ReadKindMap(lines[2], path, 3, level.tileWeights)) {
+    if (auto error = ReadKindMap(lines[2], path, 3, kTileWeight, kMaxTileKinds, level.tileWeights)) {
         result.error = *error;
         return result;
     }
     level.check_Exist_TileMoving = level.tileWeights.contains(9);
-    bool anyWeight = false;
-    for (auto [kind, weight] : level.tileWeights) anyWeight = anyWeight || weight > 0;
-    if (level.total > 0 && !anyWeight) {
+    if (level.total > 0 && level.Bag().Weight() == 0) {
         result.error = Where(path, 3) + "no tile kind has a positive weight, but the level has " +
                        std::to_string(level.total) + " tiles to draw";
         return result;

@@ -1,9 +1,5 @@
 #include "board/MapLevel.h"
 
-#include <algorithm>
-#include <cmath>
-#include <utility>
-
 #include "board/Item.h"
 #include "board/ItemRotate.h"
 #include "board/ItemStyle.h"
@@ -17,11 +13,15 @@
 #include "core/PlayField.h"
 #include "level_play/GameLevel.h"
 #include "level_play/GuideController.h"
-#include "platform/log/Log.h"
+#include "platform/log/Assert.h"
 #include "platform/random/Random.h"
 #include "platform/resources/Resources.h"
 #include "platform/time/Time.h"
 #include "shooting/Player.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
 
 namespace tarrow {
 
@@ -53,7 +53,9 @@ void PlaySound(engine::AudioSource* source, const std::string& name) {
 }
 
 const ParamTile& TileParams(int kind) {
-    return LevelController::Instance()->dataTile.listParamTile.at(kind);
+    const LevelController* controller = LevelController::Instance();
+    ENGINE_ASSERT(controller, "the board reads tile data from the level controller of its scene");
+    return controller->dataTile.listParamTile.at(kind);
 }
 }  // namespace
 
@@ -95,10 +97,20 @@ engine::Routine MapLevel::InitArrData(int number) {
         if (stackData.empty()) co_return;
         co_await engine::WaitForSeconds(i == 0 ? 0.f : 1.f);
         if (stackData.empty()) co_return;
-        std::vector<int> row = std::move(stackData.top());
-        stackData.pop();
-        StartCoroutine(InitData(std::move(row), 2));
+        BringInNextRow(2);
     }
+}
+
+void MapLevel::BringInNextRow(int NumberMoving) {
+    std::vector<int> row = std::move(stackData.top());
+    stackData.pop();
+    // A row drawn empty is still a row of its entry: counted, so the entry ends and the gun opens, and
+    // raising the base, as the score target assumed when the rows were drawn.
+    if (row.empty()) {
+        numberMoving -= 1;
+        indexTileGenerator += numberAddIndexWhenRow;
+    }
+    StartCoroutine(InitData(std::move(row), NumberMoving));
 }
 
 Vector3 MapLevel::EntryPosition(int column) const {
@@ -244,9 +256,7 @@ void MapLevel::OnEndTurn() {
     } else if (stackData.empty()) {
         if (GameLevel::gameState == GameState::GamePlay) StartCoroutine(InitData({}, 0));
     } else if (CheckTileInMap()) {
-        std::vector<int> row = std::move(stackData.top());
-        stackData.pop();
-        StartCoroutine(InitData(std::move(row), 0));
+        BringInNextRow(0);
     } else {
         numberMoving = 3;
         StartCoroutine(InitArrData(3));
@@ -430,8 +440,8 @@ std::vector<std::string> MapLevel::ReadLevelText() {
 }
 
 bool MapLevel::Refuse(std::string error) {
+    // Not logged here: whoever shows the level (the screen, the script driver, the program) reports it once.
     levelError = std::move(error);
-    engine::Log::Error("level refused: " + levelError);
     return false;
 }
 
@@ -473,7 +483,7 @@ bool MapLevel::GetLevel() {
     numberAddIndexWhenRow = file.numberAddIndexWhenRow;
     for (auto [kind, chance] : file.dictionaryItem) dictionaryItem[kind] = chance;
     check_Exist_TileMoving = check_Exist_TileMoving || file.check_Exist_TileMoving;
-    std::vector<int> bag = file.Bag();
+    TileBag bag = file.Bag();
     SetData(bag, file.numberWeapon);
     return true;
 }
@@ -496,7 +506,7 @@ int MapLevel::HitNumber(int kind, int base) {
     return static_cast<int>(GetNumber(kind) * static_cast<float>(base));
 }
 
-void MapLevel::SetData(std::vector<int>& ListTile, int NumberWeapon) {
+void MapLevel::SetData(TileBag& ListTile, int NumberWeapon) {
     int Min = 0, Addnumber = 0;
     GetNumberMin_Row(Min, Addnumber);
     std::vector<int> counts(numberRow, Min);
@@ -511,12 +521,12 @@ void MapLevel::SetData(std::vector<int>& ListTile, int NumberWeapon) {
 
     const int rescueAt = engine::Random::Range(0, counts[0]);
     LevelTargets result;
-    int sum = 0;
+    int64_t sum = 0;
     for (int i = 0; i < numberRow; ++i) {
         std::vector<int> row;
         const int base = indexTileGenerator + numberAddIndexWhenRow * (numberRow - i - 1);
         for (int j = 0; j < counts[i]; ++j) {
-            int kind = ListTile[engine::Random::Range(0, static_cast<int>(ListTile.size()))];
+            int kind = ListTile.At(engine::Random::Range(0, static_cast<int>(ListTile.Weight())));
             if (i == 0 && j == rescueAt) kind = indexRescue;
             if (kind == indexRescue) ++result.numberRescue;
             sum += HitNumber(kind, base);
@@ -524,14 +534,15 @@ void MapLevel::SetData(std::vector<int>& ListTile, int NumberWeapon) {
         }
         stackData.push(std::move(row));
     }
-    ListTile.clear();
+    ListTile = {};
 
     if (LevelController* controller = LevelController::Instance();
         controller && indexRescue >= 0 &&
         indexRescue < static_cast<int>(controller->dataTile.listParamTile.size()))
         result.spriteRescue = controller->dataTile.listParamTile[indexRescue].spriteTile;
     result.numberWeapon = NumberWeapon;
-    result.scoreTarget = total * 10 + sum;
+    // The level file's ranges keep this far inside 32 bits; the clamp only guards a board set up by hand.
+    result.scoreTarget = static_cast<int>(std::min<int64_t>(int64_t{total} * 10 + sum, INT32_MAX));
     SetParamLevel(result);
 }
 

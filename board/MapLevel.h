@@ -2,16 +2,6 @@
 // at the top, the board's moves after each turn, game over, the completion sweep and the reset.
 #pragma once
 
-#include <array>
-#include <map>
-#include <memory>
-#include <optional>
-#include <stack>
-#include <string>
-#include <unordered_map>
-#include <utility>
-#include <vector>
-
 #include "board/LevelFile.h"
 #include "board/Node.h"
 #include "core/EventCallback.h"
@@ -25,6 +15,16 @@
 #include "platform/render/Sprite.h"
 #include "platform/routine/Routine.h"
 #include "platform/scene/GameObject.h"
+
+#include <array>
+#include <map>
+#include <memory>
+#include <optional>
+#include <stack>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace tarrow {
 
@@ -93,14 +93,14 @@ public:
 
     EventFramework::EventCallback Ac_OnEndTurn, Ac_OnMovingMap_Up, Ac_Complete;
 
-    // Reads and generates the current level; false (and levelError set, logged) when it is refused.
+    // Reads and generates the current level; false, with levelError set, when it is refused.
     bool InitMap() { return GetLevel(); }
     bool GetLevel();
     // The resource's text split into lines; empty when it cannot be read.
     std::vector<std::string> ReadLevelText();
     void GetParamLevel() { arrStr = ReadLevelText(); }
     // Draws the rows from `ListTile` (the bag), pushes them on stackData and reports the targets.
-    void SetData(std::vector<int>& ListTile, int NumberWeapon);
+    void SetData(TileBag& ListTile, int NumberWeapon);
     // Tiles every row starts with and the most added per visit, by tiles per row.
     void GetNumberMin_Row(int& Min, int& Addnumber) const;
     // The hit-number multiplier of a tile kind.
@@ -114,6 +114,8 @@ public:
     engine::Routine InitArrData(int number);
     // Brings in one row of tile kinds (none when empty), grows it, then moves the board down.
     engine::Routine InitData(std::vector<int> listData, int NumberMoving);
+    // Pops the next generated row and brings it in with InitData.
+    void BringInNextRow(int NumberMoving);
     // Spawns up to `NumberGenerator` plain tiles in the free side cells of `objectTile`.
     void GeneratorTile(int NumberGenerator, engine::GameObject& objectTile);
     // Grows `objectTile` from nothing to full size at `timeScale` per second; a tile then flashes.

@@ -1,9 +1,5 @@
 #include "board/Tile.h"
 
-#include <algorithm>
-#include <cmath>
-#include <string>
-
 #include "board/EffBreakGem.h"
 #include "board/MapLevel.h"
 #include "core/AudioManager.h"
@@ -20,6 +16,10 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/time/Time.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
 
 namespace tarrow {
 namespace {

@@ -1,10 +1,6 @@
 // A numbered block of the board: balls lower its number, and at zero it breaks with its kind's behaviour.
 #pragma once
 
-#include <cstdint>
-#include <memory>
-#include <string>
-
 #include "board/Node.h"
 #include "core/Color32.h"
 #include "core/EventCallback.h"
@@ -12,6 +8,10 @@
 #include "platform/math/Vector3.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Object.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
 
 namespace engine {
 class AudioSource;

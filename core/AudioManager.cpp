@@ -1,11 +1,11 @@
 #include "core/AudioManager.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "core/StoredKeys.h"
 #include "platform/log/Log.h"
 #include "platform/storage/PlayerPrefs.h"
+
+#include <algorithm>
+#include <cctype>
 
 namespace tarrow {
 namespace {

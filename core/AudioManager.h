@@ -1,14 +1,14 @@
 // Plays every sound effect by name, holds the music and effect volumes and keeps them in the stored keys.
 #pragma once
 
+#include "core/Singleton.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
+
 #include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
-
-#include "core/Singleton.h"
-#include "platform/audio/AudioClip.h"
-#include "platform/audio/AudioSource.h"
 
 namespace tarrow {
 

@@ -1,9 +1,9 @@
 // An RGBA colour with one byte a channel, as the data tables author it.
 #pragma once
 
-#include <cstdint>
-
 #include "platform/math/Color.h"
+
+#include <cstdint>
 
 namespace tarrow {
 

@@ -1,22 +1,38 @@
 #include "core/Config.h"
 
-#include <fstream>
-#include <limits>
-#include <nlohmann/json.hpp>
-#include <system_error>
-#include <variant>
-
 #include "platform/log/Log.h"
 #include "platform/net/Json.h"
 #include "platform/text/ParseNumber.h"
 
+#include <nlohmann/json.hpp>
+
+#include <limits>
+#include <system_error>
+#include <variant>
+
 namespace tarrow {
 namespace {
 
+// A number setting's range and unit, and the value of a fresh install.
+struct Number {
+    int* value;
+    int initial = 0;
+    int high = std::numeric_limits<int>::max();
+    std::string_view unit = "pixels";
+};
+
 struct Setting {
     std::string_view name;
-    std::variant<std::string*, int*> value;
+    std::variant<std::string*, Number, bool*> value;
 };
+
+Number Percent(int& value) {
+    return {&value, 100, 100, "percent from 0 to 100"};
+}
+
+Number Latency(int& value) {
+    return {&value, 1000, 3600000, "milliseconds"};
+}
 
 const Setting kSettings[] = {
     {"admob_id_app", &Config::ADMOB_ID_APP},
@@ -36,8 +52,17 @@ const Setting kSettings[] = {
     {"game_service_url", &Config::GAME_SERVICE_URL},
     {"apps_service_url", &Config::APPS_SERVICE_URL},
     {"font_file", &Config::FONT_FILE},
-    {"banner_width", &Config::BANNER_WIDTH},
-    {"banner_height", &Config::BANNER_HEIGHT},
+    {"banner_width", Number{&Config::BANNER_WIDTH}},
+    {"banner_height", Number{&Config::BANNER_HEIGHT}},
+    {"mode_test", &Config::MODE_TEST},
+    {"ads_fill_0", Percent(Config::ADS_FILL[0])},
+    {"ads_fill_1", Percent(Config::ADS_FILL[1])},
+    {"ads_fill_2", Percent(Config::ADS_FILL[2])},
+    {"ads_fill_3", Percent(Config::ADS_FILL[3])},
+    {"ads_latency_0", Latency(Config::ADS_LATENCY[0])},
+    {"ads_latency_1", Latency(Config::ADS_LATENCY[1])},
+    {"ads_latency_2", Latency(Config::ADS_LATENCY[2])},
+    {"ads_latency_3", Latency(Config::ADS_LATENCY[3])},
 };
 
 const Setting* Find(std::string_view name) {
@@ -58,10 +83,16 @@ std::string Assign(const Setting& setting, const nlohmann::json& value) {
         **text = value.get<std::string>();
         return {};
     }
-    if (!value.is_number_integer() || value < 0 || value > std::numeric_limits<int>::max()) {
-        return Quoted(setting.name) + " must be a whole number of pixels";
+    if (bool* const* flag = std::get_if<bool*>(&setting.value)) {
+        if (!value.is_boolean()) return Quoted(setting.name) + " must be true or false";
+        **flag = value.get<bool>();
+        return {};
     }
-    *std::get<int*>(setting.value) = value.get<int>();
+    const Number& number = std::get<Number>(setting.value);
+    if (!value.is_number_integer() || value < 0 || value > number.high) {
+        return Quoted(setting.name) + " must be a whole number of " + std::string(number.unit);
+    }
+    *number.value = value.get<int>();
     return {};
 }
 
@@ -97,14 +128,19 @@ std::string Config::ApplyOverride(std::string_view name, std::string_view value)
     const Setting* setting = Find(name);
     if (!setting) return "unknown setting " + Quoted(name);
     if (std::holds_alternative<std::string*>(setting->value)) return Assign(*setting, std::string(value));
+    if (std::holds_alternative<bool*>(setting->value)) {
+        if (value == "true" || value == "false") return Assign(*setting, value == "true");
+        return Assign(*setting, std::string(value));  // refused, with the setting's own message
+    }
     const std::optional<int> number = engine::ParseNumber<int>(value);
-    if (!number) return Quoted(name) + " must be a whole number of pixels";
-    return Assign(*setting, *number);
+    return Assign(*setting, number.value_or(-1));  // -1: refused, with the setting's own message
 }
 
 void Config::ResetSettings() {
     for (const Setting& setting : kSettings) {
-        std::visit([](auto* field) { *field = {}; }, setting.value);
+        if (auto* const* text = std::get_if<std::string*>(&setting.value)) **text = {};
+        if (auto* const* flag = std::get_if<bool*>(&setting.value)) **flag = false;
+        if (const Number* number = std::get_if<Number>(&setting.value)) *number->value = number->initial;
     }
 }
 

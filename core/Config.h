@@ -2,6 +2,7 @@
 // set.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -19,7 +20,8 @@ enum class SettingsLoad {
 class Config {
 public:
     static inline const std::string STRBANNER = "TOP";
-    static constexpr bool MODE_TEST = false;
+    // Ad test mode: test-device requests and the networks' error lines in the log ("mode_test").
+    static inline bool MODE_TEST = false;
 
     // Ids and addresses are settings, empty until set, so a fresh install asks no network for anything.
     static inline std::string ADMOB_ID_APP, ADMOB_BANNER, ADMOB_FULL, ADMOB_REWARD;
@@ -48,15 +50,20 @@ public:
     static inline int BANNER_WIDTH = 0;
     static inline int BANNER_HEIGHT = 0;
 
+    // The desktop's simulated ad networks, by network number: the percent of loads that get an ad
+    // ("ads_fill_N") and how long a load or the initialisation takes to answer ("ads_latency_N", ms).
+    static inline std::array<int, 4> ADS_FILL{100, 100, 100, 100};
+    static inline std::array<int, 4> ADS_LATENCY{1000, 1000, 1000, 1000};
+
     // The settings file kept in the data folder.
     static std::filesystem::path SettingsFile(const std::filesystem::path& dataFolder);
     // Sets the settings the JSON object in `file` names, e.g. {"firebase_url": "http://localhost:9000"};
     // each problem is one logged line naming the file, and the rest still applies. Never writes the file.
     static SettingsLoad LoadSettings(const std::filesystem::path& file);
-    // Sets one setting by its settings-file name from text (a whole number for the banner size); returns
-    // one line saying what is wrong, empty when it was set.
+    // Sets one setting by its settings-file name from text (a whole number for the numbers, true or false
+    // for a switch); returns one line saying what is wrong, empty when it was set.
     static std::string ApplyOverride(std::string_view name, std::string_view value);
-    // Every setting back to empty or 0.
+    // Every setting back to its value on a fresh install.
     static void ResetSettings();
 };
 

@@ -1,23 +1,24 @@
 #include "core/DataItemSupport.h"
 
-#include <nlohmann/json.hpp>
-#include <string>
-
 #include "core/DataFile.h"
+
+#include <nlohmann/json.hpp>
+
+#include <string>
 
 namespace tarrow {
 namespace {
 
-ParamItemSupport ReadSkill(const nlohmann::json& record) {
-    return {record.at("index").get<int32_t>(), DataFile::Sprite(record, "sprite"),
-            record.at("arrCoinBuyX").get<std::vector<int32_t>>(), record.at("description").get<std::string>(),
-            DataFile::Sprite(record, "spriteGuide")};
+ParamItemSupport ReadSkill(const DataRecord& record) {
+    return {record.Int("index", INT32_MIN, INT32_MAX), record.Sprite("sprite"),
+            record.Ints("arrCoinBuyX", {3, 3}, 0, kMaxCoins), record.String("description"),
+            record.Sprite("spriteGuide")};
 }
 
 }  // namespace
 
-DataItemSupport DataItemSupport::Load(const std::filesystem::path& file) {
-    return {DataFile::ReadList<ParamItemSupport>(file, "listItemSupport", ReadSkill)};
+DataItemSupport DataItemSupport::Load(const std::filesystem::path& file, std::string* error) {
+    return {DataFile::ReadList<ParamItemSupport>(file, "listItemSupport", {0, 1000}, ReadSkill, error)};
 }
 
 }  // namespace tarrow

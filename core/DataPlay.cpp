@@ -1,29 +1,30 @@
 #include "core/DataPlay.h"
 
-#include <map>
-#include <nlohmann/json.hpp>
-#include <string>
-
 #include "core/DataFile.h"
 #include "core/StoredKeys.h"
 #include "platform/log/Log.h"
 
+#include <nlohmann/json.hpp>
+
+#include <map>
+#include <string>
+
 namespace tarrow {
 namespace {
 
-Weapon_Play ReadWeapon(const nlohmann::json& record) {
-    return {DataFile::Sprite(record, "spriteWeapon"), record.at("coinWeapon").get<int32_t>(),
-            record.at("damageWeapon").get<int32_t>(), record.at("percentWeapon").get<int32_t>()};
+Weapon_Play ReadWeapon(const DataRecord& record) {
+    return {record.Sprite("spriteWeapon"), record.Int("coinWeapon", 0, kMaxCoins),
+            record.Int("damageWeapon", 1, 1000000), record.Int("percentWeapon", 0, 100)};
 }
 
-ParamPlay ReadPlay(const nlohmann::json& record) {
-    ParamPlay play{record.at("index").get<int32_t>(),
-                   record.at("name").get<std::string>(),
-                   DataFile::Sprite(record, "sprite"),
-                   DataFile::Sprite(record, "spriteHide"),
-                   record.at("arrIndexItemSupport").get<std::vector<int32_t>>(),
+ParamPlay ReadPlay(const DataRecord& record) {
+    ParamPlay play{record.Int("index", INT32_MIN, INT32_MAX),
+                   record.String("name"),
+                   record.Sprite("sprite"),
+                   record.Sprite("spriteHide"),
+                   record.Ints("arrIndexItemSupport", {0, DataPlay::kSkillButtons}, 0, INT32_MAX),
                    {}};
-    for (const nlohmann::json& weapon : record.at("arrParamWeapon"))
+    for (const DataRecord& weapon : record.Records("arrParamWeapon", {1, 1000}))
         play.arrParamWeapon.push_back(ReadWeapon(weapon));
     return play;
 }
@@ -44,12 +45,15 @@ std::string DataPlay::SharedWeaponBlockKey(const std::vector<ParamPlay>& sets) {
     return {};
 }
 
-DataPlay DataPlay::Load(const std::filesystem::path& file) {
-    DataPlay table{DataFile::ReadList<ParamPlay>(file, "listParamPlay", ReadPlay)};
+DataPlay DataPlay::Load(const std::filesystem::path& file, std::string* error) {
+    DataPlay table{DataFile::ReadList<ParamPlay>(file, "listParamPlay", {1, 1000}, ReadPlay, error)};
     // Two balls sharing a purchase key would be bought together; such a table is not used.
     if (std::string shared = SharedWeaponBlockKey(table.listParamPlay); !shared.empty()) {
-        engine::Log::Error("data table " + file.string() + " is refused: two balls share the purchase key " +
-                           shared);
+        std::string line = "data table " + file.string() + " is refused: two balls share the purchase key " + shared;
+        if (error)
+            *error = std::move(line);
+        else
+            engine::Log::Error(line);
         table.listParamPlay.clear();
     }
     return table;

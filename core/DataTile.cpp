@@ -1,26 +1,28 @@
 #include "core/DataTile.h"
 
+#include "core/DataFile.h"
+
+#include <nlohmann/json.hpp>
+
 #include <array>
 #include <cstdint>
-#include <nlohmann/json.hpp>
 #include <string>
-
-#include "core/DataFile.h"
 
 namespace tarrow {
 namespace {
 
-ParamTile ReadTile(const nlohmann::json& record) {
-    auto rgba = record.at("color32").get<std::array<uint8_t, 4>>();
-    return {DataFile::Sprite(record, "spriteTile"), DataFile::Sprite(record, "spirteTile_Hit"),
-            Color32{rgba[0], rgba[1], rgba[2], rgba[3]}, record.at("strDescription").get<std::string>(),
-            DataFile::Sprite(record, "spriteGuide")};
+ParamTile ReadTile(const DataRecord& record) {
+    const std::vector<int32_t> rgba = record.Ints("color32", {4, 4}, 0, 255);
+    auto byte = [&](int i) { return static_cast<uint8_t>(rgba[i]); };
+    return {record.Sprite("spriteTile"), record.Sprite("spirteTile_Hit"),
+            Color32{byte(0), byte(1), byte(2), byte(3)}, record.String("strDescription"),
+            record.Sprite("spriteGuide")};
 }
 
 }  // namespace
 
-DataTile DataTile::Load(const std::filesystem::path& file) {
-    return {DataFile::ReadList<ParamTile>(file, "listParamTile", ReadTile)};
+DataTile DataTile::Load(const std::filesystem::path& file, std::string* error) {
+    return {DataFile::ReadList<ParamTile>(file, "listParamTile", {0, 1000}, ReadTile, error)};
 }
 
 }  // namespace tarrow

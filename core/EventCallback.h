@@ -1,6 +1,9 @@
 // A bus callback built from a target object and one of its member functions, comparable by the two.
 #pragma once
 
+#include "core/EventParam.h"
+#include "platform/scene/Object.h"
+
 #include <array>
 #include <concepts>
 #include <cstddef>
@@ -8,9 +11,6 @@
 #include <functional>
 #include <typeindex>
 #include <typeinfo>
-
-#include "core/EventParam.h"
-#include "platform/scene/Object.h"
 
 namespace EventFramework {
 

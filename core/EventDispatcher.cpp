@@ -1,9 +1,9 @@
 #include "core/EventDispatcher.h"
 
+#include "platform/log/Log.h"
+
 #include <algorithm>
 #include <string>
-
-#include "platform/log/Log.h"
 
 namespace EventFramework {
 

@@ -1,14 +1,14 @@
 // The event bus: a persistent manager that calls the callbacks registered for an event, in order.
 #pragma once
 
-#include <functional>
-#include <map>
-#include <vector>
-
 #include "core/EventCallback.h"
 #include "core/EventID.h"
 #include "core/EventParam.h"
 #include "core/Singleton.h"
+
+#include <functional>
+#include <map>
+#include <vector>
 
 namespace EventFramework {
 

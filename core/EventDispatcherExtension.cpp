@@ -1,9 +1,9 @@
 #include "core/EventDispatcherExtension.h"
 
-#include <string>
-
 #include "core/EventDispatcher.h"
 #include "platform/log/Log.h"
+
+#include <string>
 
 namespace EventFramework {
 namespace {

@@ -2,12 +2,12 @@
 // object (a sprite), which the payload keeps alive so a listener can show it.
 #pragma once
 
+#include "platform/scene/Object.h"
+
 #include <concepts>
 #include <cstdint>
 #include <memory>
 #include <variant>
-
-#include "platform/scene/Object.h"
 
 namespace EventFramework {
 

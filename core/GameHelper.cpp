@@ -1,16 +1,16 @@
 #include "core/GameHelper.h"
 
-#include <SDL_image.h>
-
-#include <filesystem>
-#include <system_error>
-#include <utility>
-
 #include "platform/clock/Clock.h"
 #include "platform/files/DataFolder.h"
 #include "platform/log/Log.h"
 #include "platform/os/Os.h"
 #include "platform/render/Display.h"
+
+#include <SDL_image.h>
+
+#include <filesystem>
+#include <system_error>
+#include <utility>
 
 namespace tarrow {
 namespace {

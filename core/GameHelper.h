@@ -2,11 +2,11 @@
 // clock.
 #pragma once
 
+#include "platform/bridge/NativeBridge.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
-
-#include "platform/bridge/NativeBridge.h"
 
 namespace tarrow {
 

@@ -1,11 +1,11 @@
 // The game's layers and tags: each name written once, and the mask a ball's cast looks with.
 #pragma once
 
+#include "platform/physics/LayerMask.h"
+
 #include <initializer_list>
 #include <string>
 #include <string_view>
-
-#include "platform/physics/LayerMask.h"
 
 namespace tarrow {
 

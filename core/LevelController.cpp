@@ -23,10 +23,38 @@ std::filesystem::path LevelController::DataFolder() {
     return engine::Resources::assetsRoot() / "Data";
 }
 
-LevelController::LevelController()
-    : data(DataPlay::Load(DataFolder() / "DataPlay.json")),
-      dataItemSupport(DataItemSupport::Load(DataFolder() / "DataItemSupport.json")),
-      dataTile(DataTile::Load(DataFolder() / "DataTile.json")) {}
+LevelController::LevelController() {
+    // The first table that fails is the one reported.
+    std::string errors[3];
+    data = DataPlay::Load(DataFolder() / "DataPlay.json", &errors[0]);
+    dataItemSupport = DataItemSupport::Load(DataFolder() / "DataItemSupport.json", &errors[1]);
+    dataTile = DataTile::Load(DataFolder() / "DataTile.json", &errors[2]);
+    for (std::string& error : errors)
+        if (dataError.empty()) dataError = std::move(error);
+    if (dataError.empty()) dataError = CheckTables();
+}
+
+// The counts the code relies on, and the skill indices between the set table and the skill table.
+std::string LevelController::CheckTables() const {
+    const std::string folder = DataFolder().string() + "/";
+    if (dataTile.listParamTile.size() < kTileKinds)
+        return "data table " + folder + "DataTile.json: listParamTile has " +
+               std::to_string(dataTile.listParamTile.size()) + " records; the game needs tile kinds 0 to " +
+               std::to_string(kTileKinds - 1);
+    const std::size_t skills = dataItemSupport.listItemSupport.size();
+    if (skills < kSkills)
+        return "data table " + folder + "DataItemSupport.json: listItemSupport has " + std::to_string(skills) +
+               " records; the game needs skills 0 to " + std::to_string(kSkills - 1);
+    for (std::size_t p = 0; p < data.listParamPlay.size(); ++p) {
+        const std::vector<int32_t>& indices = data.listParamPlay[p].arrIndexItemSupport;
+        for (std::size_t i = 0; i < indices.size(); ++i)
+            if (static_cast<std::size_t>(indices[i]) >= skills)
+                return "data table " + folder + "DataPlay.json: listParamPlay[" + std::to_string(p) +
+                       "].arrIndexItemSupport[" + std::to_string(i) + "] names skill " +
+                       std::to_string(indices[i]) + ", which DataItemSupport.json does not have";
+    }
+    return {};
+}
 
 void LevelController::Awake() {
     RegisterPersistent();

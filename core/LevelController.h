@@ -1,18 +1,18 @@
 // The persistent holder of the authored data tables and of the choices carried from scene to scene.
 #pragma once
 
-#include <cstdint>
-#include <filesystem>
-#include <memory>
-#include <string>
-#include <vector>
-
 #include "core/DataItemSupport.h"
 #include "core/DataPlay.h"
 #include "core/DataTile.h"
 #include "core/Singleton.h"
 #include "crosspromo/ModelApp.h"
 #include "platform/render/Sprite.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace tarrow {
 
@@ -30,6 +30,13 @@ public:
     DataTile dataTile;
     int32_t numberShowRate = 0;     // completions counted for the rate prompt in this run
     std::vector<ModelApp> listApp;  // other apps for cross-promotion; empty until fetched
+    // Why the game cannot run with the tables: one line naming the file, the record and the field; empty
+    // when they are fine.
+    std::string dataError;
+
+    // The tile kinds and skills the code knows: every one needs its record.
+    static constexpr std::size_t kTileKinds = 13;
+    static constexpr std::size_t kSkills = 7;
 
     // The three lookups of the selected ball, read without bounds checks: the tables must cover the
     // selection.
@@ -46,7 +53,8 @@ public:
     // The play background follows the selected set.
     int32_t GetIntBackGround() const { return indexPlay; }
 
-    // Reads the three tables from DataFolder(), so they are there before any component can look.
+    // Reads and checks the three tables from DataFolder(), so they are there before any component can
+    // look; a table the game cannot run with leaves dataError set.
     LevelController();
 
     // Where the tables are read from: Data/ under the assets root.
@@ -58,6 +66,7 @@ protected:
 
 private:
     const Weapon_Play& WeaponSelect() const;
+    std::string CheckTables() const;
 };
 
 }  // namespace tarrow

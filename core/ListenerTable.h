@@ -1,12 +1,12 @@
 // A component's stored bus callbacks, each with its event: registered together and removed together.
 #pragma once
 
+#include "core/EventCallback.h"
+#include "core/EventID.h"
+
 #include <initializer_list>
 #include <utility>
 #include <vector>
-
-#include "core/EventCallback.h"
-#include "core/EventID.h"
 
 namespace EventFramework {
 

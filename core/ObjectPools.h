@@ -1,14 +1,14 @@
 // The per-scene pools of reusable objects: copies are taken by slot number and handed back by deactivation.
 #pragma once
 
-#include <set>
-#include <vector>
-
 #include "core/PoolSlot.h"
 #include "core/Singleton.h"
 #include "platform/math/Vector3.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Object.h"
+
+#include <set>
+#include <vector>
 
 namespace tarrow {
 
@@ -50,6 +50,9 @@ public:
     void Deactivate(engine::GameObject& oj);
     // Hands back every active direct child of the pool.
     void ResetObjectPools();
+
+    // How many copies of slot `index` are out of the pool (active in the hierarchy).
+    std::size_t TakenCount(int index) const { return listPool[index].size() - freeCopies_[index].size(); }
 
     // Kept by each copy's PoolMember: the copies of a slot that are not active in the hierarchy.
     void MarkFree(int slot, int index) { freeCopies_[slot].insert(index); }

@@ -1,12 +1,12 @@
 // One skill of the skill table: icon, shop prices, description and guide.
 #pragma once
 
+#include "platform/render/Sprite.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include "platform/render/Sprite.h"
 
 namespace tarrow {
 

@@ -1,13 +1,13 @@
 // One gun/ball set: its name, the skills it brings to a level and its balls.
 #pragma once
 
+#include "core/Weapon_Play.h"
+#include "platform/render/Sprite.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include "core/Weapon_Play.h"
-#include "platform/render/Sprite.h"
 
 namespace tarrow {
 

@@ -1,11 +1,11 @@
 // One tile kind of the tile table: its pictures, break colour and guide.
 #pragma once
 
-#include <memory>
-#include <string>
-
 #include "core/Color32.h"
 #include "platform/render/Sprite.h"
+
+#include <memory>
+#include <string>
 
 namespace tarrow {
 

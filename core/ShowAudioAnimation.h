@@ -7,11 +7,16 @@ namespace tarrow {
 
 class ShowAudioAnimation : public engine::Component {
 public:
+    // The event of the panel's animation that plays "Button".
+    static constexpr const char* kShowAudio = "ShowAudio";
+
     // Called by the panel's animation event.
     void ShowAudio();
 
 protected:
     void OnEnable() override;
+    // Listens to the animation of the panel's own skeleton, when it has one.
+    void Start() override;
 };
 
 }  // namespace tarrow

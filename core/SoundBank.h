@@ -1,10 +1,10 @@
 // The game's sounds, synthesised at start-up: short, clean effects and a gentle music loop.
 #pragma once
 
+#include "platform/audio/AudioClip.h"
+
 #include <memory>
 #include <vector>
-
-#include "platform/audio/AudioClip.h"
 
 namespace tarrow {
 

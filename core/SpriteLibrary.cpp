@@ -1,13 +1,18 @@
 #include "core/SpriteLibrary.h"
 
+#include "platform/loop/RunCache.h"
+
 #include <unordered_map>
 
 namespace tarrow {
 namespace {
 
+// The run's pictures by name.
 std::unordered_map<std::string, std::shared_ptr<engine::Sprite>>& sprites() {
-    static std::unordered_map<std::string, std::shared_ptr<engine::Sprite>> s;
-    return s;
+    struct Library {
+        std::unordered_map<std::string, std::shared_ptr<engine::Sprite>> byName;
+    };
+    return engine::RunCache::Current().Get<Library>().byName;
 }
 
 }  // namespace

@@ -1,10 +1,10 @@
-// Pictures by name, so the data tables can refer to art that is registered separately.
+// Pictures by name, so the data tables can refer to art that is registered separately; kept for the run.
 #pragma once
+
+#include "platform/render/Sprite.h"
 
 #include <memory>
 #include <string>
-
-#include "platform/render/Sprite.h"
 
 namespace tarrow {
 

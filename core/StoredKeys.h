@@ -19,6 +19,7 @@ struct StoredKeys {
     static inline const std::string GuideLevel10 = "GuideLevel10";
     static inline const std::string GuideLevel15 = "GuideLevel15";
     static inline const std::string ImageCharacter = "ImageCharacter";  // the map button last chosen, from 0
+    static inline const std::string MaxVer = "_key_maxver";  // the highest app version the studio enabled
 
     // The best stars of level `level`; present once the level is open.
     static std::string Level(int level) { return "Level" + std::to_string(level); }

@@ -1,10 +1,10 @@
 // One ball of a gun/ball set.
 #pragma once
 
+#include "platform/render/Sprite.h"
+
 #include <cstdint>
 #include <memory>
-
-#include "platform/render/Sprite.h"
 
 namespace tarrow {
 

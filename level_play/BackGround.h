@@ -1,13 +1,13 @@
 // The play view's background picture, which follows the selected gun/ball set; it outlives scene loads.
 #pragma once
 
-#include <memory>
-#include <vector>
-
 #include "core/EventCallback.h"
 #include "core/ListenerTable.h"
 #include "core/Singleton.h"
 #include "platform/render/Sprite.h"
+
+#include <memory>
+#include <vector>
 
 namespace tarrow {
 

@@ -1,10 +1,10 @@
 #include "level_play/CanvasTextAdd.h"
 
-#include <algorithm>
-
 #include "core/ObjectPools.h"
 #include "platform/scene/GameObject.h"
 #include "platform/time/Time.h"
+
+#include <algorithm>
 
 namespace tarrow {
 

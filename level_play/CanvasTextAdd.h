@@ -1,11 +1,11 @@
 // The floating text over a hit tile or a taken item: it rises, fades and goes back to its pool.
 #pragma once
 
-#include <string>
-
 #include "platform/render/TextRenderer.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Object.h"
+
+#include <string>
 
 namespace tarrow {
 

@@ -2,16 +2,16 @@
 // is lost, following the level's bus events.
 #pragma once
 
-#include <array>
-#include <string>
-#include <utility>
-
 #include "core/EventCallback.h"
 #include "core/EventID.h"
 #include "core/ListenerTable.h"
 #include "platform/animation/SkeletonAnimation.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Object.h"
+
+#include <array>
+#include <string>
+#include <utility>
 
 namespace tarrow {
 

@@ -1,10 +1,6 @@
 #include "level_play/GameLevel.h"
 
-#include <algorithm>
-#include <initializer_list>
-#include <optional>
-#include <utility>
-
+#include "ads/AdsManager.h"
 #include "board/MapLevel.h"
 #include "core/AudioManager.h"
 #include "core/Config.h"
@@ -31,6 +27,11 @@
 #include "shooting/Player.h"
 #include "skills/PanelShopSkillSupport.h"
 #include "skills/SkillItem.h"
+
+#include <algorithm>
+#include <initializer_list>
+#include <optional>
+#include <utility>
 
 namespace tarrow {
 namespace {
@@ -105,6 +106,8 @@ void GameLevel::Start() {
         ImagePause::Instance();
         ShowView(true);
     }
+    // The banner stands exactly while the play view does; without a map that is from the start.
+    if (scenePlay && scenePlay->activeInHierarchy()) ShowBannerAd(true);
     if (sceneMap && levelStart <= 0) return;
     // With a map the level asked for is taken once: coming back from the menu later finds the map.
     const int level = levelStart > 0 ? levelStart : HighestOpenLevel();
@@ -114,6 +117,16 @@ void GameLevel::Start() {
 
 void GameLevel::OnDestroy() {
     listeners_.Remove();
+    ShowBannerAd(false);  // the play view goes with its scene
+}
+
+void GameLevel::ShowBannerAd(bool shown) {
+    AdsManager* ads = AdsManager::Instance();
+    if (!ads) return;
+    if (shown)
+        ads->ShowBanner();
+    else
+        ads->HideBanner();
 }
 
 void GameLevel::ShowRescueText() {
@@ -169,7 +182,8 @@ void GameLevel::OnEndTurn() {
     if (int bonus = BreakBonus(numberTileBreak); bonus > 0) OnAddScore(bonus);
     numberTileBreak = 0;
     Check_Stars();
-    if (numberRescue >= numberRescueMax) {
+    if (numberRescue >= numberRescueMax && !isWon_) {
+        isWon_ = true;
         EventDispatcherExtension::PostEvent(this, EventID::OnComplete);
         StartCoroutine(GameComplete());
     }
@@ -268,8 +282,9 @@ bool GameLevel::ReadLevel() {
         SetText(textLevelError, {});
         return true;
     }
+    // The board has logged the whole reason, file and all; the player is told which level in one line.
     levelError = board->levelError;
-    SetText(textLevelError, levelError);
+    SetText(textLevelError, "Level " + std::to_string(indexLevel) + " cannot be opened.");
     return false;
 }
 
@@ -331,6 +346,7 @@ void GameLevel::InitScenePlay() {
     BeginBoard();
     if (CameraMoving* camera = CameraMoving::Instance()) camera->InitScenePlay();
     SetSpritePause();
+    ShowBannerAd(true);
 }
 
 void GameLevel::CancelPanelLoadScenePlay() {
@@ -349,6 +365,7 @@ void GameLevel::InitSceneMap() {
     ShowView(true);
     if (CameraMoving* camera = CameraMoving::Instance()) camera->InitSceneMap();
     if (GameMap* map = GameMap::Instance()) map->InitSceneMap();
+    ShowBannerAd(false);
 }
 
 void GameLevel::ContinueLevel() {
@@ -418,6 +435,7 @@ void GameLevel::ResetPlay() {
     numberRescue = 0;
     numberTileBreak = 0;
     numberStar = 0;
+    isWon_ = false;
     // A menu left open by the level before slides out, so it never stands open while closed in the books.
     if (isShowPause) EventDispatcherExtension::PostEvent(this, EventID::OnHideImagePause);
     isShowPause = false;
@@ -559,11 +577,20 @@ bool GameLevel::InsidePauseArea(engine::Vector2 screen) const {
     return area.Contains(screen);
 }
 
+bool GameLevel::MenuHoldsTouch() const {
+    return isShowPause || closingTouch_;
+}
+
 void GameLevel::Update() {
+    // The touch is over once no finger is down and the button neither held nor let go this frame.
+    if (closingTouch_ && engine::Input::touchCount() == 0 && !engine::Input::GetMouseButton(0) &&
+        !engine::Input::GetMouseButtonUp(0))
+        closingTouch_ = false;
     if (!isShowPause) return;
     const std::optional<engine::Vector2> down = engine::Input::PressedThisFrame();
     if (!down || InsidePauseArea(*down)) return;
     isShowPause = false;
+    closingTouch_ = true;
     EventDispatcherExtension::PostEvent(this, EventID::OnHideImagePause);
 }
 

@@ -2,11 +2,6 @@
 // and loss, and the switch between the map and the play view.
 #pragma once
 
-#include <array>
-#include <memory>
-#include <string>
-#include <utility>
-
 #include "core/EventCallback.h"
 #include "core/EventID.h"
 #include "core/EventParam.h"
@@ -23,6 +18,11 @@
 #include "platform/scene/Object.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+
+#include <array>
+#include <memory>
+#include <string>
+#include <utility>
 
 namespace tarrow {
 
@@ -93,6 +93,9 @@ public:
                        int total);
     // A tile reached the game-over line: the failed panel, nothing stored.
     void GameOver();
+    // The completing turn has ended: the complete panel is coming, and the gun and the skills take no
+    // more presses.
+    bool IsWon() const { return isWon_; }
     std::shared_ptr<engine::Sprite> GetSpriteRescue() const;
     int GetNumberRescue() const { return numberRescueMax; }
     // The complete panel's show event: the level text, then the score counting up.
@@ -167,8 +170,11 @@ public:
     void ClickButtonBackMap_Pause();
     // The switches show the present volumes and the stored vibration flag.
     void SetSpritePause();
+    // The pause menu is open, or the touch that closed it is not over yet: the board takes no press.
+    bool MenuHoldsTouch() const;
 
-    // Set when the last level asked for could not be read: the board's message, shown in textLevelError.
+    // Set when the last level asked for could not be read: the board's message, which the log holds; the
+    // player reads a short line in textLevelError.
     std::string levelError;
     engine::Ref<engine::Text> textLevelError;
 
@@ -205,8 +211,12 @@ private:
     void ShowView(bool map);
     void ShowRescueText();
     bool InsidePauseArea(engine::Vector2 screen) const;
+    // The ad manager's banner on or off, when there is an ad manager.
+    static void ShowBannerAd(bool shown);
 
     std::array<bool, 3> starLit_{};  // each star lights once per level
+    bool closingTouch_ = false;      // the tap outside that closed the menu is still down
+    bool isWon_ = false;
 };
 
 }  // namespace tarrow

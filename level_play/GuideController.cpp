@@ -1,8 +1,5 @@
 #include "level_play/GuideController.h"
 
-#include <optional>
-#include <utility>
-
 #include "core/AudioManager.h"
 #include "level_play/GameLevel.h"
 #include "level_play/PanelGuide.h"
@@ -10,6 +7,9 @@
 #include "platform/scene/Transform.h"
 #include "platform/scene/World.h"
 #include "platform/storage/PlayerPrefs.h"
+
+#include <optional>
+#include <utility>
 
 namespace tarrow {
 namespace {

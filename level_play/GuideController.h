@@ -2,13 +2,13 @@
 // dismissed; a level without a guide starts at once.
 #pragma once
 
-#include <string>
-
 #include "core/Singleton.h"
 #include "core/StoredKeys.h"
 #include "level_play/StyleGuide.h"
 #include "platform/routine/Routine.h"
 #include "platform/scene/GameObject.h"
+
+#include <string>
 
 namespace tarrow {
 

@@ -1,8 +1,5 @@
 #include "level_play/ImageCoin.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "core/AudioManager.h"
 #include "core/EventDispatcherExtension.h"
 #include "platform/render/Screen.h"
@@ -10,6 +7,9 @@
 #include "platform/scene/Transform.h"
 #include "platform/scene/World.h"
 #include "platform/time/Time.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace tarrow {
 

@@ -3,6 +3,7 @@
 #include "core/EventDispatcherExtension.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Selectable.h"
 
 namespace tarrow {
 
@@ -17,6 +18,7 @@ void ImagePause::Start() {
     Ac_ShowImagePause = {this, &ImagePause::OnShowImagePause};
     Ac_HideImagePause = {this, &ImagePause::OnHideImagePause};
     listeners_.Register();
+    SetControlsLive(false);  // the menu starts hidden
 }
 
 void ImagePause::OnDestroy() {
@@ -31,10 +33,17 @@ void ImagePause::Trigger(const char* trigger, const char* other) {
 
 void ImagePause::OnShowImagePause() {
     Trigger("TriggerShow", "TriggerHide");
+    SetControlsLive(true);
 }
 
 void ImagePause::OnHideImagePause() {
     Trigger("TriggerHide", "TriggerShow");
+    SetControlsLive(false);
+}
+
+void ImagePause::SetControlsLive(bool live) {
+    for (engine::Selectable* control : gameObject().GetComponentsInChildren<engine::Selectable>())
+        control->interactable = live;
 }
 
 void ImagePause::DeactivateObject() {

@@ -1,9 +1,6 @@
 // The pause menu's sliding picture: its animator slides it in and out as the menu opens and closes.
 #pragma once
 
-#include <array>
-#include <utility>
-
 #include "core/EventCallback.h"
 #include "core/EventID.h"
 #include "core/ListenerTable.h"
@@ -11,6 +8,9 @@
 #include "platform/animation/Animator.h"
 #include "platform/math/Vector2.h"
 #include "platform/scene/Object.h"
+
+#include <array>
+#include <utility>
 
 namespace tarrow {
 
@@ -22,6 +22,8 @@ public:
     engine::Ref<engine::Animator> theAnimator;
     EventFramework::EventCallback Ac_ShowImagePause, Ac_HideImagePause;
 
+    // The menu slides in with its controls live, or out with them dead: hidden or going, it takes no
+    // press.
     void OnShowImagePause();
     void OnHideImagePause();
     // Leaving the level: the menu slides out and its rectangle is back at its resting place at once.
@@ -38,6 +40,7 @@ private:
                                              {EventFramework::EventID::OnHideImagePause, &Ac_HideImagePause}};
     // Sets `trigger` and drops the other one, so a trigger no state took cannot fire later.
     void Trigger(const char* trigger, const char* other);
+    void SetControlsLive(bool live);
 };
 
 }  // namespace tarrow

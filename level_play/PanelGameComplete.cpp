@@ -1,8 +1,8 @@
 #include "level_play/PanelGameComplete.h"
 
-#include <algorithm>
-
 #include "level_play/GameLevel.h"
+
+#include <algorithm>
 
 namespace tarrow {
 

@@ -2,9 +2,6 @@
 // then the advert and rate step.
 #pragma once
 
-#include <array>
-#include <string>
-
 #include "platform/animation/SkeletonAnimation.h"
 #include "platform/animation/SkeletonData.h"
 #include "platform/animation/TrackEntry.h"
@@ -13,6 +10,9 @@
 #include "platform/scene/Object.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+
+#include <array>
+#include <string>
 
 namespace tarrow {
 

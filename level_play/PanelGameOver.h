@@ -1,14 +1,14 @@
 // The level failed panel: its animation, then the buttons with the picture of the selected gun/ball set.
 #pragma once
 
-#include <string>
-
 #include "platform/animation/SkeletonAnimation.h"
 #include "platform/animation/SkeletonData.h"
 #include "platform/animation/TrackEntry.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Object.h"
+
+#include <string>
 
 namespace tarrow {
 

@@ -1,12 +1,12 @@
 #include "level_play/PanelGuide.h"
 
-#include <string>
-
 #include "core/AudioManager.h"
 #include "core/LevelController.h"
 #include "level_play/GuideController.h"
 #include "platform/log/Log.h"
 #include "platform/scene/GameObject.h"
+
+#include <string>
 
 namespace tarrow {
 namespace {

@@ -1,10 +1,10 @@
 #include "meta/ButtonScene.h"
 
-#include <algorithm>
-
 #include "core/StoredKeys.h"
 #include "meta/GameMap.h"
 #include "platform/storage/PlayerPrefs.h"
+
+#include <algorithm>
 
 namespace tarrow {
 

@@ -1,13 +1,13 @@
 // One level button of the map: its level number, its open or locked look and the stars won there.
 #pragma once
 
-#include <string>
-
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Object.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+
+#include <string>
 
 namespace tarrow {
 

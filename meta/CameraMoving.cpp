@@ -1,14 +1,14 @@
 #include "meta/CameraMoving.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "level_play/BackGround.h"
 #include "meta/GameMap.h"
 #include "platform/input/Input.h"
 #include "platform/render/Screen.h"
 #include "platform/time/Time.h"
 #include "platform/ui/EventSystem.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace tarrow {
 namespace {

@@ -1,13 +1,13 @@
 // The loading scene's component: the play scene loads behind its progress bar.
 #pragma once
 
-#include <memory>
-#include <string>
-
 #include "platform/scene/AsyncOperation.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Object.h"
 #include "platform/ui/Slider.h"
+
+#include <memory>
+#include <string>
 
 namespace tarrow {
 

@@ -1,9 +1,5 @@
 #include "meta/GameMap.h"
 
-#include <algorithm>
-#include <cmath>
-#include <optional>
-
 #include "core/AudioManager.h"
 #include "core/Config.h"
 #include "core/EventDispatcherExtension.h"
@@ -14,6 +10,10 @@
 #include "platform/scene/World.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/ui/Canvas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
 
 namespace tarrow {
 namespace {

@@ -2,10 +2,6 @@
 // pop-up with music, sound, vibration, the way back to the menu, share and the leaderboard.
 #pragma once
 
-#include <memory>
-#include <string>
-#include <vector>
-
 #include "core/Singleton.h"
 #include "core/StoredKeys.h"
 #include "meta/ButtonScene.h"
@@ -16,6 +12,10 @@
 #include "platform/scene/Object.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace tarrow {
 

@@ -1,9 +1,6 @@
 // The menu's manager: the coins, the chosen gun/ball set shown on the menu, the shop panel and the way on.
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "core/Singleton.h"
 #include "core/StoredKeys.h"
 #include "platform/math/Vector2.h"
@@ -12,6 +9,9 @@
 #include "platform/scene/Object.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+
+#include <string>
+#include <vector>
 
 namespace tarrow {
 

@@ -1,13 +1,13 @@
 // The start scene's manager: the menu scene loads behind its progress bar.
 #pragma once
 
-#include <memory>
-#include <string>
-
 #include "core/Singleton.h"
 #include "platform/scene/AsyncOperation.h"
 #include "platform/scene/Object.h"
 #include "platform/ui/Slider.h"
+
+#include <memory>
+#include <string>
 
 namespace tarrow {
 

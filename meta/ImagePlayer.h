@@ -1,14 +1,14 @@
 // One gun/ball set in the shop's list: its open or locked picture, and the stored choices of its balls.
 #pragma once
 
-#include <array>
-#include <memory>
-#include <string>
-
 #include "platform/render/Sprite.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Object.h"
 #include "platform/ui/Image.h"
+
+#include <array>
+#include <memory>
+#include <string>
 
 namespace tarrow {
 

@@ -1,11 +1,11 @@
 #include "meta/PanelImageWeapon.h"
 
-#include <string>
-
 #include "core/StoredKeys.h"
 #include "meta/GameMenu.h"
 #include "platform/scene/Transform.h"
 #include "platform/storage/PlayerPrefs.h"
+
+#include <string>
 
 namespace tarrow {
 namespace {

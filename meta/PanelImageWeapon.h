@@ -1,8 +1,6 @@
 // One ball panel of the shop: the ball's picture, damage and percent, and its price or its select mark.
 #pragma once
 
-#include <memory>
-
 #include "core/Weapon_Play.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/Component.h"
@@ -10,6 +8,8 @@
 #include "platform/scene/Object.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+
+#include <memory>
 
 namespace tarrow {
 

@@ -1,15 +1,15 @@
 // The shop's information pop-up of one gun/ball set: its name, its chosen ball and the skills it brings.
 #pragma once
 
-#include <memory>
-#include <string>
-#include <vector>
-
 #include "platform/render/Sprite.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Object.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace tarrow {
 

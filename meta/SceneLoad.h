@@ -2,13 +2,13 @@
 // behind a progress bar.
 #pragma once
 
-#include <memory>
-#include <string>
-
 #include "platform/routine/Routine.h"
 #include "platform/scene/AsyncOperation.h"
 #include "platform/scene/Object.h"
 #include "platform/ui/Slider.h"
+
+#include <memory>
+#include <string>
 
 namespace tarrow {
 

@@ -1,9 +1,5 @@
 #include "meta/Scrollview.h"
 
-#include <algorithm>
-#include <cmath>
-#include <string>
-
 #include "core/AudioManager.h"
 #include "core/LevelController.h"
 #include "core/StoredKeys.h"
@@ -12,6 +8,10 @@
 #include "platform/math/Mathf.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/time/Time.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
 
 namespace tarrow {
 namespace {

@@ -2,10 +2,6 @@
 // fills the ball panels with that set's balls; it buys and chooses balls and confirms a set.
 #pragma once
 
-#include <array>
-#include <memory>
-#include <vector>
-
 #include "core/Singleton.h"
 #include "meta/ImagePlayer.h"
 #include "meta/PanelImageWeapon.h"
@@ -15,6 +11,10 @@
 #include "platform/scene/Object.h"
 #include "platform/ui/EventHandlers.h"
 #include "platform/ui/RectTransform.h"
+
+#include <array>
+#include <memory>
+#include <vector>
 
 namespace tarrow {
 

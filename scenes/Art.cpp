@@ -1,5 +1,7 @@
 #include "scenes/Art.h"
 
+#include "platform/loop/RunCache.h"
+
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -20,8 +22,11 @@ uint32_t White(float coverage) {
 std::shared_ptr<engine::Sprite> Art::RoundedRect(int width, int height, int radius) {
     // Panels, buttons and badges ask for the same few shapes again and again, every time a screen or a
     // guide is built; pictures are never changed once made, so one copy of each serves them all.
-    static std::map<std::tuple<int, int, int>, std::shared_ptr<engine::Sprite>> made;
-    std::shared_ptr<engine::Sprite>& sprite = made[{width, height, radius}];
+    struct Made {
+        std::map<std::tuple<int, int, int>, std::shared_ptr<engine::Sprite>> shapes;
+    };
+    std::shared_ptr<engine::Sprite>& sprite =
+        engine::RunCache::Current().Get<Made>().shapes[{width, height, radius}];
     if (!sprite) sprite = PaintRoundedRect(width, height, radius);
     return sprite;
 }

@@ -1,9 +1,9 @@
 // Pictures drawn in code at start-up, so the game ships its own art without image files.
 #pragma once
 
-#include <memory>
-
 #include "platform/render/Sprite.h"
+
+#include <memory>
 
 namespace tarrow {
 

@@ -1,11 +1,11 @@
 // Pool templates of the board's effects: the tile break burst, drawn in code.
 #pragma once
 
-#include <string>
-
 #include "platform/math/Color.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/scene/GameObject.h"
+
+#include <string>
 
 namespace tarrow {
 

@@ -1,11 +1,5 @@
 #include "scenes/CharacterArt.h"
 
-#include <algorithm>
-#include <cmath>
-#include <memory>
-#include <string>
-#include <vector>
-
 #include "level_play/Character.h"
 #include "platform/animation/AnimationClip.h"
 #include "platform/animation/SkeletonAnimation.h"
@@ -16,6 +10,12 @@
 #include "platform/scene/World.h"
 #include "scenes/Art.h"
 #include "scenes/Tweens.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace tarrow {
 namespace {

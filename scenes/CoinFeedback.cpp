@@ -1,7 +1,5 @@
 #include "scenes/CoinFeedback.h"
 
-#include <memory>
-
 #include "level_play/ImageCoin.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorController.h"
@@ -9,6 +7,8 @@
 #include "scenes/Art.h"
 #include "scenes/Tweens.h"
 #include "scenes/Widgets.h"
+
+#include <memory>
 
 namespace tarrow {
 namespace {

@@ -1,15 +1,15 @@
 // Pictures painted in code from shapes: signed-distance outlines filled with soft edges into a sprite.
 #pragma once
 
-#include <functional>
-#include <memory>
-#include <string>
-#include <vector>
-
 #include "platform/math/Color.h"
 #include "platform/math/Rect.h"
 #include "platform/math/Vector2.h"
 #include "platform/render/Sprite.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace tarrow::Drawing {
 

@@ -1,10 +1,7 @@
 #include "scenes/EndPanels.h"
 
-#include <string>
-#include <utility>
-#include <vector>
-
 #include "core/LevelController.h"
+#include "core/ShowAudioAnimation.h"
 #include "level_play/GameLevel.h"
 #include "level_play/PanelGameComplete.h"
 #include "level_play/PanelGameOver.h"
@@ -17,6 +14,10 @@
 #include "scenes/PlayerTemplates.h"
 #include "scenes/Tweens.h"
 #include "scenes/Widgets.h"
+
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace tarrow {
 namespace {
@@ -75,7 +76,9 @@ engine::AnimationClip CompleteClip(int stars) {
     return {.name = "Complete" + std::to_string(stars),
             .duration = show + kScoreCount,
             .motions = std::move(motions),
-            .events = {{show, kShowComplete}, {show + kScoreCount, kEndComplete}}};
+            .events = {{show, kShowComplete},
+                       {show, ShowAudioAnimation::kShowAudio},
+                       {show + kScoreCount, kEndComplete}}};
 }
 
 std::shared_ptr<const engine::SkeletonData> CompleteSkeleton() {
@@ -93,7 +96,7 @@ std::shared_ptr<const engine::SkeletonData> OverSkeleton() {
                         .duration = kOverShow + 0.3f,
                         .motions = {CardPop(), title, FadeIn("Card/Reason", 0.3f),
                                     PopIn("Card/bttnGameOver", kOverShow, 0.6f)},
-                        .events = {{kOverShow, kShowOver}}});
+                        .events = {{kOverShow, kShowOver}, {kOverShow, ShowAudioAnimation::kShowAudio}}});
     return data;
 }
 
@@ -132,6 +135,7 @@ void AddCompletePanel(engine::Transform& canvas, GameLevel& level,
     panel->textLevel = levelText;
     // The rescue count and the score, filled by the show event.
     engine::Transform& result = AddGroup(card, "Result", {0, -70}, {860, 300});
+    result.SetLocalScale(Uniform(0));  // popped in by the animation, so the panel's first frame shows none
     panel->imageRescue = AddImage(result, "imageRescue", {-90, 80}, {100, 100}, nullptr, Color::White());
     panel->textRescue = AddText(result, "textRescue", {70, 80}, {240, 100}, 64, "0/0");
     AddText(result, "LabelScore", {0, -20}, {600, 50}, 36, "SCORE")->color = kMuted;
@@ -202,7 +206,8 @@ void AddOverPanel(engine::Transform& canvas, GameLevel& level) {
 void AddLastLevelPanel(engine::Transform& canvas, GameLevel& level) {
     GameLevel* c = &level;
     engine::Transform& last = AddPanel(canvas, "panelToBeContinueGame", level.panelToBeContinueGame, 480);
-    AddText(last, "Title", {0, 100}, {760, 200}, 60, "More levels are coming soon!");
+    AddText(last, "Title", {0, 140}, {760, 110}, 72, "To be continued");
+    AddText(last, "textComingSoon", {0, 40}, {760, 80}, 40, "More levels are coming soon!")->color = kMuted;
     AddButton(last, "ButtonCloseToBeContinue", {0, -130}, "OK", kGreen,
               [c] { c->CancelPanelToBeContinue(); });
 }

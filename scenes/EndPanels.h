@@ -2,10 +2,10 @@
 // score, NEXT / REPLAY / MAP), level failed (the selected set's gun, REPLAY / MAP) and the last-level notice.
 #pragma once
 
-#include <memory>
-
 #include "platform/render/Sprite.h"
 #include "platform/scene/Transform.h"
+
+#include <memory>
 
 namespace tarrow {
 

@@ -1,10 +1,11 @@
 #include "scenes/GuideArt.h"
 
-#include <cmath>
-#include <functional>
-
+#include "platform/loop/RunCache.h"
 #include "platform/math/Mathf.h"
 #include "scenes/Drawing.h"
+
+#include <cmath>
+#include <functional>
 
 namespace tarrow::GuideArt {
 namespace {
@@ -204,35 +205,44 @@ void Growing(Scene& s) {  // every second turn its number grows
 }  // namespace
 
 const std::vector<std::pair<std::string, std::shared_ptr<engine::Sprite>>>& Pictures() {
-    static const auto pictures = [] {
+    struct Drawn {
         std::vector<std::pair<std::string, std::shared_ptr<engine::Sprite>>> all;
-        const std::pair<const char*, void (*)(Scene&)> drawn[] = {
-            {"GuideSkill0", Glasses}, {"GuideSkill1", Bomb},      {"GuideSkill2", Hammer},
-            {"GuideSkill3", Stop},    {"GuideSkill4", BombShot},  {"GuideSkill5", Percent},
-            {"GuideSkill6", Power},   {"GuideTile7", Double},     {"GuideTile8", BombTile},
-            {"GuideTile9", Moving},   {"GuideTile10", Teleport},  {"GuideTile11", Growing}};
-        for (const auto& [name, draw] : drawn) {
-            Scene scene;
-            draw(scene);
-            all.emplace_back(name, scene.Done(name));
-        }
-        return all;
-    }();
-    return pictures;
+    };
+    return engine::RunCache::Current()
+        .Get<Drawn>([] {
+            Drawn pictures;
+            auto& all = pictures.all;
+            const std::pair<const char*, void (*)(Scene&)> drawn[] = {
+                {"GuideSkill0", Glasses}, {"GuideSkill1", Bomb},     {"GuideSkill2", Hammer},
+                {"GuideSkill3", Stop},    {"GuideSkill4", BombShot}, {"GuideSkill5", Percent},
+                {"GuideSkill6", Power},   {"GuideTile7", Double},    {"GuideTile8", BombTile},
+                {"GuideTile9", Moving},   {"GuideTile10", Teleport}, {"GuideTile11", Growing}};
+            for (const auto& [name, draw] : drawn) {
+                Scene scene;
+                draw(scene);
+                all.emplace_back(name, scene.Done(name));
+            }
+            return pictures;
+        })
+        .all;
 }
 
 std::shared_ptr<engine::Sprite> Finger() {
-    static const auto finger = [] {
-        Canvas canvas(180, 240);
-        const Color skin = Color::Hex(0xFFCC80), edge = Color::Hex(0x8D6E63);
-        const Shape hand = Union({RoundBox({0, 40}, {60, 62}, 30), RoundBox({-8, -40}, {20, 76}, 20),
-                                  RoundBox({-52, 80}, {16, 38}, 16)});
-        canvas.Fill(Grow(hand, 5), edge);
-        canvas.Fill(hand, skin);
-        canvas.Fill(RoundBox({-8, -92}, {12, 12}, 8), Color::Hex(0xFFE0B2));  // the nail
-        return canvas.ToSprite("GuideFinger");
-    }();
-    return finger;
+    struct Hand {
+        std::shared_ptr<engine::Sprite> sprite;
+    };
+    return engine::RunCache::Current()
+        .Get<Hand>([] {
+            Canvas canvas(180, 240);
+            const Color skin = Color::Hex(0xFFCC80), edge = Color::Hex(0x8D6E63);
+            const Shape hand = Union({RoundBox({0, 40}, {60, 62}, 30), RoundBox({-8, -40}, {20, 76}, 20),
+                                      RoundBox({-52, 80}, {16, 38}, 16)});
+            canvas.Fill(Grow(hand, 5), edge);
+            canvas.Fill(hand, skin);
+            canvas.Fill(RoundBox({-8, -92}, {12, 12}, 8), Color::Hex(0xFFE0B2));  // the nail
+            return Hand{canvas.ToSprite("GuideFinger")};
+        })
+        .sprite;
 }
 
 }  // namespace tarrow::GuideArt

@@ -2,12 +2,12 @@
 // special block does, and the finger of the touch-to-start picture.
 #pragma once
 
+#include "platform/render/Sprite.h"
+
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include "platform/render/Sprite.h"
 
 namespace tarrow::GuideArt {
 

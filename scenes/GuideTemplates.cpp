@@ -1,9 +1,5 @@
 #include "scenes/GuideTemplates.h"
 
-#include <functional>
-#include <string>
-#include <utility>
-
 #include "core/SpriteLibrary.h"
 #include "level_play/GuideController.h"
 #include "level_play/GuideStart.h"
@@ -14,6 +10,10 @@
 #include "scenes/Art.h"
 #include "scenes/GuideArt.h"
 #include "scenes/Widgets.h"
+
+#include <functional>
+#include <string>
+#include <utility>
 
 namespace tarrow {
 namespace {

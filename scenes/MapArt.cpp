@@ -1,9 +1,9 @@
 #include "scenes/MapArt.h"
 
+#include "scenes/Drawing.h"
+
 #include <algorithm>
 #include <cmath>
-
-#include "scenes/Drawing.h"
 
 namespace tarrow::MapArt {
 namespace {

@@ -2,11 +2,11 @@
 // button, the small star, the marker and the settings button.
 #pragma once
 
-#include <memory>
-#include <vector>
-
 #include "platform/math/Vector2.h"
 #include "platform/render/Sprite.h"
+
+#include <memory>
+#include <vector>
 
 namespace tarrow::MapArt {
 

@@ -1,12 +1,5 @@
 #include "scenes/MapScene.h"
 
-#include <cmath>
-#include <functional>
-#include <memory>
-#include <string>
-#include <utility>
-#include <vector>
-
 #include "meta/ButtonScene.h"
 #include "meta/CameraMoving.h"
 #include "meta/GameMap.h"
@@ -19,6 +12,13 @@
 #include "scenes/Art.h"
 #include "scenes/MapArt.h"
 #include "scenes/Widgets.h"
+
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace tarrow {
 namespace {

@@ -1,13 +1,13 @@
 #include "scenes/MenuArt.h"
 
-#include <algorithm>
-#include <map>
-#include <string>
-
 #include "core/SpriteLibrary.h"
 #include "platform/math/Color.h"
 #include "scenes/Drawing.h"
 #include "scenes/PlayerTemplates.h"
+
+#include <algorithm>
+#include <map>
+#include <string>
 
 namespace tarrow {
 namespace {

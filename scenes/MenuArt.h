@@ -2,10 +2,10 @@
 // select marks, the coin and every set's balls.
 #pragma once
 
+#include "platform/render/Sprite.h"
+
 #include <array>
 #include <memory>
-
-#include "platform/render/Sprite.h"
 
 namespace tarrow {
 

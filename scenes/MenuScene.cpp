@@ -1,7 +1,5 @@
 #include "scenes/MenuScene.h"
 
-#include <string>
-
 #include "core/LevelController.h"
 #include "meta/CameraController.h"
 #include "meta/GameMenu.h"
@@ -20,6 +18,8 @@
 #include "scenes/MenuArt.h"
 #include "scenes/PersistentManagers.h"
 #include "scenes/Widgets.h"
+
+#include <string>
 
 namespace tarrow {
 namespace {

@@ -1,17 +1,17 @@
 #include "scenes/PauseMenu.h"
 
-#include <array>
-#include <functional>
-#include <memory>
-#include <string>
-#include <utility>
-
 #include "level_play/ImagePause.h"
 #include "platform/animation/Animator.h"
 #include "platform/ui/Button.h"
 #include "scenes/Art.h"
 #include "scenes/Drawing.h"
 #include "scenes/Widgets.h"
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
 
 namespace tarrow {
 namespace {

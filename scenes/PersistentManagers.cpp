@@ -1,5 +1,7 @@
 #include "scenes/PersistentManagers.h"
 
+#include "ads/AdsManager.h"
+#include "ads/FirebaseManager.h"
 #include "core/AudioManager.h"
 #include "core/EventDispatcher.h"
 #include "core/LevelController.h"
@@ -13,6 +15,7 @@ void AddPersistentManagers() {
     using engine::NewGameObject;
     NewGameObject("EventDispatcher")->AddComponent<EventFramework::EventDispatcher>();
     NewGameObject("LevelController")->AddComponent<LevelController>();
+    NewGameObject("FirebaseManager")->AddComponent<FirebaseManager>();
     engine::GameObject* audio = NewGameObject("AudioManager");
     audio->AddComponent<engine::AudioSource>();
     auto* manager = audio->AddComponent<AudioManager>();
@@ -22,6 +25,7 @@ void AddPersistentManagers() {
     music->loop = true;
     music->playOnAwake = true;
     manager->musicSource = music;
+    NewGameObject("AdsManager")->AddComponent<AdsManager>();
 }
 
 }  // namespace tarrow

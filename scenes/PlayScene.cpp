@@ -1,9 +1,5 @@
 #include "scenes/PlayScene.h"
 
-#include <cmath>
-#include <functional>
-#include <string>
-
 #include "board/MapLevel.h"
 #include "core/GameLayers.h"
 #include "core/ObjectPools.h"
@@ -41,6 +37,10 @@
 #include "scenes/SkillTemplates.h"
 #include "scenes/TileTemplates.h"
 #include "scenes/Widgets.h"
+
+#include <cmath>
+#include <functional>
+#include <string>
 
 namespace tarrow {
 namespace {
@@ -186,7 +186,8 @@ struct StarSprites {
 };
 
 void AddHeader(engine::Transform& canvas, GameLevel& level, const StarSprites& stars) {
-    engine::Transform& bar = AddImage(canvas, "Header", {0, 830}, {1080, 260}, nullptr, kPanel)->transform();
+    // It takes every touch over it: the pause menu waits behind it, and no finger on it aims.
+    engine::Transform& bar = AddImage(canvas, "Header", {0, 830}, {1080, 260}, nullptr, kPanel, true)->transform();
     level.textLevelPlay = AddText(bar, "textLevelPlay", {-400, 60}, {240, 80}, 56, "1");
     AddText(bar, "LabelLevel", {-400, -10}, {240, 50}, 30, "LEVEL")->color = kMuted;
     AddImage(bar, "ScoreBarBack", {0, 60}, {460, 40}, Art::RoundedRect(46, 40, 20), Color::Hex(0x161B27));

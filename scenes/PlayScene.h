@@ -1,11 +1,11 @@
 // The play scene: the board between its walls, the gun, the pools, the level controller and its screens.
 #pragma once
 
-#include <vector>
-
 #include "core/PlayField.h"
 #include "core/PoolSlot.h"
 #include "platform/scene/Scene.h"
+
+#include <vector>
 
 namespace tarrow {
 

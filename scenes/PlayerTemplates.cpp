@@ -1,14 +1,6 @@
 // The gun, ball and laser templates, with their pictures drawn in code.
 #include "scenes/PlayerTemplates.h"
 
-#include <algorithm>
-#include <array>
-#include <cmath>
-#include <cstdint>
-#include <memory>
-#include <string>
-#include <vector>
-
 #include "core/PlayField.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/math/Color.h"
@@ -23,6 +15,14 @@
 #include "shooting/LightningBolt.h"
 #include "shooting/Player.h"
 #include "shooting/Weapon.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace tarrow {
 namespace {
@@ -59,7 +59,7 @@ std::shared_ptr<engine::Sprite> BallPicture(const char* name, engine::Color rim)
 }
 
 // The beam's sheet: frames stacked from the bottom, each a glowing band whose sparks sit further along.
-std::shared_ptr<engine::Sprite> LaserSheet() {
+std::shared_ptr<engine::Sprite> PaintLaserSheet() {
     constexpr int w = 64, h = 32 * kLaserFrames;
     std::vector<uint32_t> pixels(static_cast<std::size_t>(w) * h);
     for (int y = 0; y < h; ++y) {
@@ -76,6 +76,12 @@ std::shared_ptr<engine::Sprite> LaserSheet() {
         }
     }
     return engine::Sprite::FromPixels("LaserSheet", w, h, std::move(pixels));
+}
+
+// Every bolt the pool makes shows the same sheet: painted once, not once a copy.
+std::shared_ptr<engine::Sprite> LaserSheet() {
+    static const std::shared_ptr<engine::Sprite> sheet = PaintLaserSheet();
+    return sheet;
 }
 
 engine::SpriteRenderer* AddPicture(engine::GameObject& object, std::shared_ptr<engine::Sprite> sprite,

@@ -31,15 +31,18 @@ void RegisterScenes(engine::World& world) {
     world.RegisterScene(kPlayScene, BuildPlayScene);
 }
 
-void OpenStartScene(engine::Engine& engine) {
+std::string OpenStartScene(engine::Engine& engine) {
     RegisterScenes(engine.world());
     engine.world().LoadScene(kStartScene);
     engine.world().ProcessSceneSwitch();
+    const LevelController* controller = LevelController::Instance();
+    return controller ? controller->dataError : std::string();
 }
 
-void OpenPlayView(engine::Engine& engine) {
-    OpenStartScene(engine);
+std::string OpenPlayView(engine::Engine& engine) {
+    if (std::string error = OpenStartScene(engine); !error.empty()) return error;
     EnterPlayScene(engine);
+    return {};
 }
 
 void EnterPlayScene(engine::Engine& engine) {

@@ -4,6 +4,8 @@
 #include "platform/loop/Engine.h"
 #include "platform/scene/World.h"
 
+#include <string>
+
 namespace tarrow {
 
 // The scene the program opens with.
@@ -11,11 +13,13 @@ inline constexpr const char* kStartScene = "SceneStart";
 
 void RegisterScenes(engine::World& world);
 
-// Registers the scenes and builds the start scene, whose loading routine goes on to the menu once frames run.
-void OpenStartScene(engine::Engine& engine);
+// Registers the scenes and builds the start scene, whose loading routine goes on to the menu once frames run;
+// returns the line saying why when the data tables cannot be run with, empty otherwise.
+std::string OpenStartScene(engine::Engine& engine);
 // Registers the scenes, builds the start scene (the managers that outlive it) and goes straight on to the
-// play view, as `--level N` and the bot do.
-void OpenPlayView(engine::Engine& engine);
+// play view, as `--level N` and the bot do. Stops after the start scene and returns the line saying why
+// when the data tables cannot be run with; empty when the view is open.
+std::string OpenPlayView(engine::Engine& engine);
 // From any scene straight into the play view, with the stored gun/ball set when no menu has chosen one.
 void EnterPlayScene(engine::Engine& engine);
 

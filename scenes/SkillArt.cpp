@@ -1,16 +1,16 @@
 #include "scenes/SkillArt.h"
 
+#include "platform/math/Color.h"
+#include "platform/math/Mathf.h"
+#include "platform/math/Vector2.h"
+#include "scenes/Drawing.h"
+
 #include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include "platform/math/Color.h"
-#include "platform/math/Mathf.h"
-#include "platform/math/Vector2.h"
-#include "scenes/Drawing.h"
 
 namespace tarrow {
 namespace {

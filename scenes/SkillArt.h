@@ -2,10 +2,10 @@
 // the highlight of a lit button.
 #pragma once
 
+#include "platform/render/Sprite.h"
+
 #include <array>
 #include <memory>
-
-#include "platform/render/Sprite.h"
 
 namespace tarrow {
 

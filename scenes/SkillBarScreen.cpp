@@ -1,8 +1,7 @@
 #include "scenes/SkillBarScreen.h"
 
-#include <string>
-
 #include "core/SpriteLibrary.h"
+#include "platform/loop/RunCache.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/World.h"
@@ -14,6 +13,8 @@
 #include "scenes/Widgets.h"
 #include "skills/ButtonSkill.h"
 #include "skills/PanelShopSkillSupport.h"
+
+#include <string>
 
 namespace tarrow {
 namespace {
@@ -172,7 +173,11 @@ engine::GameObject* BuildEffClickSkill(engine::Transform* parent) {
 }  // namespace
 
 void RegisterSkillBarTemplates() {
-    static const auto icons = SkillArt::SkillIcons();
+    struct Icons {
+        decltype(SkillArt::SkillIcons()) sprites;
+    };
+    const auto& icons =
+        engine::RunCache::Current().Get<Icons>([] { return Icons{SkillArt::SkillIcons()}; }).sprites;
     for (std::size_t i = 0; i < icons.size(); ++i)
         SpriteLibrary::Register("Skill" + std::to_string(i), icons[i]);
     engine::Resources::RegisterTemplate(kTemplateEffClickSkill, BuildEffClickSkill);

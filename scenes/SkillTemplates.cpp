@@ -1,12 +1,6 @@
 // The marker, the bomb projectile and the two blasts, drawn in code.
 #include "scenes/SkillTemplates.h"
 
-#include <algorithm>
-#include <cmath>
-#include <cstdint>
-#include <memory>
-#include <vector>
-
 #include "board/DeactivateParticle.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorController.h"
@@ -20,6 +14,12 @@
 #include "scenes/BoardTemplates.h"
 #include "shooting/Player.h"
 #include "skills/ItemSupport_Boomb52.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <memory>
+#include <vector>
 
 namespace tarrow {
 namespace {

@@ -2,10 +2,10 @@
 // projectile ("Prefabs/Boomb52") and the blasts of the bomb (pool slot 19) and the projectile (slot 16).
 #pragma once
 
-#include <string>
-
 #include "platform/scene/Transform.h"
 #include "skills/Hove.h"
+
+#include <string>
 
 namespace tarrow {
 

@@ -1,10 +1,5 @@
 #include "scenes/TileTemplates.h"
 
-#include <algorithm>
-#include <cmath>
-#include <functional>
-#include <string>
-
 #include "board/Item.h"
 #include "board/ItemRotate.h"
 #include "board/ItemStyle.h"
@@ -15,6 +10,7 @@
 #include "core/LevelController.h"
 #include "core/ObjectPools.h"
 #include "core/SpriteLibrary.h"
+#include "platform/loop/RunCache.h"
 #include "platform/math/Color.h"
 #include "platform/math/Mathf.h"
 #include "platform/math/Vector2.h"
@@ -24,6 +20,11 @@
 #include "platform/resources/Resources.h"
 #include "platform/scene/World.h"
 #include "scenes/Drawing.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <string>
 
 namespace tarrow {
 namespace {
@@ -204,7 +205,8 @@ std::shared_ptr<engine::Sprite> ArrowSprite() {
 
 // The tile table's break colours, which the pictures share: a block breaks in its own colour.
 std::vector<Color> TileFaces() {
-    const DataTile table = DataTile::Load(LevelController::DataFolder() / "DataTile.json");
+    std::string reportedByTheController;  // a broken table stops the start with the controller's line
+    const DataTile table = DataTile::Load(LevelController::DataFolder() / "DataTile.json", &reportedByTheController);
     std::vector<Color> faces;
     for (const ParamTile& param : table.listParamTile) faces.push_back(param.color32.ToColor());
     return faces;
@@ -322,8 +324,6 @@ struct TileArt {
 
 TileArt DrawTileArt() {
     TileArt art;
-    // Pictures before the table: reading it opens the sprite library, which must not outlive the registry
-    // of engine objects that the first picture opens.
     art.hub = HubSprite();
     art.arrow = ArrowSprite();
     const std::vector<Color> faces = TileFaces();
@@ -340,8 +340,7 @@ TileArt DrawTileArt() {
 }
 
 const TileArt& Art() {
-    static const TileArt art = DrawTileArt();
-    return art;
+    return engine::RunCache::Current().Get<TileArt>(DrawTileArt);
 }
 
 }  // namespace

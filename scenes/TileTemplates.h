@@ -1,11 +1,11 @@
 // Pool templates of the board's tiles, half tiles and items, with the art they show, drawn in code.
 #pragma once
 
+#include "platform/render/Sprite.h"
+
 #include <array>
 #include <memory>
 #include <vector>
-
-#include "platform/render/Sprite.h"
 
 namespace tarrow {
 

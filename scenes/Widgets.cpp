@@ -1,10 +1,11 @@
 #include "scenes/Widgets.h"
 
-#include <utility>
-
+#include "core/ShowAudioAnimation.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Button.h"
 #include "scenes/Art.h"
+
+#include <utility>
 
 namespace tarrow::Widgets {
 
@@ -77,6 +78,8 @@ engine::Transform& AddPanel(engine::Transform& canvas, const std::string& name,
     engine::Image* card = AddImage(backdrop->transform(), "Card", {0, 0}, {860, cardHeight},
                                    Art::RoundedRect(860, static_cast<int>(cardHeight), 48), kPanel);
     backdrop->gameObject().SetActive(false);
+    // Added hidden, so it sounds when the panel is shown and not as the screen is built.
+    backdrop->gameObject().AddComponent<ShowAudioAnimation>();
     return card->transform();
 }
 

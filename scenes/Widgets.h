@@ -2,10 +2,6 @@
 // images, buttons and full-screen panels, in the game's one look.
 #pragma once
 
-#include <functional>
-#include <memory>
-#include <string>
-
 #include "platform/math/Color.h"
 #include "platform/math/Vector2.h"
 #include "platform/render/Sprite.h"
@@ -15,6 +11,10 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+
+#include <functional>
+#include <memory>
+#include <string>
 
 namespace tarrow::Widgets {
 
@@ -44,7 +44,8 @@ engine::GameObject* AddButton(engine::Transform& parent, const std::string& name
 engine::Slider* AddProgressBar(engine::Transform& parent, const std::string& name, engine::Vector2 position,
                                engine::Vector2 size);
 // A hidden panel over the whole screen: a dimmed backdrop that takes every touch (kept in `field`), and a
-// card in the middle, returned to be filled.
+// card in the middle, returned to be filled. It sounds "ShowPanel" as it opens, and "Button" at its
+// animation's "ShowAudio" event.
 engine::Transform& AddPanel(engine::Transform& canvas, const std::string& name,
                             engine::Ref<engine::GameObject>& field, float cardHeight);
 

@@ -20,6 +20,9 @@ struct BallFlight {
 
     // Casts the segment from vtStart along direction; with flag 1 the object of hitTarget is looked past.
     void NextSegment(int flag);
+    // Bounces off what hitTarget found and casts on from vtStart. Where two walls meet, the bounce off one
+    // runs straight into the other: the flight comes back the way it came.
+    void Bounce();
 };
 
 }  // namespace tarrow

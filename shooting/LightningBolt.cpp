@@ -1,11 +1,11 @@
 // The laser's lightning: midpoint subdivision with sideways jitter, redrawn every few hundredths of a second.
 #include "shooting/LightningBolt.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "core/ObjectPools.h"
 #include "platform/time/Time.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace tarrow {
 

@@ -1,10 +1,6 @@
 // The laser's beam: a jagged line regenerated many times a second, its texture frames stepping each time.
 #pragma once
 
-#include <random>
-#include <utility>
-#include <vector>
-
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
 #include "platform/render/LineRenderer.h"
@@ -12,6 +8,10 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Object.h"
+
+#include <random>
+#include <utility>
+#include <vector>
 
 namespace tarrow {
 

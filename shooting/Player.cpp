@@ -1,11 +1,6 @@
 // The gun's turn cycle, its aiming with the dotted preview, and the cast of a ball's next segment.
 #include "shooting/Player.h"
 
-#include <algorithm>
-#include <cmath>
-#include <optional>
-#include <utility>
-
 #include "board/MapLevel.h"
 #include "board/Tile.h"
 #include "core/EventDispatcherExtension.h"
@@ -25,6 +20,11 @@
 #include "skills/Hove.h"
 #include "skills/ItemSupport_Boomb52.h"
 #include "skills/SkillItem.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <utility>
 
 namespace tarrow {
 
@@ -131,6 +131,10 @@ engine::Vector3 Player::GunPosition() const {
 
 void Player::Update() {
     if (GameLevel::gameState != GameState::GamePlay) return;
+    // A tap that opens, closes or falls on the pause menu is the menu's, whenever it comes; a won level
+    // takes no shot while its panel comes up.
+    const GameLevel* level = GameLevel::Instance();
+    if (playerState != PlayerState::Shooter && level && (level->MenuHoldsTouch() || level->IsWon())) return;
     switch (playerState) {
         case PlayerState::Standard:
             PlayStandard();
@@ -338,14 +342,18 @@ void Player::WeapoinCollisionPlatform(float Px) {
         const engine::Vector3 position = transform().position();
         target = {std::clamp(Px - g, -kGunRange - g, kGunRange), position.y, position.z};
     }
-    if (numberWeapon_Platform >= static_cast<int>(listWeapon.size()))
+    // A landing beyond the count (a ball that lands twice) must not end the turn a second time.
+    if (numberWeapon_Platform >= static_cast<int>(listWeapon.size()) && !isTurnEnding) {
+        isTurnEnding = true;
         StartCoroutine(PlayGameAfterEndShooter(false));
+    }
 }
 
 engine::Routine Player::PlayGameAfterEndShooter(bool isCheckMagnet) {
     co_await engine::WaitForSeconds(kTurnEndDelay);
     playerState = PlayerState::Idle;
     numberWeapon_Platform = 0;
+    isTurnEnding = false;
     EventDispatcherExtension::PostEvent(this, EventID::OnEndTurn);
     const engine::Vector3 gun = GunPosition();
     if (!isCheckMagnet)
@@ -480,6 +488,9 @@ void Player::Play_ItemSupport() {
 }
 
 void Player::Handle_ItemSupport_Down(engine::Vector2 vtPoint) {
+    // A press on the skill bar is the bar's: the lit button's click takes the skill back, another's
+    // cancels it and arms its own, however late the press comes.
+    if (const SkillItem* bar = SkillItem::Instance(); bar && bar->PressesButton(vtPoint)) return;
     if (isBoomb) Hove_Boomb(vtPoint);
     if (isHammer) Hove_Hammer(vtPoint);
 }
@@ -590,6 +601,7 @@ void Player::ResetGame() {
     listVtDot.clear();
     listWeapon.clear();
     numberWeapon_Platform = 0;
+    isTurnEnding = false;
     numberAddWeaponEndTurn = 0;
     isPercent = isPower = isGlasses = isBoomb = isHammer = isBoomb52 = false;
     if (hove) hove->ResetHove();

@@ -1,12 +1,6 @@
 // The gun: aiming with its dotted preview, the volley, the landings and the end of every turn.
 #pragma once
 
-#include <array>
-#include <memory>
-#include <string>
-#include <utility>
-#include <vector>
-
 #include "core/EventCallback.h"
 #include "core/EventID.h"
 #include "core/EventParam.h"
@@ -24,6 +18,12 @@
 #include "shooting/ParamMovingWeapon.h"
 #include "shooting/PlayerState.h"
 #include "shooting/Weapon.h"
+
+#include <array>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace tarrow {
 
@@ -45,6 +45,7 @@ public:
     engine::Vector2 direction;                    // the aim, gun to finger; not normalised
     engine::RaycastHit2D targetHitMoving;         // the hit ending the first segment
     int numberWeapon_Platform = 0;                // balls landed this turn
+    bool isTurnEnding = false;                    // the last landing is in: the turn ends in a moment
     int numberAddWeaponEndTurn = 0;               // balls earned this turn
     engine::Vector3 target;                       // where the gun glides; (0, 0, 0) means no glide
     float timeStartShooter = 0;

@@ -1,9 +1,6 @@
 // A ball's flight segment by segment, what it does at each segment end, and the laser and black hole.
 #include "shooting/Weapon.h"
 
-#include <array>
-#include <cmath>
-
 #include "board/Item.h"
 #include "board/ItemStyle.h"
 #include "board/MapLevel.h"
@@ -12,11 +9,16 @@
 #include "core/GameLayers.h"
 #include "core/ObjectPools.h"
 #include "core/PlayField.h"
+#include "platform/log/Log.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/random/Random.h"
 #include "platform/time/Time.h"
 #include "shooting/LightningBolt.h"
 #include "shooting/Player.h"
+
+#include <array>
+#include <cmath>
+#include <string>
 
 namespace tarrow {
 
@@ -33,6 +35,9 @@ constexpr float kFlatSlope = -0.03492077f;  // tan(2 degrees), clockwise
 constexpr int kPowerDamage = 1000;
 constexpr float kSqrt2 = 1.4142135f;
 constexpr engine::Vector3 kLostPark{0, -7.4f, 0};
+constexpr std::size_t kMostBoltsShown = 24;  // laser bolts on screen at once
+// Longer than any real flight: a ball 2 degrees off flat crosses the whole board in about 21 s.
+constexpr float kLongestFlight = 30;
 constexpr std::array<float, 5> kBlackHoleExitY{1, 2, 1.5f, 2.5f, -1};
 
 const std::string& kTagTile = GameLayers::kTile;
@@ -76,10 +81,6 @@ void Weapon::Awake() {
     if (theSpriteRenderer) materialDefault = theSpriteRenderer->material;
 }
 
-void Weapon::Start() {
-    damage = damageDefault;
-}
-
 void Weapon::OnDisable() {
     ResetWeapon();
 }
@@ -95,19 +96,31 @@ void Weapon::SetSprite(std::shared_ptr<engine::Sprite> spriteSelect) {
 }
 
 void Weapon::ResetWeapon() {
-    damage = damageDefault;
+    // Back to what the chosen ball does on every volley, the flight's power-ups and bonus gone.
+    damage = Player::damageWeapon;
     if (theSpriteRenderer) {
         theSpriteRenderer->material = materialDefault;
         theSpriteRenderer->sortingOrder = 2;
     }
     isPower = false;
     isMoving = false;
-    percent = percentDefault;
+    percent = Player::percentWeapon;
+    flightTime = 0;
 }
 
 void Weapon::Update() {
     if (!isMoving) return;
     const float dt = engine::Time::deltaTime();
+    flightTime += dt;
+    if (flightTime > kLongestFlight) {
+        const engine::Vector3 at = transform().position();
+        const std::string on = hitTarget.collider ? hitTarget.collider->gameObject().tag : "nothing";
+        engine::Log::Error("A ball flew " + std::to_string(static_cast<int>(flightTime)) + " s without landing, at (" +
+                           std::to_string(at.x) + ", " + std::to_string(at.y) + ") on a segment " +
+                           std::to_string(distanceMoving) + " long to " + on + "; it is landed.");
+        Lose();
+        return;
+    }
     transform().Rotate(kSpin * dt);
     if (EndOfSegment()) return;
     MapLevel* board = MapLevel::Instance();
@@ -130,6 +143,11 @@ void Weapon::Land(float x) {
     isMoving = false;
     EventDispatcherExtension::PostEvent(this, EventID::OnCollisionPlatform, x);
     ResetWeapon();
+}
+
+void Weapon::Lose() {
+    transform().SetPosition(kLostPark);
+    Land(0);
 }
 
 void Weapon::ProbeMovingTile() {
@@ -156,9 +174,7 @@ int Weapon::TileDamage() const {
 void Weapon::GetPath() {
     engine::Collider2D* collider = hitTarget.collider.get();
     if (!collider) {
-        // The cast found nothing: the ball is lost and counts as landed at x 0.
-        transform().SetPosition(kLostPark);
-        Land(0);
+        Lose();
         return;
     }
     engine::GameObject& object = collider->gameObject();
@@ -183,7 +199,8 @@ void Weapon::GetPath() {
     if (object.CompareTag(kTagItem)) {
         if (Item* item = object.GetComponent<Item>()) ColliderItem(*item, direction);
     } else if (!(isPower && tile)) {
-        direction = Rebound(direction, hitTarget);
+        Bounce();
+        return;
     }
     NextSegment(0);
 }
@@ -191,10 +208,9 @@ void Weapon::GetPath() {
 void Weapon::InitMoving(engine::Vector2 Direction) {
     direction = Direction;
     vtStart = transform().position();
-    const engine::RaycastHit2D hit = engine::Physics2D::Raycast(vtStart, direction, CollisionMask());
-    if (!hit) return;
-    vtEnd = hit.point;
-    hitTarget = hit;
+    // A cast that finds nothing ends the segment where it starts, on nothing: the ball is lost there.
+    hitTarget = engine::Physics2D::Raycast(vtStart, direction, CollisionMask());
+    vtEnd = hitTarget ? hitTarget.point : vtStart;
     distanceMoving = engine::Vector2::Distance(vtStart, vtEnd);
 }
 
@@ -232,7 +248,10 @@ void Weapon::ItemSetCollider(engine::Vector3 point) {
 void Weapon::ItemLaze(Item& itemLaze) {
     const engine::Vector3 at = itemLaze.transform().position();
     ObjectPools* pools = ObjectPools::Instance();
-    engine::GameObject* bolt = pools ? pools->GetPooledObject(ObjectPools::SlotLaser, at, 0) : nullptr;
+    // A stream of balls through a row of laser items fires many beams within a bolt's fifth of a second;
+    // past a screenful the beams still hit, but no more bolts are drawn, so the pool stops growing.
+    const bool shown = pools && pools->TakenCount(ObjectPools::SlotLaser) < kMostBoltsShown;
+    engine::GameObject* bolt = shown ? pools->GetPooledObject(ObjectPools::SlotLaser, at, 0) : nullptr;
     // A turned item fires down its column, an unturned one across its row.
     const bool turned = std::fmod(itemLaze.transform().angle(), 360.f) != 0;
     const engine::Vector3 from =

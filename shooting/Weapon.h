@@ -1,8 +1,6 @@
 // A ball: flies in straight segments from one ray-cast hit to the next and resolves each hit at its end.
 #pragma once
 
-#include <memory>
-
 #include "board/Node.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/math/Vector2.h"
@@ -16,6 +14,8 @@
 #include "platform/scene/Object.h"
 #include "shooting/BallFlight.h"
 
+#include <memory>
+
 namespace tarrow {
 
 class Item;
@@ -25,10 +25,9 @@ public:
     Weapon() : BallFlight(15) {}
 
     int damage = 1;
-    int damageDefault = 1;
     int percent = 0;  // chance in percent that a tile hit deals one point more
-    int percentDefault = 0;
     bool isPower = false;  // every tile hit deals 1000 and the ball passes through tiles
+    float flightTime = 0;  // game seconds since the launch
     engine::Ref<engine::SpriteRenderer> theSpriteRenderer;
     engine::Material materialPower;
     engine::Material materialDefault;
@@ -39,8 +38,8 @@ public:
     void Init();
     // Shows `spriteSelect` on the ball.
     void SetSprite(std::shared_ptr<engine::Sprite> spriteSelect);
-    // Starts a segment from where the ball stands along `Direction`; a cast that hits nothing keeps the
-    // old segment. Does not set isMoving.
+    // Starts a segment from where the ball stands along `Direction`; after a cast that hits nothing the
+    // ball is lost at its next step. Does not set isMoving.
     void InitMoving(engine::Vector2 Direction);
     // Resolves the hit at vtEnd (damage, item, reflection, pass-through, loss) and casts the next segment.
     void GetPath();
@@ -63,7 +62,6 @@ public:
 
 protected:
     void Awake() override;
-    void Start() override;
     void Update() override;
     void OnDisable() override;
 
@@ -71,6 +69,8 @@ private:
     bool EndOfSegment();
     void ProbeMovingTile();
     void Land(float x);
+    // Gone off the board or flying for ever: parked below it and counted as landed at x 0.
+    void Lose();
     int TileDamage() const;
 };
 

@@ -1,8 +1,5 @@
 #include "skills/ButtonSkill.h"
 
-#include <string>
-#include <utility>
-
 #include "core/AudioManager.h"
 #include "core/EventDispatcherExtension.h"
 #include "core/ObjectPools.h"
@@ -13,6 +10,9 @@
 #include "platform/storage/PlayerPrefs.h"
 #include "shooting/Player.h"
 #include "skills/SkillItem.h"
+
+#include <string>
+#include <utility>
 
 namespace tarrow {
 namespace {
@@ -72,7 +72,8 @@ bool ButtonSkill::IsLit() const {
 }
 
 void ButtonSkill::ClickButton() {
-    if (GameLevel::gameState != GameState::GamePlay) return;
+    const GameLevel* controller = GameLevel::Instance();
+    if (GameLevel::gameState != GameState::GamePlay || (controller && controller->IsWon())) return;
     if (IsLit()) {
         if (!LastsTheLevel(indexSkill)) Hide_And_Rehibilitate_ButtonSkill();
         return;
@@ -91,6 +92,27 @@ void ButtonSkill::ClickButton() {
     }
     if (AuraButtonSkill) AuraButtonSkill->SetActive(true);
     ArmSkill();
+    // A skill the gun cannot take now (it is not aiming) stays dark, and its stock whole.
+    if (!IsArmed()) HideAuraButtonSKill();
+}
+
+bool ButtonSkill::IsArmed() const {
+    const Player* player = Player::Instance();
+    if (!player) return false;
+    switch (indexSkill) {
+        case 1:
+            return player->isBoomb;
+        case 2:
+            return player->isHammer;
+        case 4:
+            return player->isBoomb52;
+        case 5:
+            return player->isPercent;
+        case 6:
+            return player->isPower;
+        default:  // stop and glasses are taken at any time
+            return true;
+    }
 }
 
 engine::Vector3 ButtonSkill::WorldPosition() const {
@@ -119,7 +141,7 @@ void ButtonSkill::ArmSkill() {
             break;
         case Skill_Percent:
             EventDispatcherExtension::PostEvent(this, EventID::OnSkillPercent);
-            OnSubtractNumber();
+            if (IsArmed()) OnSubtractNumber();
             break;
         case Skill_Power:
             EventDispatcherExtension::PostEvent(this, EventID::OnSkillPower);

@@ -1,9 +1,6 @@
 // One button of the skill bar: the skill it offers, its stock, its lock overlay and its highlight.
 #pragma once
 
-#include <memory>
-#include <string>
-
 #include "core/EventCallback.h"
 #include "core/ListenerTable.h"
 #include "platform/math/Vector3.h"
@@ -14,6 +11,9 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "skills/SkillIndex.h"
+
+#include <memory>
+#include <string>
 
 namespace tarrow {
 
@@ -56,8 +56,10 @@ private:
     void ShowNumber();
     // Where the button stands in the world, for the press effect.
     engine::Vector3 WorldPosition() const;
-    // Posts the skill's event; glasses and percent are used up at once.
+    // Posts the skill's event; glasses and percent are used up at once, once the gun took them.
     void ArmSkill();
+    // The gun holds this button's skill.
+    bool IsArmed() const;
 };
 
 }  // namespace tarrow

@@ -1,8 +1,6 @@
 // The bomb and hammer marker: its glide, the bomb's blast and the hammer's strike.
 #include "skills/Hove.h"
 
-#include <utility>
-
 #include "board/MapLevel.h"
 #include "core/ObjectPools.h"
 #include "platform/input/Input.h"
@@ -10,6 +8,8 @@
 #include "platform/scene/GameObject.h"
 #include "shooting/Player.h"
 #include "skills/SkillItem.h"
+
+#include <utility>
 
 namespace tarrow {
 namespace {

@@ -2,8 +2,6 @@
 // the bomb's target and blasts the tiles around it, or plays the hammer's strike on one tile.
 #pragma once
 
-#include <memory>
-
 #include "board/Tile.h"
 #include "platform/animation/Animator.h"
 #include "platform/math/Vector2.h"
@@ -12,6 +10,8 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Object.h"
+
+#include <memory>
 
 namespace tarrow {
 

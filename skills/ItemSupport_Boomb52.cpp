@@ -97,8 +97,7 @@ void ItemSupport_Boomb52::GetPath() {
         Withdraw();
         return;
     }
-    direction = Weapon::Rebound(direction, hitTarget);
-    NextSegment(0);
+    Bounce();
 }
 
 void ItemSupport_Boomb52::Withdraw() {

@@ -1,16 +1,16 @@
 // The skill shop: one skill's picture and description and three offers of uses for coins.
 #pragma once
 
-#include <array>
-#include <memory>
-#include <string>
-#include <vector>
-
 #include "platform/render/Sprite.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Object.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace tarrow {
 

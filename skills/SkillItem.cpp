@@ -1,14 +1,15 @@
 #include "skills/SkillItem.h"
 
-#include <algorithm>
-#include <cstddef>
-
 #include "core/EventDispatcherExtension.h"
 #include "level_play/GameLevel.h"
 #include "platform/time/Time.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "skills/ButtonSkill.h"
 #include "skills/SkillIndex.h"
+
+#include <algorithm>
+#include <cstddef>
 
 namespace tarrow {
 namespace {
@@ -48,6 +49,15 @@ ButtonSkill* SkillItem::SelectedButton() const {
     return arrButtonSkillSupport[indexArrSupportItem].get();
 }
 
+bool SkillItem::PressesButton(engine::Vector2 screen) const {
+    const std::vector<engine::RaycastResult> hits = engine::EventSystem::RaycastAll(screen);
+    if (hits.empty()) return false;
+    const engine::GameObject* top = hits.front().gameObject;
+    return std::any_of(arrButtonSkillSupport.begin(), arrButtonSkillSupport.end(), [top](const auto& button) {
+        return button && (top == &button->gameObject() || top->transform().IsChildOf(button->transform()));
+    });
+}
+
 void SkillItem::ClickButtonSkill(ButtonSkill& BttnSkill) {
     BttnSkill.ClickButton();
 }
@@ -56,7 +66,8 @@ void SkillItem::HideAllAuraButtonWhenClick(int IndexButtonClick) {
     for (const engine::Ref<ButtonSkill>& button : arrButtonSkillSupport) {
         if (!button) continue;
         const int index = button->indexSkill;
-        if (index != Skill_Glasses && index != Skill_Percent && index != IndexButtonClick)
+        // Only a lit one holds a skill to cancel; cancelling a dark one would hand the gun its aim early.
+        if (index != Skill_Glasses && index != Skill_Percent && index != IndexButtonClick && button->IsLit())
             button->Hide_And_Rehibilitate_ButtonSkill();
     }
 }

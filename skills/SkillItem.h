@@ -2,11 +2,6 @@
 // highlights, and the swap between the bar and the fast-forward panel while the balls fly.
 #pragma once
 
-#include <array>
-#include <memory>
-#include <utility>
-#include <vector>
-
 #include "core/EventCallback.h"
 #include "core/EventID.h"
 #include "core/ListenerTable.h"
@@ -17,6 +12,11 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Object.h"
 #include "platform/ui/RectTransform.h"
+
+#include <array>
+#include <memory>
+#include <utility>
+#include <vector>
 
 namespace tarrow {
 
@@ -57,6 +57,8 @@ public:
 
     // The button at the selected bar position; null when there is none.
     ButtonSkill* SelectedButton() const;
+    // A press at screen point `screen` lands on one of the bar's buttons, nothing covering it.
+    bool PressesButton(engine::Vector2 screen) const;
 
 protected:
     void Awake() override;

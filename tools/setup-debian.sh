@@ -8,6 +8,8 @@ packages=(
     libbox2d-dev libsqlite3-dev libcurl4-openssl-dev nlohmann-json3-dev
     fonts-dejavu-core default-jdk-headless
     libgtest-dev libgmock-dev libbenchmark-dev
+    clang libclang-rt-14-dev
+    libcpp-httplib-dev
 )
 
 missing=()

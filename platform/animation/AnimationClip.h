@@ -2,13 +2,13 @@
 // fires.
 #pragma once
 
-#include <functional>
-#include <string>
-#include <vector>
-
 #include "platform/animation/Curve.h"
 #include "platform/math/Color.h"
 #include "platform/math/Vector3.h"
+
+#include <functional>
+#include <string>
+#include <vector>
 
 namespace engine {
 

@@ -1,10 +1,10 @@
 #include "platform/animation/AnimationState.h"
 
+#include "platform/log/Log.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>
-
-#include "platform/log/Log.h"
 
 namespace engine {
 namespace {

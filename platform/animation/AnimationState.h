@@ -1,15 +1,15 @@
 // Plays a skeleton's animations on numbered tracks: set, queue, clear, and notifications of each entry.
 #pragma once
 
-#include <deque>
-#include <memory>
-#include <string>
-#include <vector>
-
 #include "platform/animation/Delegate.h"
 #include "platform/animation/PoseDriver.h"
 #include "platform/animation/SkeletonData.h"
 #include "platform/animation/TrackEntry.h"
+
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace engine {
 

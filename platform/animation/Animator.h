@@ -1,17 +1,17 @@
 // Runs an AnimatorController on its object: triggers, exits at a state's end, timed events, tweened parts.
 #pragma once
 
+#include "platform/animation/AnimatorController.h"
+#include "platform/animation/Delegate.h"
+#include "platform/animation/PoseDriver.h"
+#include "platform/scene/Component.h"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <set>
 #include <string>
 #include <unordered_map>
-
-#include "platform/animation/AnimatorController.h"
-#include "platform/animation/Delegate.h"
-#include "platform/animation/PoseDriver.h"
-#include "platform/scene/Component.h"
 
 namespace engine {
 

@@ -1,8 +1,8 @@
 #include "platform/animation/AnimatorController.h"
 
-#include <algorithm>
-
 #include "platform/log/Log.h"
+
+#include <algorithm>
 
 namespace engine {
 

@@ -1,13 +1,13 @@
 // The states and transitions an Animator runs, built in code and shared by every copy of a template.
 #pragma once
 
+#include "platform/animation/AnimationClip.h"
+
 #include <deque>
 #include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "platform/animation/AnimationClip.h"
 
 namespace engine {
 

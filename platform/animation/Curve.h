@@ -1,11 +1,11 @@
 // Keyed values over time, linear between keys: what one tweened property of a part is made of.
 #pragma once
 
-#include <algorithm>
-#include <vector>
-
 #include "platform/math/Color.h"
 #include "platform/math/Vector3.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace engine {
 

@@ -1,13 +1,13 @@
 // A list of handlers for one notification, each tied to the component that owns it.
 #pragma once
 
+#include "platform/scene/Component.h"
+#include "platform/scene/Object.h"
+
 #include <algorithm>
 #include <functional>
 #include <utility>
 #include <vector>
-
-#include "platform/scene/Component.h"
-#include "platform/scene/Object.h"
 
 namespace engine {
 

@@ -1,17 +1,17 @@
 // Poses an object's parts as clips describe and remembers their setup pose so it can put them back.
 #pragma once
 
-#include <functional>
-#include <optional>
-#include <string>
-#include <unordered_map>
-#include <unordered_set>
-
 #include "platform/animation/AnimationClip.h"
 #include "platform/math/Color.h"
 #include "platform/math/Vector3.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Object.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace engine {
 

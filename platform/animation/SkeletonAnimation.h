@@ -2,14 +2,14 @@
 // skins.
 #pragma once
 
-#include <functional>
-#include <memory>
-#include <string>
-
 #include "platform/animation/AnimationState.h"
 #include "platform/animation/PoseDriver.h"
 #include "platform/animation/SkeletonData.h"
 #include "platform/scene/Component.h"
+
+#include <functional>
+#include <memory>
+#include <string>
 
 namespace engine {
 

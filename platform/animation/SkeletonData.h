@@ -2,12 +2,12 @@
 // copies.
 #pragma once
 
+#include "platform/animation/AnimationClip.h"
+
 #include <functional>
 #include <map>
 #include <string>
 #include <string_view>
-
-#include "platform/animation/AnimationClip.h"
 
 namespace engine {
 

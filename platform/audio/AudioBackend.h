@@ -1,12 +1,12 @@
 // Where voices play: the sound device through SDL2_mixer, or the silent backend of headless runs.
 #pragma once
 
+#include "platform/audio/AudioClip.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include "platform/audio/AudioClip.h"
 
 namespace engine {
 

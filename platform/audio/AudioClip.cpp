@@ -1,11 +1,11 @@
 #include "platform/audio/AudioClip.h"
 
+#include "platform/audio/AudioSystem.h"
+#include "platform/log/Log.h"
+
 #include <SDL.h>
 
 #include <algorithm>
-
-#include "platform/audio/AudioSystem.h"
-#include "platform/log/Log.h"
 
 namespace engine {
 

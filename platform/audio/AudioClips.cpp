@@ -1,8 +1,8 @@
 #include "platform/audio/AudioClips.h"
 
-#include <unordered_map>
-
 #include "platform/log/Log.h"
+
+#include <unordered_map>
 
 namespace engine {
 namespace {

@@ -1,10 +1,10 @@
 // The library of clips the game plays, found by name.
 #pragma once
 
+#include "platform/audio/AudioClip.h"
+
 #include <memory>
 #include <string>
-
-#include "platform/audio/AudioClip.h"
 
 namespace engine {
 

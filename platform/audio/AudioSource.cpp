@@ -1,10 +1,10 @@
 #include "platform/audio/AudioSource.h"
 
-#include <algorithm>
-
 #include "platform/audio/AudioSystem.h"
 #include "platform/log/Log.h"
 #include "platform/scene/GameObject.h"
+
+#include <algorithm>
 
 namespace engine {
 

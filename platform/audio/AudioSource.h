@@ -1,11 +1,11 @@
 // A component that plays clips for its object: its own clip, and one-shots that overlap it.
 #pragma once
 
-#include <memory>
-#include <vector>
-
 #include "platform/audio/AudioClip.h"
 #include "platform/scene/Component.h"
+
+#include <memory>
+#include <vector>
 
 namespace engine {
 

@@ -1,9 +1,9 @@
 #include "platform/audio/AudioSystem.h"
 
-#include <algorithm>
-
 #include "platform/audio/MixerBackend.h"
 #include "platform/audio/SilentBackend.h"
+
+#include <algorithm>
 
 namespace engine {
 namespace {

@@ -1,13 +1,13 @@
 // The sound output: a real device through SDL2_mixer, or a silent backend that records what was played.
 #pragma once
 
+#include "platform/audio/AudioClip.h"
+
 #include <cstdint>
 #include <deque>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include "platform/audio/AudioClip.h"
 
 namespace engine {
 

@@ -1,11 +1,11 @@
 #include "platform/audio/MixerBackend.h"
 
+#include "platform/log/Log.h"
+
 #include <SDL.h>
 
 #include <algorithm>
 #include <cstring>
-
-#include "platform/log/Log.h"
 
 namespace engine {
 namespace {

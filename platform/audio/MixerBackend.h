@@ -2,13 +2,13 @@
 // groups.
 #pragma once
 
+#include "platform/audio/AudioBackend.h"
+
 #include <SDL_mixer.h>
 
 #include <memory>
 #include <string>
 #include <vector>
-
-#include "platform/audio/AudioBackend.h"
 
 namespace engine {
 

@@ -1,9 +1,9 @@
 #include "platform/audio/SilentBackend.h"
 
-#include <SDL.h>
-
 #include "platform/audio/MixerBackend.h"
 #include "platform/time/Time.h"
+
+#include <SDL.h>
 
 namespace engine {
 

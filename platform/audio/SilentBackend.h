@@ -1,10 +1,10 @@
 // Voices that reach no device but keep time, so headless runs see sounds start, end and stop as they would.
 #pragma once
 
+#include "platform/audio/AudioBackend.h"
+
 #include <cstdint>
 #include <unordered_map>
-
-#include "platform/audio/AudioBackend.h"
 
 namespace engine {
 

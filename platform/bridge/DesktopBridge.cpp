@@ -1,12 +1,13 @@
 #include "platform/bridge/DesktopBridge.h"
 
-#include <fstream>
-#include <nlohmann/json.hpp>
-#include <system_error>
-#include <utility>
-
 #include "platform/log/Log.h"
 #include "platform/net/Json.h"
+
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <system_error>
+#include <utility>
 
 namespace engine {
 

@@ -2,12 +2,12 @@
 // folder.
 #pragma once
 
+#include "platform/bridge/NativeBridge.h"
+
 #include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
-
-#include "platform/bridge/NativeBridge.h"
 
 namespace engine {
 

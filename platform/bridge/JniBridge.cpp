@@ -1,13 +1,13 @@
 #include "platform/bridge/JniBridge.h"
 
+#include "platform/log/Log.h"
+
 #include <SDL.h>
 
 #include <cstring>
 #include <memory>
 #include <type_traits>
 #include <vector>
-
-#include "platform/log/Log.h"
 
 namespace engine {
 namespace {

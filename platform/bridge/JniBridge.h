@@ -1,6 +1,8 @@
 // The plug-in's calls made for real: static methods of the Java class com.helper.GameHelper, through JNI.
 #pragma once
 
+#include "platform/bridge/NativeBridge.h"
+
 #include <jni.h>
 
 #include <initializer_list>
@@ -8,8 +10,6 @@
 #include <string>
 #include <string_view>
 #include <variant>
-
-#include "platform/bridge/NativeBridge.h"
 
 namespace engine {
 

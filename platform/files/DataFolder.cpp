@@ -1,5 +1,7 @@
 #include "platform/files/DataFolder.h"
 
+#include "platform/log/Log.h"
+
 #include <fcntl.h>
 #include <pwd.h>
 #include <unistd.h>
@@ -9,8 +11,6 @@
 #include <fstream>
 #include <sstream>
 #include <system_error>
-
-#include "platform/log/Log.h"
 
 namespace engine {
 namespace {

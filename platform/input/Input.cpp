@@ -25,18 +25,32 @@ struct Mouse {
     Change change = Change::None;
 };
 
-std::vector<Touch> touches;
+struct Pointers {
+    std::vector<Touch> touches;
+    Mouse mouse;
+};
+
+// What game code reads, and what a layer that captured the pointers reads instead while it holds them.
+Pointers game, layer;
 std::vector<Event> queue;
-Mouse mouse;
+bool capturedNow = false, capturedNext = false;
+// The pointers the queued events feed this frame, and their parts as the helpers below use them.
+Pointers* fed = &game;
+std::vector<Touch>& touches() {
+    return fed->touches;
+}
+Mouse& mouse() {
+    return fed->mouse;
+}
 
 Touch* FindTouch(int fingerId) {
-    auto it = std::find_if(touches.begin(), touches.end(),
+    auto it = std::find_if(touches().begin(), touches().end(),
                            [fingerId](const Touch& t) { return t.fingerId == fingerId; });
-    return it == touches.end() ? nullptr : &*it;
+    return it == touches().end() ? nullptr : &*it;
 }
 
 Change ChangeOf(int stream) {
-    if (stream == kMouseStream) return mouse.change;
+    if (stream == kMouseStream) return mouse().change;
     const Touch* t = FindTouch(stream);
     if (!t || t->phase == TouchPhase::Stationary) return Change::None;
     return t->phase == TouchPhase::Moved ? Change::Move : Change::Press;
@@ -56,7 +70,7 @@ void MoveTouch(Touch& t, Vector2 position, TouchPhase phase) {
 void ApplyTouch(const Event& e) {
     Touch* t = FindTouch(e.stream);
     if (!t) {
-        if (e.kind == Kind::Down) touches.push_back({e.stream, TouchPhase::Began, e.position, {}});
+        if (e.kind == Kind::Down) touches().push_back({e.stream, TouchPhase::Began, e.position, {}});
         return;
     }
     switch (e.kind) {
@@ -74,16 +88,28 @@ void ApplyTouch(const Event& e) {
 }
 
 void ApplyMouse(const Event& e) {
-    mouse.present = true;
-    mouse.position = e.position;
-    bool press = e.kind == Kind::Down && !mouse.held;
-    bool release = e.kind == Kind::Up && mouse.held;
-    if (press) mouse.held = mouse.down = true;
+    mouse().present = true;
+    mouse().position = e.position;
+    bool press = e.kind == Kind::Down && !mouse().held;
+    bool release = e.kind == Kind::Up && mouse().held;
+    if (press) mouse().held = mouse().down = true;
     if (release) {
-        mouse.held = false;
-        mouse.up = true;
+        mouse().held = false;
+        mouse().up = true;
     }
-    mouse.change = press || release ? Change::Press : Change::Move;
+    mouse().change = press || release ? Change::Press : Change::Move;
+}
+
+// Where the first touch began this frame, else, with no touches, where the mouse button went down; or
+// with `lifted`, where it ended or went up.
+std::optional<Vector2> Landed(const Pointers& pointers, bool lifted) {
+    if (!pointers.touches.empty()) {
+        const Touch& touch = pointers.touches.front();
+        const TouchPhase phase = lifted ? TouchPhase::Ended : TouchPhase::Began;
+        return touch.phase == phase ? std::optional(touch.position) : std::nullopt;
+    }
+    const bool landed = lifted ? pointers.mouse.up : pointers.mouse.down;
+    return landed ? std::optional(pointers.mouse.position) : std::nullopt;
 }
 
 void Queue(int stream, Kind kind, Vector2 position) {
@@ -93,36 +119,32 @@ void Queue(int stream, Kind kind, Vector2 position) {
 }  // namespace
 
 int Input::touchCount() {
-    return static_cast<int>(touches.size());
+    return static_cast<int>(game.touches.size());
 }
 
 Touch Input::GetTouch(int index) {
     if (index < 0 || index >= touchCount()) return {};
-    return touches[index];
+    return game.touches[index];
 }
 
 std::optional<Vector2> Input::PressedThisFrame() {
-    if (touchCount() > 0) {
-        const Touch touch = GetTouch(0);
-        return touch.phase == TouchPhase::Began ? std::optional(touch.position) : std::nullopt;
-    }
-    return GetMouseButtonDown(0) ? std::optional(mousePosition()) : std::nullopt;
+    return Landed(game, false);
 }
 
 bool Input::GetMouseButtonDown(int button) {
-    return button == 0 && mouse.down;
+    return button == 0 && game.mouse.down;
 }
 bool Input::GetMouseButton(int button) {
-    return button == 0 && mouse.held;
+    return button == 0 && game.mouse.held;
 }
 bool Input::GetMouseButtonUp(int button) {
-    return button == 0 && mouse.up;
+    return button == 0 && game.mouse.up;
 }
 Vector2 Input::mousePosition() {
-    return mouse.position;
+    return game.mouse.position;
 }
 bool Input::mousePresent() {
-    return mouse.present;
+    return game.mouse.present;
 }
 
 void Input::InjectTouchDown(int fingerId, Vector2 screen) {
@@ -147,16 +169,43 @@ void Input::InjectMouseUp(Vector2 screen) {
     Queue(kMouseStream, Kind::Up, screen);
 }
 
+std::optional<Vector2> Input::CapturedPress() {
+    return capturedNow ? Landed(layer, false) : std::nullopt;
+}
+
+std::optional<Vector2> Input::CapturedRelease() {
+    return capturedNow ? Landed(layer, true) : std::nullopt;
+}
+
+void Input::Capture(bool on) {
+    capturedNext = on;
+}
+
+bool Input::captured() {
+    return capturedNow;
+}
+
 void Input::BeginFrame() {
-    std::erase_if(touches, [](const Touch& t) {
-        return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
-    });
-    for (Touch& t : touches) {
-        t.phase = TouchPhase::Stationary;
-        t.deltaPosition = {};
+    for (Pointers* pointers : {&game, &layer}) {
+        std::erase_if(pointers->touches, [](const Touch& t) {
+            return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+        });
+        for (Touch& t : pointers->touches) {
+            t.phase = TouchPhase::Stationary;
+            t.deltaPosition = {};
+        }
+        pointers->mouse.down = pointers->mouse.up = false;
+        pointers->mouse.change = Change::None;
     }
-    mouse.down = mouse.up = false;
-    mouse.change = Change::None;
+    if (capturedNext != capturedNow) {
+        // Fingers down on the side left behind end as cancelled and its mouse lets go without a release;
+        // the other side starts with none down, so a press never lands half on each.
+        Pointers& left = capturedNext ? game : layer;
+        for (Touch& t : left.touches) t.phase = TouchPhase::Canceled;
+        left.mouse.held = false;
+        capturedNow = capturedNext;
+        fed = capturedNow ? &layer : &game;
+    }
 
     // A stream whose event must wait keeps all its later events waiting too, so its order holds.
     std::vector<Event> waiting;
@@ -176,9 +225,10 @@ void Input::BeginFrame() {
 }
 
 void Input::Reset() {
-    touches.clear();
+    game = layer = {};
     queue.clear();
-    mouse = {};
+    capturedNow = capturedNext = false;
+    fed = &game;
 }
 
 }  // namespace engine

@@ -1,10 +1,10 @@
 // Touches and the primary mouse button as game code reads them each frame, fed by the window or injected.
 #pragma once
 
+#include "platform/math/Vector2.h"
+
 #include <optional>
 #include <vector>
-
-#include "platform/math/Vector2.h"
 
 namespace engine {
 
@@ -48,6 +48,15 @@ public:
     static void InjectMouseDown(Vector2 screen);
     static void InjectMouseMove(Vector2 screen);
     static void InjectMouseUp(Vector2 screen);
+
+    // A full-screen layer over the game (a shown ad) takes every pointer: from the next frame on, game code
+    // reads no touch and no mouse button (fingers down end as cancelled, the mouse lets go without a
+    // release) and only the layer reads them, through CapturedPress and CapturedRelease, until it lets go.
+    static void Capture(bool on);
+    static bool captured();
+    // While captured: where a fresh press landed this frame, or where the pointer was lifted.
+    static std::optional<Vector2> CapturedPress();
+    static std::optional<Vector2> CapturedRelease();
 
     // Applies queued events to the state of the frame that begins; called by the frame loop.
     static void BeginFrame();

@@ -1,6 +1,7 @@
 #include "platform/log/Log.h"
 
 #include <cstdio>
+#include <string>
 
 namespace engine::Log {
 namespace {
@@ -11,8 +12,17 @@ Sink& CurrentSink() {
 }
 bool verboseOn = false;
 
-void Write(Level level, std::string_view message) {
+// A message quoting a file or a library's verdict may hold line breaks: each line says one thing.
+std::string OneLine(std::string_view message) {
+    std::string line(message);
+    for (char& c : line)
+        if (c == '\n' || c == '\r') c = ' ';
+    return line;
+}
+
+void Write(Level level, std::string_view text) {
     if (level == Level::Info && !verboseOn) return;
+    const std::string message = OneLine(text);
     if (const Sink& sink = CurrentSink()) {
         sink(level, message);
         return;

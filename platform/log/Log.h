@@ -1,4 +1,4 @@
-// One-line diagnostics on standard error, with a sink tests can swap to read what was logged.
+// One-line diagnostics on standard error (line breaks in a message become spaces), with a sink tests can swap to read what was logged.
 #pragma once
 
 #include <functional>

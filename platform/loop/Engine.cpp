@@ -1,18 +1,20 @@
 #include "platform/loop/Engine.h"
 
-#include <SDL.h>
-
-#include <algorithm>
-
 #include "platform/audio/AudioSystem.h"
 #include "platform/input/Input.h"
+#include "platform/log/Assert.h"
 #include "platform/log/Log.h"
+#include "platform/loop/MainThread.h"
 #include "platform/net/Http.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Screen.h"
 #include "platform/routine/Scheduler.h"
 #include "platform/scene/World.h"
 #include "platform/time/Time.h"
+
+#include <SDL.h>
+
+#include <algorithm>
 
 namespace engine {
 namespace {
@@ -21,6 +23,7 @@ Engine* current = nullptr;
 
 Engine::Engine(const EngineOptions& options) : options_(options) {
     current = this;
+    MainThread::Clear();
     Time::Reset();
     Input::Reset();
     Screen::SetSize(options.display.width, options.display.height);  // the display corrects it once open
@@ -43,14 +46,23 @@ Engine::Engine(const EngineOptions& options) : options_(options) {
 
 Engine::~Engine() {
     world_.reset();
+    MainThread::Clear();  // nothing queued may run against a world that is gone
     scheduler_.reset();
     physics_.reset();
     display_.reset();
+    cache_.reset();
     AudioSystem::Close();
     if (current == this) current = nullptr;
 }
 
-Engine& Engine::Current() { return *current; }
+RunCache& RunCache::Current() {
+    return Engine::Current().cache();
+}
+
+Engine& Engine::Current() {
+    ENGINE_ASSERT(current, "no Engine exists; create one first");
+    return *current;
+}
 
 double Engine::NextFrameTime() {
     if (options_.headless) return options_.fixedStep;
@@ -69,6 +81,7 @@ bool Engine::Frame() {
     Time::BeginFrame(NextFrameTime());
     if (display_ && !display_->PumpEvents()) quit_ = true;
     Input::BeginFrame();
+    MainThread::RunPending();  // services' reports, before any component looks at the state they change
     world_->RunStarts();
     world_->RunUpdates();
     Http::Pump();  // completes downloads before the routines that await them are resumed

@@ -1,11 +1,12 @@
 // The frame loop and everything it drives: the world, routines, time, input, display, audio and physics.
 #pragma once
 
+#include "platform/loop/RunCache.h"
+#include "platform/render/Display.h"
+
 #include <functional>
 #include <memory>
 #include <string>
-
-#include "platform/render/Display.h"
 
 namespace engine {
 
@@ -49,6 +50,7 @@ public:
     World& world() { return *world_; }
     Scheduler& scheduler() { return *scheduler_; }
     Display* display() { return display_.get(); }
+    RunCache& cache() { return *cache_; }
     const EngineOptions& options() const { return options_; }
     // Set when a subsystem could not open; one line naming the cause and what to do.
     const std::string& startupError() const { return startupError_; }
@@ -58,6 +60,7 @@ private:
 
     EngineOptions options_;
     std::string startupError_;
+    std::unique_ptr<RunCache> cache_ = std::make_unique<RunCache>();  // goes after the world, which uses it
     std::unique_ptr<Display> display_;
     std::unique_ptr<PhysicsWorld> physics_;
     std::unique_ptr<Scheduler> scheduler_;

@@ -1,9 +1,9 @@
 // A 3D vector; the game is 2D, z only orders the camera in front of the playfield.
 #pragma once
 
-#include <cmath>
-
 #include "platform/math/Vector2.h"
+
+#include <cmath>
 
 namespace engine {
 

@@ -1,10 +1,10 @@
 // HTTP GET for the game: requests on one curl multi handle, driven by the frame loop without threads.
 #pragma once
 
+#include "platform/net/HttpRequest.h"
+
 #include <cstddef>
 #include <string>
-
-#include "platform/net/HttpRequest.h"
 
 namespace engine {
 

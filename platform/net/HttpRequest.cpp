@@ -1,9 +1,9 @@
 #include "platform/net/HttpRequest.h"
 
-#include <curl/curl.h>
-
 #include "platform/log/Log.h"
 #include "platform/net/Http.h"
+
+#include <curl/curl.h>
 
 namespace engine {
 namespace {
@@ -34,6 +34,10 @@ HttpRequest::HttpRequest(std::string url, HttpOptions options)
     curl_easy_setopt(easy_, CURLOPT_MAXREDIRS, options_.maxRedirects);
     curl_easy_setopt(easy_, CURLOPT_CONNECTTIMEOUT_MS, options_.connectTimeoutMs);
     curl_easy_setopt(easy_, CURLOPT_TIMEOUT_MS, options_.totalTimeoutMs);
+    if (options_.idleTimeoutSeconds > 0) {
+        curl_easy_setopt(easy_, CURLOPT_LOW_SPEED_LIMIT, 1L);
+        curl_easy_setopt(easy_, CURLOPT_LOW_SPEED_TIME, options_.idleTimeoutSeconds);
+    }
     curl_easy_setopt(easy_, CURLOPT_HTTPHEADER, headerList_);
     curl_easy_setopt(easy_, CURLOPT_USERAGENT, "Tarrow/" TARROW_VERSION);
     Http::Attach(*this);

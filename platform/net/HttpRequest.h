@@ -1,13 +1,13 @@
 // One asynchronous HTTP GET on the shared curl multi handle, awaitable by a routine.
 #pragma once
 
+#include "platform/routine/Routine.h"
+
 #include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "platform/routine/Routine.h"
 
 struct curl_slist;
 
@@ -18,6 +18,8 @@ struct HttpOptions {
     long connectTimeoutMs = 10'000;
     // Whole transfer, redirects included; 0 waits for ever (event streams).
     long totalTimeoutMs = 30'000;
+    // A transfer that receives nothing for this long fails; 0 never does. Bounds a stream that hangs.
+    long idleTimeoutSeconds = 0;
     // A longer body fails the request and stops the transfer.
     std::size_t maxBodyBytes = 4 * 1024 * 1024;
     long maxRedirects = 5;

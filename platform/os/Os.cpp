@@ -1,5 +1,7 @@
 #include "platform/os/Os.h"
 
+#include "platform/log/Log.h"
+
 #include <curl/curl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -11,8 +13,6 @@
 #include <cstring>
 #include <memory>
 #include <optional>
-
-#include "platform/log/Log.h"
 
 extern char** environ;
 

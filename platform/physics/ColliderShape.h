@@ -1,9 +1,9 @@
 // The outline a collider hands to the query world: a box, a circle or a convex polygon, already scaled.
 #pragma once
 
-#include <vector>
-
 #include "platform/math/Vector2.h"
+
+#include <vector>
 
 namespace engine {
 

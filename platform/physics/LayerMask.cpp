@@ -1,9 +1,9 @@
 #include "platform/physics/LayerMask.h"
 
+#include "platform/log/Log.h"
+
 #include <array>
 #include <string>
-
-#include "platform/log/Log.h"
 
 namespace engine {
 namespace {

@@ -1,8 +1,6 @@
 // 2D collision queries (ray casts and point tests against layer masks) and everything they take and return.
 #pragma once
 
-#include <vector>
-
 #include "platform/math/Vector2.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/CircleCollider2D.h"
@@ -10,6 +8,8 @@
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/PolygonCollider2D.h"
 #include "platform/physics/RaycastHit2D.h"
+
+#include <vector>
 
 namespace engine {
 

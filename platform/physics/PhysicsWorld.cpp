@@ -1,5 +1,12 @@
 #include "platform/physics/PhysicsWorld.h"
 
+#include "platform/log/Assert.h"
+#include "platform/log/Log.h"
+#include "platform/math/Mathf.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Transform.h"
+
 #include <box2d/b2_distance.h>
 #include <box2d/box2d.h>
 
@@ -8,12 +15,6 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
-
-#include "platform/log/Log.h"
-#include "platform/math/Mathf.h"
-#include "platform/physics/Collider2D.h"
-#include "platform/scene/GameObject.h"
-#include "platform/scene/Transform.h"
 
 namespace engine {
 namespace {
@@ -301,6 +302,7 @@ PhysicsWorld::~PhysicsWorld() {
 }
 
 PhysicsWorld& PhysicsWorld::Current() {
+    ENGINE_ASSERT(current, "an Engine owns the physics world; create one first");
     return *current;
 }
 

@@ -1,12 +1,12 @@
 // The query world behind Physics2D: every enabled collider as a fixture of a static Box2D body.
 #pragma once
 
-#include <memory>
-#include <vector>
-
 #include "platform/math/Vector2.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/RaycastHit2D.h"
+
+#include <memory>
+#include <vector>
 
 namespace engine {
 

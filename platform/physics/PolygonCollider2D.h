@@ -1,9 +1,9 @@
 // A convex polygon collider of 3 to 8 points.
 #pragma once
 
-#include <vector>
-
 #include "platform/physics/Collider2D.h"
+
+#include <vector>
 
 namespace engine {
 

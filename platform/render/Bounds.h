@@ -1,10 +1,10 @@
 // An axis-aligned box in world units, as a renderer reports the space it covers.
 #pragma once
 
+#include "platform/math/Vector2.h"
+
 #include <algorithm>
 #include <iterator>
-
-#include "platform/math/Vector2.h"
 
 namespace engine {
 

@@ -1,10 +1,10 @@
 // Camera lookup by tag and depth, and the orthographic mapping between screen pixels and world units.
 #include "platform/render/Camera.h"
 
-#include <algorithm>
-
 #include "platform/render/Screen.h"
 #include "platform/scene/World.h"
+
+#include <algorithm>
 
 namespace engine {
 

@@ -1,13 +1,13 @@
 // An orthographic camera: which part of the world the screen shows, and conversions between the two.
 #pragma once
 
-#include <cstdint>
-#include <vector>
-
 #include "platform/math/Color.h"
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
 #include "platform/scene/Component.h"
+
+#include <cstdint>
+#include <vector>
 
 namespace engine {
 

@@ -1,12 +1,12 @@
 // Where frames go: a desktop window, or an off-screen surface when headless. Both can save a PNG.
 #pragma once
 
+#include "platform/math/Color.h"
+#include "platform/math/Vector2.h"
+
 #include <filesystem>
 #include <memory>
 #include <string>
-
-#include "platform/math/Color.h"
-#include "platform/math/Vector2.h"
 
 namespace engine {
 

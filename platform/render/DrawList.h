@@ -1,14 +1,14 @@
 // One frame's drawing as the backends consume it: textured triangles and text, in screen pixels.
 #pragma once
 
-#include <span>
-#include <string>
-#include <vector>
-
 #include "platform/math/Color.h"
 #include "platform/math/Rect.h"
 #include "platform/math/Vector2.h"
 #include "platform/render/Material.h"
+
+#include <span>
+#include <string>
+#include <vector>
 
 namespace engine {
 

@@ -1,12 +1,12 @@
 // Orders cameras, world renderers and overlays the way the frame is painted.
 #include "platform/render/FrameBuilder.h"
 
-#include <algorithm>
-
 #include "platform/render/Camera.h"
 #include "platform/render/Overlay.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/World.h"
+
+#include <algorithm>
 
 namespace engine {
 namespace {

@@ -1,12 +1,12 @@
 // Builds a line's outline with mitred joints and splits it where a wrapping texture repeats.
 #include "platform/render/LineRenderer.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "platform/render/Camera.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/Transform.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace engine {
 namespace {

@@ -1,12 +1,12 @@
 // Draws a polyline of given width and colour, optionally textured along its length.
 #pragma once
 
-#include <span>
-#include <vector>
-
 #include "platform/math/Color.h"
 #include "platform/math/Vector3.h"
 #include "platform/render/Renderer.h"
+
+#include <span>
+#include <vector>
 
 namespace engine {
 

@@ -1,10 +1,10 @@
 // How a renderer combines its pixels with the frame: blend mode, tint and, for lines, a tiled texture.
 #pragma once
 
-#include <memory>
-
 #include "platform/math/Color.h"
 #include "platform/math/Vector2.h"
+
+#include <memory>
 
 namespace engine {
 

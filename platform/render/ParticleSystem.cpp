@@ -1,14 +1,15 @@
 // Particle emission, motion under gravity, ageing and drawing as tinted sprites.
 #include "platform/render/ParticleSystem.h"
 
-#include <algorithm>
-#include <cmath>
-
+#include "platform/loop/RunCache.h"
 #include "platform/math/Mathf.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/Transform.h"
 #include "platform/time/Time.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace engine {
 namespace {
@@ -32,8 +33,10 @@ std::vector<uint32_t> DotPixels(int size) {
 }  // namespace
 
 const Sprite& ParticleSystem::DefaultDot() {
-    static const std::shared_ptr<Sprite> dot = Sprite::FromPixels("ParticleDot", 32, 32, DotPixels(32), 32);
-    return *dot;
+    struct Dot {
+        std::shared_ptr<Sprite> sprite = Sprite::FromPixels("ParticleDot", 32, 32, DotPixels(32), 32);
+    };
+    return *RunCache::Current().Get<Dot>().sprite;
 }
 
 float ParticleSystem::Random(MinMax range) {

@@ -1,13 +1,13 @@
 // Emits short-lived sprites from its object's position and moves them in game time.
 #pragma once
 
-#include <memory>
-#include <random>
-#include <vector>
-
 #include "platform/math/Color.h"
 #include "platform/math/Vector2.h"
 #include "platform/render/Renderer.h"
+
+#include <memory>
+#include <random>
+#include <vector>
 
 namespace engine {
 

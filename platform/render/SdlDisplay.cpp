@@ -1,12 +1,12 @@
 // Window and off-screen displays over SDL, and the translation of SDL's pointer events into Input.
 #include "platform/render/SdlDisplay.h"
 
+#include "platform/input/Input.h"
+#include "platform/render/Screen.h"
+
 #include <SDL_ttf.h>
 
 #include <algorithm>
-
-#include "platform/input/Input.h"
-#include "platform/render/Screen.h"
 
 namespace engine {
 namespace {

@@ -1,14 +1,14 @@
 // The SDL display: a resizable window with mouse and touch, or an off-screen software surface.
 #pragma once
 
+#include "platform/render/Display.h"
+#include "platform/render/SdlPainter.h"
+
 #include <SDL.h>
 
 #include <map>
 #include <memory>
 #include <string>
-
-#include "platform/render/Display.h"
-#include "platform/render/SdlPainter.h"
 
 namespace engine {
 

@@ -1,14 +1,14 @@
 // Uploads sprites and text as cached textures and paints commands in order with the right blending.
 #include "platform/render/SdlPainter.h"
 
+#include "platform/log/Log.h"
+#include "platform/render/FrameBuilder.h"
+#include "platform/render/Sprite.h"
+
 #include <SDL_image.h>
 
 #include <cmath>
 #include <memory>
-
-#include "platform/log/Log.h"
-#include "platform/render/FrameBuilder.h"
-#include "platform/render/Sprite.h"
 
 namespace engine {
 namespace {

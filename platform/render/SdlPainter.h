@@ -1,6 +1,11 @@
 // Paints draw lists with an SDL renderer: triangles through SDL_RenderGeometry, text through SDL_ttf.
 #pragma once
 
+#include "platform/math/Vector2.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/TextCache.h"
+#include "platform/render/TextureCache.h"
+
 #include <SDL.h>
 
 #include <cstdint>
@@ -8,11 +13,6 @@
 #include <string>
 #include <utility>
 #include <vector>
-
-#include "platform/math/Vector2.h"
-#include "platform/render/DrawList.h"
-#include "platform/render/TextCache.h"
-#include "platform/render/TextureCache.h"
 
 namespace engine {
 

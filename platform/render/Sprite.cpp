@@ -1,10 +1,10 @@
 // Sprites over 32-bit RGBA SDL surfaces: built from pixels, decoded by SDL_image, or adopted.
 #include "platform/render/Sprite.h"
 
+#include "platform/log/Log.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
-
-#include "platform/log/Log.h"
 
 namespace engine {
 

@@ -1,15 +1,15 @@
 // A picture to draw: RGBA pixels with a pivot and a pixels-per-unit scale, made in code or read from a PNG.
 #pragma once
 
+#include "platform/math/Vector2.h"
+#include "platform/scene/Object.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "platform/math/Vector2.h"
-#include "platform/scene/Object.h"
 
 struct SDL_Surface;
 

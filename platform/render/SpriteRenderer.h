@@ -1,12 +1,12 @@
 // Draws a sprite at its object's world position, rotation and scale.
 #pragma once
 
-#include <array>
-#include <memory>
-
 #include "platform/math/Color.h"
 #include "platform/render/Bounds.h"
 #include "platform/render/Renderer.h"
+
+#include <array>
+#include <memory>
 
 namespace engine {
 

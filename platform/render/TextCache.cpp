@@ -1,9 +1,9 @@
 // Text through SDL_ttf's blended (anti-aliased) rendering, outlined by a second, thicker pass.
 #include "platform/render/TextCache.h"
 
-#include <algorithm>
-
 #include "platform/log/Log.h"
+
+#include <algorithm>
 
 namespace engine {
 namespace {

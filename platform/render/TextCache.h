@@ -1,6 +1,10 @@
 // Fonts by size and weight, and the textures of the texts drawn with them.
 #pragma once
 
+#include "platform/math/Rect.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/TextureCache.h"
+
 #include <SDL.h>
 #include <SDL_ttf.h>
 
@@ -10,10 +14,6 @@
 #include <map>
 #include <string>
 #include <tuple>
-
-#include "platform/math/Rect.h"
-#include "platform/render/DrawList.h"
-#include "platform/render/TextureCache.h"
 
 namespace engine {
 

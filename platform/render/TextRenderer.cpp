@@ -1,9 +1,9 @@
 #include "platform/render/TextRenderer.h"
 
-#include <cmath>
-
 #include "platform/render/Camera.h"
 #include "platform/scene/Transform.h"
+
+#include <cmath>
 
 namespace engine {
 

@@ -1,10 +1,10 @@
 // Text standing in the world, such as the number on a tile: drawn by the cameras like any renderer.
 #pragma once
 
-#include <string>
-
 #include "platform/math/Vector2.h"
 #include "platform/render/Renderer.h"
+
+#include <string>
 
 namespace engine {
 

@@ -1,10 +1,10 @@
 #include "platform/resources/Resources.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "platform/log/Log.h"
 #include "platform/scene/World.h"
+
+#include <fstream>
+#include <sstream>
 
 namespace engine {
 namespace {

@@ -1,14 +1,14 @@
 // Object templates registered by resource path, and text resources read from the assets folder.
 #pragma once
 
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Object.h"
+
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
 #include <unordered_map>
-
-#include "platform/scene/GameObject.h"
-#include "platform/scene/Object.h"
 
 namespace engine {
 

@@ -1,11 +1,12 @@
 #include "platform/routine/Scheduler.h"
 
-#include <algorithm>
-#include <string>
-
+#include "platform/log/Assert.h"
 #include "platform/log/Log.h"
 #include "platform/scene/GameObject.h"
 #include "platform/time/Time.h"
+
+#include <algorithm>
+#include <string>
 
 namespace engine {
 namespace {
@@ -46,7 +47,10 @@ Scheduler::~Scheduler() {
     if (current == this) current = nullptr;
 }
 
-Scheduler& Scheduler::Current() { return *current; }
+Scheduler& Scheduler::Current() {
+    ENGINE_ASSERT(current, "an Engine owns the scheduler; create one first");
+    return *current;
+}
 
 RoutineHandle Scheduler::Start(Component& owner, Routine routine) {
     Routine::Handle handle = routine.Release();

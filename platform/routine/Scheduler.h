@@ -1,12 +1,12 @@
 // Runs the routines of all components: starts them, resumes them once their wait is over, stops them.
 #pragma once
 
+#include "platform/routine/Routine.h"
+
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
 #include <vector>
-
-#include "platform/routine/Routine.h"
 
 namespace engine {
 

@@ -1,11 +1,11 @@
 // Base of every behaviour attached to a GameObject, with the lifecycle callbacks the frame loop delivers.
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "platform/routine/Routine.h"
 #include "platform/scene/Object.h"
+
+#include <string>
+#include <vector>
 
 namespace engine {
 
@@ -42,11 +42,6 @@ protected:
     virtual void OnEnable() {}
     // Once, before the first Update.
     virtual void Start() {}
-    // Every frame while active and enabled; read time through Time, never the clock. An override must not
-    // call this one: it tells the frame loop the component has no Update, and it is then never called.
-    virtual void Update() { wantsUpdate_ = false; }
-    // Every frame after the routines have been resumed; the same rule as Update.
-    virtual void LateUpdate() { wantsLateUpdate_ = false; }
     // When it stops being active and enabled, and before OnDestroy.
     virtual void OnDisable() {}
     // Once, when the component or its object is destroyed, if Awake ran.
@@ -57,6 +52,13 @@ protected:
     void ListenToTransform();
 
 private:
+    // Every frame while active and enabled; read time through Time, never the clock. A component overrides
+    // it (at any access) to get one. The base is private so no override can call it: running it tells the
+    // frame loop that the component has no Update of its own, and the loop stops calling it.
+    virtual void Update() { wantsUpdate_ = false; }
+    // Every frame after the routines have been resumed; overridden and dropped in the same way as Update.
+    virtual void LateUpdate() { wantsLateUpdate_ = false; }
+
     friend class GameObject;
     friend class World;
     friend class Transform;

@@ -1,14 +1,14 @@
 // A scene object: name, tag, layer, activation, a Transform and the components attached to it.
 #pragma once
 
+#include "platform/scene/Component.h"
+#include "platform/scene/Object.h"
+
 #include <functional>
 #include <memory>
 #include <string>
 #include <type_traits>
 #include <vector>
-
-#include "platform/scene/Component.h"
-#include "platform/scene/Object.h"
 
 namespace engine {
 

@@ -1,10 +1,10 @@
 #include "platform/scene/Transform.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "platform/math/Mathf.h"
 #include "platform/scene/World.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace engine {
 namespace {

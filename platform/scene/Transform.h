@@ -1,12 +1,12 @@
 // Position, rotation about z and scale of a GameObject, relative to its parent, with ordered children.
 #pragma once
 
-#include <string_view>
-#include <vector>
-
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
 #include "platform/scene/Component.h"
+
+#include <string_view>
+#include <vector>
 
 namespace engine {
 

@@ -1,9 +1,10 @@
 #include "platform/scene/World.h"
 
-#include <algorithm>
-
+#include "platform/log/Assert.h"
 #include "platform/log/Log.h"
 #include "platform/routine/Scheduler.h"
+
+#include <algorithm>
 
 namespace engine {
 namespace {
@@ -27,7 +28,10 @@ World::~World() {
     if (current == this) current = nullptr;
 }
 
-World& World::Current() { return *current; }
+World& World::Current() {
+    ENGINE_ASSERT(current, "an Engine owns the world; create one first");
+    return *current;
+}
 
 GameObject* World::CreateObject(std::string name, Transform* parent, std::unique_ptr<Transform> transform) {
     Scene* scene = parent ? parent->gameObject().scene() : buildTarget_ ? buildTarget_ : active_.get();

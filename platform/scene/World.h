@@ -1,18 +1,18 @@
 // The scene model at run time: scenes, object creation and destruction, the component lifecycle.
 #pragma once
 
+#include "platform/scene/AsyncOperation.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Object.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/Transform.h"
+
 #include <deque>
 #include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
-
-#include "platform/scene/AsyncOperation.h"
-#include "platform/scene/GameObject.h"
-#include "platform/scene/Object.h"
-#include "platform/scene/Scene.h"
-#include "platform/scene/Transform.h"
 
 namespace engine {
 

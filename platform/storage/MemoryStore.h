@@ -1,11 +1,11 @@
 // A store of stored keys held in memory only, for tests and as the store before the game picks one.
 #pragma once
 
+#include "platform/storage/KeyValueStore.h"
+
 #include <functional>
 #include <map>
 #include <string>
-
-#include "platform/storage/KeyValueStore.h"
 
 namespace engine {
 

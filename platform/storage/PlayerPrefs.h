@@ -1,11 +1,11 @@
 // The stored keys as game code reads and writes them: typed gets with defaults, sets and a presence test.
 #pragma once
 
+#include "platform/storage/KeyValueStore.h"
+
 #include <memory>
 #include <string>
 #include <string_view>
-
-#include "platform/storage/KeyValueStore.h"
 
 namespace engine {
 

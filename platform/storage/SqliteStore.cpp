@@ -1,14 +1,14 @@
 #include "platform/storage/SqliteStore.h"
 
+#include "platform/files/DataFolder.h"
+#include "platform/log/Log.h"
+
 #include <sqlite3.h>
 
 #include <bit>
 #include <ctime>
 #include <system_error>
 #include <type_traits>
-
-#include "platform/files/DataFolder.h"
-#include "platform/log/Log.h"
 
 namespace engine {
 namespace {
@@ -44,13 +44,21 @@ fs::path WithSuffix(const fs::path& file, const char* suffix) {
     return file.string() + suffix;
 }
 
+// A row this store did not write (another type tag, a blob, NULL, a number past 32 bits) reads as absent.
 std::optional<PrefValue> Decode(sqlite3_stmt* row) {
-    switch (sqlite3_column_int(row, 0)) {
+    if (sqlite3_column_type(row, 0) != SQLITE_INTEGER) return {};
+    const int column = sqlite3_column_type(row, 1);
+    const sqlite3_int64 number = sqlite3_column_int64(row, 1);
+    const bool int32 = column == SQLITE_INTEGER && number >= INT32_MIN && number <= INT32_MAX;
+    switch (sqlite3_column_int64(row, 0)) {
         case kIntType:
-            return sqlite3_column_int(row, 1);
+            if (!int32) return {};
+            return static_cast<int32_t>(number);
         case kFloatType:
-            return std::bit_cast<float>(static_cast<int32_t>(sqlite3_column_int(row, 1)));
+            if (!int32) return {};
+            return std::bit_cast<float>(static_cast<int32_t>(number));
         case kStringType: {
+            if (column != SQLITE_TEXT) return {};
             const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, 1));
             return std::string(text ? text : "", static_cast<size_t>(sqlite3_column_bytes(row, 1)));
         }
@@ -119,7 +127,12 @@ void SqliteStore::Set(std::string_view key, PrefValue value) {
     Flush();
 }
 
-bool SqliteStore::Open() {
+SqliteStore::Outcome SqliteStore::Open() {
+    // A folder where the file should be is never going to work: it is moved aside like a damaged file.
+    if (std::error_code error; fs::is_directory(file_, error)) {
+        lastError_ = "it is a folder";
+        return Outcome::Corrupt;
+    }
     sqlite3* db = nullptr;
     const int result =
         sqlite3_open_v2(file_.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
@@ -127,10 +140,10 @@ bool SqliteStore::Open() {
     if (result != SQLITE_OK) {
         lastError_ = db ? sqlite3_errmsg(db) : sqlite3_errstr(result);
         db_.reset();
-        return false;
+        return Outcome::Failed;
     }
     sqlite3_busy_timeout(db, static_cast<int>(busyTimeout_.count()));
-    return true;
+    return Outcome::Ready;
 }
 
 void SqliteStore::Close() {
@@ -141,11 +154,16 @@ void SqliteStore::Close() {
 
 bool SqliteStore::EnsureReady() {
     if (ready_) return true;
-    if (!db_ && !Open()) return false;
-    Outcome outcome = Setup();
-    if (outcome == Outcome::Corrupt) outcome = MoveAside() && Open() ? Setup() : Outcome::Failed;
+    Outcome outcome = Connect();
+    if (outcome == Outcome::Corrupt) outcome = MoveAside() ? Connect() : Outcome::Failed;
     ready_ = outcome == Outcome::Ready;
     return ready_;
+}
+
+SqliteStore::Outcome SqliteStore::Connect() {
+    if (!db_)
+        if (const Outcome opened = Open(); opened != Outcome::Ready) return opened;
+    return Setup();
 }
 
 SqliteStore::Outcome SqliteStore::Setup() {
@@ -161,7 +179,10 @@ SqliteStore::Outcome SqliteStore::Setup() {
                 "INSERT INTO prefs(key, type, value) VALUES(?1, ?2, ?3) "
                 "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value") &&
         Prepare(begin_, "BEGIN IMMEDIATE") && Prepare(commit_, "COMMIT") && Prepare(rollback_, "ROLLBACK");
-    return ready ? Outcome::Ready : Classify();
+    if (ready) return Outcome::Ready;
+    // A plain error here is the file's own doing (a prefs table of another shape, an index of that
+    // name): no retry will mend it. A busy, read-only or failing disk may come right later.
+    return (sqlite3_errcode(db_.get()) & 0xff) == SQLITE_ERROR ? Outcome::Corrupt : Classify();
 }
 
 SqliteStore::Outcome SqliteStore::Check() {
@@ -176,7 +197,7 @@ SqliteStore::Outcome SqliteStore::Check() {
         return Classify();
     }
     if (verdict == "ok") return Outcome::Ready;
-    lastError_ = "quick check: " + verdict;
+    lastError_ = "quick check: " + verdict.substr(0, verdict.find('\n'));
     return Outcome::Corrupt;
 }
 

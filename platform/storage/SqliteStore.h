@@ -1,14 +1,14 @@
 // The game's persistent store of stored keys: one SQLite database file, every set a durable transaction.
 #pragma once
 
+#include "platform/storage/KeyValueStore.h"
+
 #include <chrono>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
-
-#include "platform/storage/KeyValueStore.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -21,8 +21,10 @@ namespace engine {
 // process or the machine, and a reader is never blocked by another process holding the write lock.
 //
 // Nothing here throws or crashes on a bad file:
-// - a file that is not a database or fails its quick check is renamed <file>.corrupt-<local time>,
-//   logged in one line, and the store starts empty;
+// - a file that is not a database, fails its quick check or holds a prefs table of another shape, or a
+//   folder of that name, is renamed <file>.corrupt-<local time>, logged in one line, and the store
+//   starts empty;
+// - a row of a type this store does not write (a blob, NULL, a number past 32 bits) reads as absent;
 // - a file that cannot be opened or written (locked past the busy timeout, read-only, missing folder)
 //   is logged once; values set meanwhile are kept in memory, read back from there, and written with
 //   the next set that reaches the file (or at destruction), so the game goes on with what it set.
@@ -59,9 +61,10 @@ private:
     using Statement = std::unique_ptr<sqlite3_stmt, FinalizeStatement>;
     enum class Outcome { Ready, Corrupt, Failed };
 
-    bool Open();
+    Outcome Open();
     void Close();
     bool EnsureReady();
+    Outcome Connect();
     Outcome Setup();
     Outcome Check();
     Outcome Classify() const;

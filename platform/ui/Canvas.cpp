@@ -1,9 +1,6 @@
 // Fitting a canvas to the screen, walking its graphics in drawing order, and drawing them.
 #include "platform/ui/Canvas.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "platform/log/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
@@ -11,6 +8,9 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/RectTransform.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace engine {
 namespace {

@@ -2,14 +2,14 @@
 // screen, or placed in the world and seen through a camera.
 #pragma once
 
-#include <functional>
-#include <optional>
-#include <vector>
-
 #include "platform/math/Rect.h"
 #include "platform/math/Vector2.h"
 #include "platform/render/Overlay.h"
 #include "platform/scene/Object.h"
+
+#include <functional>
+#include <optional>
+#include <vector>
 
 namespace engine {
 

@@ -1,13 +1,13 @@
 // Pointer processing (press, release, click, drag) and the UI hit test over every canvas.
 #include "platform/ui/EventSystem.h"
 
-#include <algorithm>
-
 #include "platform/input/Input.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
+
+#include <algorithm>
 
 namespace engine {
 namespace {

@@ -1,12 +1,12 @@
 // Turns each frame's pointers into UI events (press, release, click, drag) and answers UI hit tests.
 #pragma once
 
-#include <map>
-#include <vector>
-
 #include "platform/math/Vector2.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/EventHandlers.h"
+
+#include <map>
+#include <vector>
 
 namespace engine {
 

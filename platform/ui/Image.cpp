@@ -2,10 +2,10 @@
 // fill.
 #include "platform/ui/Image.h"
 
+#include "platform/math/Mathf.h"
+
 #include <algorithm>
 #include <cmath>
-
-#include "platform/math/Mathf.h"
 
 namespace engine {
 namespace {

@@ -1,12 +1,12 @@
 // A UI picture: a sprite (or a flat colour) over the object's rectangle, whole or partly filled.
 #pragma once
 
-#include <memory>
-#include <vector>
-
 #include "platform/math/Rect.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/Graphic.h"
+
+#include <memory>
+#include <vector>
 
 namespace engine {
 

@@ -1,9 +1,9 @@
 // Anchors, pivot, size and the screen rectangle of UI objects, kept in line with their parents.
 #include "platform/ui/RectTransform.h"
 
-#include <algorithm>
-
 #include "platform/scene/GameObject.h"
+
+#include <algorithm>
 
 namespace engine {
 

@@ -1,11 +1,11 @@
 // Dragging, gliding and springing back of a scroll view's content, and its normalized position.
 #include "platform/ui/ScrollRect.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "platform/math/Mathf.h"
 #include "platform/time/Time.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace engine {
 namespace {

@@ -1,10 +1,10 @@
 // A slider's value, its fill and handle, and pointer control.
 #include "platform/ui/Slider.h"
 
-#include <cmath>
-
 #include "platform/math/Mathf.h"
 #include "platform/ui/Image.h"
+
+#include <cmath>
 
 namespace engine {
 namespace {

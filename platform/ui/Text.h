@@ -1,10 +1,10 @@
 // A UI label: UTF-8 text laid out in the object's rectangle.
 #pragma once
 
-#include <string>
-
 #include "platform/render/DrawList.h"
 #include "platform/ui/Graphic.h"
+
+#include <string>
 
 namespace engine {
 

@@ -1,12 +1,12 @@
 // Draws UI geometry into a DrawList, cut to the rectangle of the masks the geometry lies under.
 #pragma once
 
+#include "platform/math/Rect.h"
+#include "platform/render/DrawList.h"
+
 #include <optional>
 #include <span>
 #include <string>
-
-#include "platform/math/Rect.h"
-#include "platform/render/DrawList.h"
 
 namespace engine {
 

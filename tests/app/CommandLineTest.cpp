@@ -1,12 +1,12 @@
 // The command line as a player and a test type it: accepted flags, refusals, and the program's exit status.
+#include "app/CommandLine.h"
+
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-
-#include "app/CommandLine.h"
 
 using tarrow::ParseCommandLine;
 
@@ -55,11 +55,15 @@ TEST(CommandLineTest, ScriptSimulateAndLevelFlags) {
     EXPECT_EQ(r.options.levelsFirst, 3);
     EXPECT_EQ(r.options.levelsLast, 7);
     EXPECT_EQ(r.options.runs, 4);
-    EXPECT_EQ(r.options.bot, "random");
+    EXPECT_EQ(r.options.bots, (std::vector<std::string>{"random"}));
     EXPECT_TRUE(r.options.json);
     EXPECT_EQ(r.options.level, 2);
     EXPECT_EQ(ParseCommandLine({"--headless", "--script", "-"}).options.script, "-");
     EXPECT_EQ(ParseCommandLine({"--headless", "--simulate", "--levels", "5"}).options.levelsLast, 5);
+    EXPECT_EQ(ParseCommandLine({"--headless", "--simulate"}).options.bots, (std::vector<std::string>{"aim"}));
+    auto several = ParseCommandLine({"--headless", "--simulate", "--bot", "aim,random", "--plot", "w.svg"});
+    EXPECT_EQ(several.options.bots, (std::vector<std::string>{"aim", "random"}));
+    EXPECT_EQ(several.options.plot, "w.svg");
 
     struct Case {
         std::vector<std::string> args;
@@ -70,7 +74,7 @@ TEST(CommandLineTest, ScriptSimulateAndLevelFlags) {
              {{"--simulate"}, "--simulate needs --headless"},
              {{"--headless", "--script", "s", "--simulate"},
               "--script and --simulate cannot be used together"},
-             {{"--headless", "--runs", "3"}, "--levels, --runs, --bot and --json need --simulate"},
+             {{"--headless", "--runs", "3"}, "--levels, --runs, --bot, --json and --plot need --simulate"},
              {{"--headless", "--simulate", "--levels", "7-3"},
               "--levels needs A-B with 1 <= A <= B, not \"7-3\""},
              {{"--headless", "--simulate", "--levels", "0-3"},
@@ -78,6 +82,9 @@ TEST(CommandLineTest, ScriptSimulateAndLevelFlags) {
              {{"--headless", "--simulate", "--runs", "0"},
               "--runs needs a whole number of runs from 1, not \"0\""},
              {{"--headless", "--simulate", "--bot", "genius"}, "--bot: there is no bot named \"genius\""},
+             {{"--headless", "--simulate", "--bot", "aim,,lowest"}, "--bot: there is no bot named \"\""},
+             {{"--headless", "--plot", "p.svg"},
+              "--levels, --runs, --bot, --json and --plot need --simulate"},
              {{"--level", "0"}, "--level needs a level number from 1, not \"0\""},
          })
         EXPECT_EQ(ParseCommandLine(c.args).error, c.error);
@@ -107,7 +114,7 @@ TEST(ProgramTest, ExitStatusTellsSuccessFromBadFlags) {
 }
 
 TEST(ProgramTest, SimulateWithoutLevelsPlaysEveryShippedLevel) {
-    EXPECT_EQ(ExitStatus("--headless --simulate --seed 1"), 0);
+    EXPECT_EQ(ExitStatus("--headless --simulate --bot random --seed 1"), 0);
 }
 
 TEST(ProgramTest, DataDirKeepsTheStoredKeys) {

@@ -1,14 +1,5 @@
 // The play view as a player sees it: a shot while aiming shows the tiles and the dotted preview, a shot in
 // the middle of the volley shows the tiles and the balls in flight.
-#include <gtest/gtest.h>
-#include <unistd.h>
-
-#include <algorithm>
-#include <cstdlib>
-#include <filesystem>
-#include <sstream>
-#include <string>
-
 #include "app/ScriptDriver.h"
 #include "board/MapLevel.h"
 #include "core/EventDispatcher.h"
@@ -18,10 +9,21 @@
 #include "platform/render/Camera.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/World.h"
+#include "platform/storage/PlayerPrefs.h"
 #include "scenes/Scenes.h"
 #include "shooting/Player.h"
 #include "shooting/Weapon.h"
+#include "support/GameTest.h"
 #include "support/Picture.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+#include <string>
 
 using namespace tarrow;
 
@@ -31,7 +33,7 @@ int Distance(Rgba a, Rgba b) {
     return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
 }
 
-class PlayViewTest : public ::testing::Test {
+class PlayViewTest : public GameTest {
 protected:
     static engine::EngineOptions Options() {
         engine::EngineOptions options;
@@ -39,7 +41,6 @@ protected:
         return options;
     }
     void SetUp() override {
-        engine::Resources::SetAssetsRoot(TARROW_SOURCE_ASSETS);
         engine::Random::Seed(11);
         OpenPlayView(engine);
         ASSERT_TRUE(driver.StartLevel(2)) << driver.error();  // a level that opens without a guide
@@ -102,6 +103,37 @@ TEST_F(PlayViewTest, AimingShowsTilesAndDotsAndTheVolleyShowsBalls) {
     }
     EXPECT_GE(flying, 3);
     EXPECT_EQ(seen, flying) << "every ball in flight is drawn where it is";
+}
+
+// The stored set and ball, as a session opens them: each volley's balls hit with the chosen ball's damage
+// and bonus chance, the first volley of the session and every later one alike.
+TEST(BoughtBallTest, TheChosenBallsDamageAndBonusHoldOnEveryVolley) {
+    const struct {
+        int set, ball, damage, percent;
+    } cases[] = {{2, 0, 2, 0}, {0, 3, 2, 15}, {1, 3, 3, 10}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("set " + std::to_string(c.set) + " ball " + std::to_string(c.ball));
+        engine::PlayerPrefs::Use(nullptr);
+        engine::PlayerPrefs::SetInt("PlaySelect", c.set);
+        engine::PlayerPrefs::SetInt("WeaponSelect" + std::to_string(c.set), c.ball);
+        engine::Resources::SetAssetsRoot(TARROW_SOURCE_ASSETS);
+        engine::Engine engine;
+        std::ostringstream out;
+        ScriptDriver driver{engine, out};
+        OpenPlayView(engine);
+        ASSERT_TRUE(driver.StartLevel(2)) << driver.error();
+        Player* player = Player::Instance();
+        for (int volley = 0; volley < 3; ++volley) {
+            for (const auto& ball : player->listWeapon) {
+                EXPECT_EQ(ball->damage, c.damage) << "volley " << volley;
+                EXPECT_EQ(ball->percent, c.percent) << "volley " << volley;
+            }
+            driver.Aim(volley * 10.f - 10);
+            driver.Release();
+            ASSERT_TRUE(driver.WaitAim(60));
+        }
+    }
+    engine::PlayerPrefs::Use(nullptr);
 }
 
 // At the end of a turn the board brings in its row before the level controller counts the turn: the board

@@ -1,14 +1,17 @@
 // Scripts: lines the driver refuses and why, and whole levels played headless to a win, a loss and by the
 // bot.
+#include "app/ScriptDriver.h"
+#include "support/LocalServices.h"
+
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
-
-#include "app/ScriptDriver.h"
 
 using tarrow::ParseScript;
 
@@ -35,6 +38,8 @@ TEST(ScriptParseTest, ABadLineIsNamedByItsNumberAndWhatIsWrong) {
         {"pref get", "play.txt:1: pref: expected \"pref int|float|string KEY VALUE, or pref get KEY\""},
         {"state now", "play.txt:1: state: expected \"state\""},
         {"seed -1", "play.txt:1: seed: N must be a whole number from 0 to 4294967295, not \"-1\""},
+        {"ad skip", "play.txt:1: ad: the action must be interstitial|video|close|finish|fail, not \"skip\""},
+        {"skill 3", "play.txt:1: skill: I must be a whole number from 0 to 2, not \"3\""},
     };
     for (const auto& c : cases) EXPECT_EQ(ParseScript(c.text, "play.txt").error, c.error) << c.text;
 }
@@ -82,9 +87,10 @@ int Count(const std::string& text, const std::string& piece) {
 class ScriptRunTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder =
-            std::filesystem::temp_directory_path() /
-            ("tarrow_script_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        // The process id keeps runs of the same test at the same time (several checkouts) apart.
+        folder = std::filesystem::temp_directory_path() /
+                 ("tarrow_script_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+                  "_" + std::to_string(getpid()));
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
     }
@@ -98,19 +104,24 @@ protected:
     RunResult Script(const std::string& text) {
         return Program("--headless --script " + Write("play.txt", text));
     }
+    // The start of a script that plays level `n` as one full row of seven tiles, each with 1 point and each
+    // a rescue: any shot into it frees some, and kShotsThatWin free them all.
+    std::string EasyLevel(int n) {
+        const std::string level = Write("easy.txt", "0 7 1 10 1 1 0 1\n0\n1\n");
+        return "seed 5\nlevel-text " + std::to_string(n) + " " + level + "\nlevel " + std::to_string(n) +
+               "\n";
+    }
+    static constexpr const char* kShotsThatWin =
+        "shoot 20\nshoot -20\nshoot 40\nshoot -40\nshoot 60\nshoot -60\nshoot 10\nshoot -10\n";
 
     std::filesystem::path folder;
 };
 
 }  // namespace
 
-// A full row of seven tiles, each with 1 point and each a rescue: any shot into it frees some.
 TEST_F(ScriptRunTest, AScriptPlaysALevelToCompletionAndTheProgressIsStored) {
-    const std::string level = Write("easy.txt", "0 7 1 10 1 1 0 1\n0\n1\n");
     RunResult run =
-        Script("seed 5\nlevel-text 3 " + level +
-               "\nlevel 3\nexpect rescueMax == 7\nexpect board.length == 7\n"
-               "shoot 20\nshoot -20\nshoot 40\nshoot -40\nshoot 60\nshoot -60\nshoot 10\nshoot -10\n"
+        Script(EasyLevel(3) + "expect rescueMax == 7\nexpect board.length == 7\n" + kShotsThatWin +
                "expect gameState == \"GameComplete\"\nexpect panels.0 == \"panelGameComplete\"\n"
                "expect stars >= 1\npref get LevelAchieved\npref get Level4\n");
     EXPECT_EQ(run.status, 0) << run.out;
@@ -152,15 +163,70 @@ TEST_F(ScriptRunTest, ALevelFileTheGameCannotPlayStopsTheScriptWithStatusOne) {
     EXPECT_EQ(run.out, "");
 }
 
+// Shipped level 5 holds a split item whose second ball leaves it straight for the board's top right
+// corner on some seeds (2 among them); every ball of the volley lands well before a flight's 30 s.
+TEST_F(ScriptRunTest, EveryBallOfAVolleyLandsOnSeededRunsOfLevelFive) {
+    const std::string layout = (std::filesystem::path(TARROW_SOURCE_ASSETS) / "Level" / "Level5.txt").string();
+    for (int seed = 1; seed <= 6; ++seed) {
+        RunResult run = Script("seed " + std::to_string(seed) + "\nlevel-text 2 " + layout +
+                               "\nlevel 2\naim 10\nrelease\nwait 15\nexpect player.ballsInFlight == 0\n");
+        EXPECT_EQ(run.status, 0) << "seed " << seed << "\n" << run.out;
+    }
+}
+
 TEST(SimulateTest, TheBotPlaysTheFirstTenLevelsAndPrintsItsTable) {
     RunResult run = Program("--headless --simulate --levels 1-10 --seed 3");
     ASSERT_EQ(run.status, 0);
-    EXPECT_EQ(run.out.rfind("level  runs  wins  mean turns  mean stars  mean score\n", 0), 0u) << run.out;
+    EXPECT_EQ(run.out.rfind("level  runs  wins  win rate  mean turns  mean stars  mean score  longest turn s  "
+                            "never ended\n", 0),
+              0u)
+        << run.out;
     EXPECT_EQ(Count(run.out, "\n"), 11) << run.out;
     RunResult json = Program("--headless --simulate --levels 2-3 --runs 2 --bot random --json --seed 3");
     ASSERT_EQ(json.status, 0);
-    EXPECT_EQ(Count(json.out, "{\"level\":"), 2) << json.out;
+    EXPECT_EQ(Count(json.out, "{\"bot\":\"random\",\"level\":"), 2) << json.out;
     EXPECT_EQ(Count(json.out, "\"runs\":2"), 2) << json.out;
+    EXPECT_EQ(Count(json.out, "\"turnsNeverEnded\":0}"), 2) << json.out;
+}
+
+TEST(SimulateTest, TheAimBotPlaysTheSameForTheSameSeed) {
+    const std::string args = "--headless --simulate --levels 4-5 --runs 3 --json --seed ";
+    RunResult first = Program(args + "7"), again = Program(args + "7");
+    ASSERT_EQ(first.status, 0);
+    EXPECT_EQ(Count(first.out, "{\"bot\":\"aim\",\"level\":"), 2) << first.out;
+    EXPECT_EQ(first.out, again.out);
+}
+
+// Two bots side by side: a table each, headed by its name, and a picture with a curve each.
+TEST_F(ScriptRunTest, SeveralBotsPrintATableEachAndDrawTheirWinRates) {
+    const std::string plot = (folder / "balance.svg").string();
+    RunResult run =
+        Program("--headless --simulate --levels 1-2 --runs 2 --bot aim,random --seed 3 --plot " + plot);
+    ASSERT_EQ(run.status, 0) << run.out;
+    EXPECT_EQ(run.out.rfind("bot aim\nlevel  runs", 0), 0u) << run.out;
+    EXPECT_NE(run.out.find("\nbot random\nlevel  runs"), std::string::npos) << run.out;
+    std::ifstream file(plot);
+    const std::string svg((std::istreambuf_iterator<char>(file)), {});
+    EXPECT_EQ(svg.rfind("<svg xmlns=\"http://www.w3.org/2000/svg\"", 0), 0u);
+    EXPECT_EQ(Count(svg, "<polyline"), 2);
+    for (const char* label : {">level<", ">win rate (%)<", ">aim<", ">random<"})
+        EXPECT_NE(svg.find(label), std::string::npos) << label;
+    EXPECT_EQ(
+        Program("--headless --simulate --levels 1 --plot " + (folder / "no/such/folder.svg").string()).status,
+        1);
+}
+
+// NEXT on the complete panel of the last level offers no level 51: the "to be continued" panel comes up over
+// it, and its button puts it away again.
+TEST_F(ScriptRunTest, NextAfterTheLastLevelShowsTheToBeContinuedPanelAndItsButtonClosesIt) {
+    RunResult run = Script(
+        EasyLevel(50) + kShotsThatWin +
+        "expect gameState == \"GameComplete\"\n# the panel's animation reveals its buttons\nwait 2\n"
+        "click ButtonNext\nwait 0.3\nexpect panels.1 == \"panelToBeContinueGame\"\nexpect level == 50\n"
+        "click ButtonCloseToBeContinue\nwait 0.3\nexpect panels.length == 1\n"
+        "expect panels.0 == \"panelGameComplete\"\n");
+    EXPECT_EQ(run.status, 0) << run.out;
+    EXPECT_EQ(Count(run.out, "\"ok\":true"), 5) << run.out;
 }
 
 TEST_F(ScriptRunTest, ThePanelsButtonsAreClickedThroughTheUiHitTest) {
@@ -180,6 +246,33 @@ TEST_F(ScriptRunTest, ThePanelsButtonsAreClickedThroughTheUiHitTest) {
         "expect panels.length == 0\nexpect score == 0\nexpect board.length == 7\n");
     EXPECT_EQ(run.status, 0) << run.out;
     EXPECT_EQ(Count(run.out, "\"ok\":true"), 8) << run.out;
+}
+
+// After Replay or Next the new level plays: shots are taken and wait-aim returns as soon as the gun aims.
+TEST_F(ScriptRunTest, AfterReplayOrNextTheLevelPlaysAgain) {
+    const std::string easy = Write("easy.txt", "0 7 1 10 1 1 0 1\n0\n1\n");
+    const std::string win = "shoot 20\nshoot -20\nshoot 40\nshoot -40\nshoot 60\nshoot -60\nshoot 10\nshoot -10\n";
+    for (const char* button : {"ButtonReplay", "ButtonNext"}) {
+        SCOPED_TRACE(button);
+        RunResult run = Script("seed 5\nlevel-text 3 " + easy + "\nlevel-text 4 " + easy + "\nlevel 3\n" + win +
+                               "expect gameState == \"GameComplete\"\nwait 3\nclick " + button +
+                               "\nwait-aim 20\nshoot 20\nexpect score > 0\n");
+        EXPECT_EQ(run.status, 0) << run.out;
+        const std::size_t aimed = run.out.find("{\"wait-aim\":\"aim\"");
+        ASSERT_NE(aimed, std::string::npos) << run.out;
+        EXPECT_EQ(run.out.find("the level has ended", aimed), std::string::npos) << run.out;
+        EXPECT_EQ(Count(run.out, "\"ok\":true"), 2) << run.out;
+    }
+}
+
+// A control a finger could not press now is not pressed by click either: the script stops saying why.
+TEST_F(ScriptRunTest, ClickFailsOnAControlThatIsHiddenCoveredOrOffTheScreen) {
+    const std::string ok = "\nstate\n";
+    for (const char* line : {"click ButtonBackMapPause", "click ButtonMagnet", "click ButtonNext"}) {
+        RunResult run = Script(std::string("level 2\n") + line + ok);
+        EXPECT_EQ(run.status, 1) << line << "\n" << run.out;
+        EXPECT_EQ(run.out.find("\"state\""), std::string::npos) << line << ": the script went on";
+    }
 }
 
 TEST_F(ScriptRunTest, EventsStoredKeysAndScreenshotsAreReported) {
@@ -289,6 +382,57 @@ TEST_F(ScriptRunTest, DragIsCheckedBeforeTheScriptRuns) {
     }
 }
 
+// The simulated networks driven by script, from the menu into the play view: which network shows, the full-screen ad taking the click meant
+// for the game, a video closed early or watched, a failed load and the counters; without ids, nothing.
+TEST_F(ScriptRunTest, AdsAreShownClosedFinishedAndFailedByScript) {
+    const std::string ids = Write("settings.json", R"({"fb_banner": "B", "fb_full": "F", "admob_id_app": "A",
+        "admob_banner": "AB", "admob_full": "AF", "admob_reward": "AR", "videonet_id_app": "V",
+        "ads_latency_0": 200, "ads_latency_1": 200, "ads_latency_2": 200})");
+    RunResult run = Program("--headless --config " + ids + " --script " + Write("play.txt",
+        "pref int Level2 0\nframes 6\nclick ButtonPlay\nframes 6\nclick Level2\nclick ButtonPlay\nwait 1\n"
+        "expect ads.banner == true\nexpect ads.bannerNetwork == 1\n"
+        "ad interstitial\nexpect ads.network == 1\nexpect ads.kind == \"interstitial\"\n"
+        "click ButtonPause\n"));
+    EXPECT_EQ(run.status, 1) << "the ad covers the pause button";
+    EXPECT_EQ(Count(run.out, "\"ok\":true"), 4) << run.out;
+
+    run = Program("--headless --config " + ids + " --script " + Write("play.txt",
+        "frames 6\nclick ButtonPlay\nframes 6\nwait 1\nad interstitial\nad close\nexpect ads.fullScreen == false\n"
+        "expect ads.countInitialization == 1\nad interstitial\nexpect ads.network == 0\nad finish\n"
+        "ad video\nexpect ads.network == 2\nexpect ads.kind == \"video\"\nad close\nwait 1\n"
+        "ad video\nexpect ads.network == 0\nad finish\nexpect ads.countRewardBasedVideo == 0\n"
+        // AdMob's next video fails; the video network's placement is back, then reloading after its show.
+        "ad fail\nad video\nexpect ads.network == 2\nad close\nad video\nexpect ads.fullScreen == false\n"
+        "click Level1\n"));
+    EXPECT_EQ(run.status, 0) << run.out;
+    EXPECT_EQ(Count(run.out, "\"ok\":true"), 9) << run.out;
+
+    run = Script("wait 1\nad interstitial\nexpect ads.fullScreen == false\nexpect ads.banner == false\nad close\n");
+    EXPECT_EQ(run.status, 1) << "no ids: nothing to close";
+    EXPECT_EQ(Count(run.out, "\"ok\":true"), 2) << run.out;
+}
+
+// The lists read from the database the command line names, or the built-in ones without an address; the
+// long wait gives the local server real time to answer.
+TEST_F(ScriptRunTest, RemoteListsComeFromTheDatabaseAddressSetOnTheCommandLine) {
+    LocalServices services;
+    const struct {
+        std::string flags;
+        std::string expects;
+    } cases[] = {
+        {"--set firebase_url=" + services.Url(),
+         "expect remote.connected == true\nexpect remote.lists.full.2 == 3\nexpect remote.lists.reward.0 == 2\n"
+         "expect remote.maxver == 101\n"},
+        {"", "expect remote.connected == false\nexpect remote.lists.full.length == 2\nexpect remote.lists.full.0 == 1\n"
+             "expect remote.maxver == 0\n"},
+    };
+    for (const auto& c : cases) {
+        RunResult run = Program("--headless --script " + Write("remote.txt", "wait 600\n" + c.expects) + " " + c.flags);
+        EXPECT_EQ(run.status, 0) << c.flags << "\n" << run.out;
+        EXPECT_EQ(Count(run.out, "\"ok\":true"), 4) << run.out;
+    }
+}
+
 namespace {
 
 // A new player's way through the map: the menu's play button, level 1 from its button and won, the map
@@ -319,7 +463,7 @@ TEST_F(ScriptRunTest, AClickOnAMapButtonOffTheScreenFailsSayingSo) {
                                 Write("far.txt", "frames 6\nclick ButtonPlay\nframes 6\nclick Level17\nstate\n"),
                             true);
     EXPECT_EQ(run.status, 1);
-    EXPECT_NE(run.out.find("\"Level17\" is off screen"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("\"Level17\" is off the screen"), std::string::npos) << run.out;
     EXPECT_EQ(run.out.find("{\"state\""), std::string::npos) << "the script stopped there";
 }
 

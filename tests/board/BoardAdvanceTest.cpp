@@ -1,6 +1,6 @@
 // The board after a turn: which rows come in, the move down and its announcement, the warning and game
 // over at the bottom line, the bomb projectile's move up, the completion sweep and the reset.
-#include "BoardFixture.h"
+#include "board/BoardFixture.h"
 
 using namespace boardtest;
 using EventFramework::EventDispatcherExtension;
@@ -66,6 +66,26 @@ TEST_F(BoardAdvanceTest, OpeningMoveAnnouncesOnlyAfterTheLastRow) {
         EXPECT_EQ(static_cast<int>(map->stackData.size()), c.stacked - c.moves);
         engine.RunFrames(120);
         EXPECT_EQ(Posted(EventID::OnEndMovingMap), 1) << c.start << " rows of " << c.stacked;
+    }
+}
+
+TEST_F(BoardAdvanceTest, RowsDrawnEmptyStillCountInTheOpeningEntry) {
+    // 3 tiles on 5 rows leaves rows empty; whichever they are, the entry ends and the gun opens.
+    const std::vector<std::vector<std::vector<int>>> stacks = {
+        {{}, {}, {0}, {}, {}}, {{0}, {}, {}, {0}, {}}, {{}, {0}, {}, {0}, {0}}};
+    for (const auto& stack : stacks) {
+        map->ResetMap();
+        posts.clear();
+        for (const auto& row : stack) map->stackData.push(row);
+        map->numberMovingStart = 2;
+        map->indexTileGenerator = 3;
+        map->numberAddIndexWhenRow = 1;
+        map->BeginMap();
+        ASSERT_TRUE(RunUntil([&] { return MoveEnded(); }));
+        engine.RunFrames(120);
+        EXPECT_EQ(Posted(EventID::OnEndMovingMap), 1);
+        EXPECT_EQ(map->stackData.size(), 3u);
+        EXPECT_EQ(map->indexTileGenerator, 5) << "an empty row raises the base like any other";
     }
 }
 

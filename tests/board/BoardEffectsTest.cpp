@@ -1,7 +1,5 @@
 // The board's effects: a break burst takes each tile's colour, and particle effects hand themselves back
 // to their pool once their particles have died out.
-#include <gtest/gtest.h>
-
 #include "board/DeactivateEvent.h"
 #include "board/DeactivateParticle.h"
 #include "board/EffBreakGem.h"
@@ -11,6 +9,9 @@
 #include "platform/resources/Resources.h"
 #include "platform/scene/World.h"
 #include "scenes/BoardTemplates.h"
+#include "support/GameTest.h"
+
+#include <gtest/gtest.h>
 
 using engine::Color;
 using engine::NewGameObject;
@@ -19,7 +20,7 @@ using tarrow::ObjectPools;
 
 namespace {
 
-class BoardEffectsTest : public ::testing::Test {
+class BoardEffectsTest : public GameTest {
 protected:
     void SetUp() override {
         tarrow::RegisterBoardTemplates();

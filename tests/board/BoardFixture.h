@@ -2,12 +2,6 @@
 // plain stand-in tiles and items, with the game-over line and the spawn limit where the play scene has them.
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <functional>
-#include <vector>
-
 #include "board/Item.h"
 #include "board/ItemRotate.h"
 #include "board/MapLevel.h"
@@ -32,6 +26,14 @@
 #include "platform/storage/PlayerPrefs.h"
 #include "scenes/Art.h"
 #include "scenes/BoardTemplates.h"
+#include "scenes/TileTemplates.h"
+#include "support/GameTest.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <vector>
 
 namespace boardtest {
 
@@ -44,38 +46,13 @@ using tarrow::Node;
 inline constexpr float kLine = -4.6f;      // the game-over line
 inline constexpr float kStartMap = 4.05f;  // spawned tiles stay below it
 
-// A tile as the pool needs it: tagged, on the tile layer, the number text first, the picture second.
-template <class TileT>
-GameObject* StandInTile(engine::Transform* parent) {
-    GameObject* tile = NewGameObject("Tile", parent);
-    tile->tag = "Tile";
-    tile->SetLayer(tarrow::GameLayers::Number(tarrow::GameLayers::kTile));
-    NewGameObject("Number", &tile->transform())->AddComponent<engine::TextRenderer>();
-    NewGameObject("Picture", &tile->transform())->AddComponent<engine::SpriteRenderer>()->sprite =
-        tarrow::Art::RoundedRect(64, 64, 10);
-    tile->AddComponent<TileT>();
-    return tile;
-}
-
-template <class ItemT>
-GameObject* StandInItem(engine::Transform* parent) {
-    GameObject* item = NewGameObject("Item", parent);
-    item->tag = "Item";
-    item->AddComponent<engine::SpriteRenderer>();
-    item->AddComponent<ItemT>();
-    return item;
-}
-
 // The gun: only where it stands is looked at here.
 inline GameObject* StandInPlayer(engine::Transform* parent) {
     return NewGameObject("Player", parent);
 }
 
 inline void RegisterStandIns() {
-    engine::Resources::RegisterTemplate("BoardTest/Tile", StandInTile<tarrow::Tile>);
-    engine::Resources::RegisterTemplate("BoardTest/TileHalf", StandInTile<tarrow::Tile_Half>);
-    engine::Resources::RegisterTemplate("BoardTest/Item", StandInItem<tarrow::Item>);
-    engine::Resources::RegisterTemplate("BoardTest/ItemRotate", StandInItem<tarrow::ItemRotate>);
+    tarrow::RegisterTileTemplates();
     for (const char* path : {"Prefabs/Player1", "Prefabs/Player2", "Prefabs/Player3"})
         engine::Resources::RegisterTemplate(path, StandInPlayer);
     tarrow::RegisterBoardTemplates();
@@ -84,20 +61,18 @@ inline void RegisterStandIns() {
 inline std::vector<tarrow::PoolSlot> Slots() {
     using P = tarrow::ObjectPools;
     std::vector<tarrow::PoolSlot> slots(P::SlotCount);
-    slots[P::SlotTile] = {"BoardTest/Tile", 0};
-    slots[P::SlotItem] = {"BoardTest/Item", 0};
-    slots[P::SlotItemRotate0] = slots[P::SlotItemRotate1] = {"BoardTest/ItemRotate", 0};
-    for (int slot = P::SlotTileHalf0; slot <= P::SlotTileHalf3; ++slot)
-        slots[slot] = {"BoardTest/TileHalf", 0};
+    slots[P::SlotTile] = {tarrow::kTemplateTile, 0};
+    slots[P::SlotItem] = {tarrow::kTemplateItem, 0};
+    slots[P::SlotItemRotate0] = {tarrow::kTemplateItemRotate[0], 0};
+    slots[P::SlotItemRotate1] = {tarrow::kTemplateItemRotate[1], 0};
+    for (int i = 0; i < 4; ++i) slots[P::SlotTileHalf0 + i] = {tarrow::kTemplateTileHalf[i], 0};
     slots[P::SlotEffBreakGem] = {tarrow::kTemplateEffBreakGem, 0};
     return slots;
 }
 
-class BoardTest : public ::testing::Test {
+class BoardTest : public GameTest {
 protected:
     void SetUp() override {
-        engine::PlayerPrefs::Use(nullptr);
-        engine::Resources::SetAssetsRoot(TARROW_SOURCE_ASSETS);
         engine::Random::Seed(11);
         RegisterStandIns();
         dispatcher = NewGameObject("EventDispatcher")->AddComponent<EventFramework::EventDispatcher>();

@@ -1,10 +1,10 @@
 // The board's grid: the cell key, the gun made with the board, rows entering with their items, tiles
 // spawned beside special tiles, and the free cells and tiles the other parts of the game ask about.
-#include <unordered_set>
-
-#include "BoardFixture.h"
+#include "board/BoardFixture.h"
 #include "board/ItemStyle.h"
 #include "core/PlayField.h"
+
+#include <unordered_set>
 
 using namespace boardtest;
 using tarrow::LevelController;

@@ -1,6 +1,6 @@
 // The board's side of the special tiles and items: the bomb's blast, the teleport's jump and the black
 // hole's partner.
-#include "BoardFixture.h"
+#include "board/BoardFixture.h"
 #include "board/ItemStyle.h"
 
 using namespace boardtest;

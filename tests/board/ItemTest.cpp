@@ -1,13 +1,13 @@
 // Board items: marking at the first ball, leaving at once or at the end of the turn, the rotate arrows,
 // the split ball and the black holes' partner.
-#include <gtest/gtest.h>
-
-#include <algorithm>
-
-#include "TileFixture.h"
+#include "board/TileFixture.h"
 #include "platform/render/SpriteRenderer.h"
 #include "shooting/Player.h"
 #include "shooting/Weapon.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace tiletest;
 using tarrow::ItemRotate;

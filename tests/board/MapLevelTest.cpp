@@ -1,31 +1,30 @@
 // Generating a level's rows from its file: row counts, the forced rescue, hit numbers and the targets.
-#include <gtest/gtest.h>
-
-#include <filesystem>
-#include <fstream>
-#include <numeric>
-#include <unistd.h>
-
 #include "board/MapLevel.h"
 #include "core/LevelController.h"
 #include "platform/loop/Engine.h"
 #include "platform/random/Random.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/World.h"
+#include "support/GameTest.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <numeric>
 
 using namespace tarrow;
 
 namespace {
 
-class MapLevelTest : public ::testing::Test {
+class MapLevelTest : public GameTest {
 protected:
     void SetUp() override {
-        engine::Resources::SetAssetsRoot(TARROW_SOURCE_ASSETS);
         engine::NewGameObject("LevelController")->AddComponent<LevelController>();
         map = engine::NewGameObject("MapLevel")->AddComponent<MapLevel>();
         engine::Random::Seed(7);
     }
-    void TearDown() override { engine::Resources::ClearOverrides(); }
 
     // Serves `text` as the file of level 99 and reads it.
     bool Load(const std::string& text) {

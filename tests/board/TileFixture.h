@@ -3,11 +3,6 @@
 // items in cells.
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <vector>
-
 #include "board/Item.h"
 #include "board/ItemRotate.h"
 #include "board/ItemStyle.h"
@@ -27,6 +22,12 @@
 #include "scenes/BoardTemplates.h"
 #include "scenes/PlayerTemplates.h"
 #include "scenes/TileTemplates.h"
+#include "support/GameTest.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
 
 namespace tiletest {
 
@@ -63,7 +64,7 @@ inline std::vector<tarrow::PoolSlot> Slots() {
     return slots;
 }
 
-class TileFixture : public ::testing::Test {
+class TileFixture : public GameTest {
 protected:
     void SetUp() override {
         engine::Resources::SetAssetsRoot(TARROW_SOURCE_ASSETS);
@@ -72,7 +73,6 @@ protected:
         tarrow::PlayerTemplates::Register();  // the board makes its gun, which split items hand balls to
         engine::Resources::RegisterTemplate(kPopup, StandInPopup);
         engine::Random::Seed(11);
-        MapLevel::indexRescue = -10;
         tarrow::GameLevel::gameState = tarrow::GameState::GameStart;  // the board only moves in play
         auto* bus = NewGameObject("EventDispatcher")->AddComponent<EventFramework::EventDispatcher>();
         bus->postObserver = [this](EventID id, const EventFramework::EventParam&) { events.push_back(id); };

@@ -1,13 +1,13 @@
 // Tiles: hit numbers, hits and breaks with their events, and the behaviour of each special kind.
-#include <gtest/gtest.h>
-
-#include <memory>
-
-#include "TileFixture.h"
 #include "board/EffBreakGem.h"
+#include "board/TileFixture.h"
 #include "core/GameHelper.h"
 #include "platform/bridge/DesktopBridge.h"
 #include "platform/render/SpriteRenderer.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
 
 using namespace tiletest;
 

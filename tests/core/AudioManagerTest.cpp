@@ -1,6 +1,4 @@
 // The audio manager: stored volumes, the on/off switches, playing by name in any case, the panel sounds.
-#include <gtest/gtest.h>
-
 #include "core/AudioManager.h"
 #include "core/ShowAudioAnimation.h"
 #include "core/SoundBank.h"
@@ -8,16 +6,16 @@
 #include "platform/loop/Engine.h"
 #include "platform/scene/World.h"
 #include "platform/storage/PlayerPrefs.h"
+#include "support/GameTest.h"
+
+#include <gtest/gtest.h>
 
 using namespace tarrow;
 
 namespace {
 
-class AudioManagerTest : public ::testing::Test {
+class AudioManagerTest : public GameTest {
 protected:
-    void SetUp() override {
-        engine::PlayerPrefs::Use(nullptr);  // a fresh install
-    }
     // The manager as a scene holds it: its own source, a music source, every effect.
     AudioManager* Create() {
         engine::GameObject* object = engine::NewGameObject("AudioManager");

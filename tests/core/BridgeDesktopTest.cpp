@@ -1,13 +1,13 @@
 // The desktop plug-in keeps each leaderboard's best score in the data folder, across restarts.
+#include "core/Config.h"
+#include "core/TempFolder.h"
+#include "platform/bridge/DesktopBridge.h"
+#include "support/LogCapture.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <optional>
-
-#include "TempFolder.h"
-#include "core/Config.h"
-#include "platform/bridge/DesktopBridge.h"
-#include "support/LogCapture.h"
 
 using engine::DesktopBridge;
 using tarrow::Config;

@@ -1,12 +1,12 @@
 // The settings file and command-line overrides set the ids and addresses; a bad value never stops the rest.
+#include "core/Config.h"
+#include "core/TempFolder.h"
+#include "support/LogCapture.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-#include "TempFolder.h"
-#include "core/Config.h"
-#include "support/LogCapture.h"
 
 using tarrow::Config;
 using tarrow::SettingsLoad;
@@ -40,7 +40,9 @@ TEST_F(SettingsFileTest, GoodValuesAreApplied) {
         "apps_service_url": "http://localhost:8081",
         "link_policy": "https://example.com/policy",
         "font_file": "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
-        "banner_width": 320
+        "banner_width": 320,
+        "mode_test": true,
+        "ads_fill_0": 40
     })");
 
     EXPECT_EQ(Config::LoadSettings(file), SettingsLoad::Applied);
@@ -52,6 +54,8 @@ TEST_F(SettingsFileTest, GoodValuesAreApplied) {
     EXPECT_EQ(Config::LINK_POLICY, "https://example.com/policy");
     EXPECT_EQ(Config::FONT_FILE, "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf");
     EXPECT_EQ(Config::BANNER_WIDTH, 320);
+    EXPECT_TRUE(Config::MODE_TEST);
+    EXPECT_EQ(Config::ADS_FILL[0], 40);
     EXPECT_EQ(Config::ADMOB_ID_APP, "");  // not in the file: stays empty
     EXPECT_TRUE(log.lines.empty());
 }
@@ -62,6 +66,7 @@ TEST_F(SettingsFileTest, ABrokenFileIsLoggedAndIgnoredAndLeftAsItWas) {
         R"(["firebase_url", "http://localhost:9000"])",
         "",
         "firebase_url = http://localhost:9000",
+        R"({"banner_width": 1e400})",  // past a double
     };
     for (const std::string& content : contents) {
         Config::FIREBASE_URL = "http://kept";
@@ -118,6 +123,12 @@ TEST(ConfigOverrideTest, SetsOneSettingOrSaysWhatIsWrong) {
         {"banner_height", "", false},
         {"banner_height", "99999999999", false},
         {"FIREBASE_URL", "http://localhost:9000", false},
+        {"mode_test", "true", true},
+        {"mode_test", "yes", false},
+        {"ads_fill_1", "0", true},
+        {"ads_fill_2", "101", false},
+        {"ads_latency_3", "5000", true},
+        {"ads_latency_4", "5000", false},
     };
     for (const Case& c : cases) {
         const std::string error = Config::ApplyOverride(c.name, c.value);
@@ -128,7 +139,15 @@ TEST(ConfigOverrideTest, SetsOneSettingOrSaysWhatIsWrong) {
     }
     EXPECT_EQ(Config::FIREBASE_URL, "http://localhost:9000");
     EXPECT_EQ(Config::BANNER_HEIGHT, 50);
+    EXPECT_TRUE(Config::MODE_TEST);
+    EXPECT_EQ(Config::ADS_FILL[1], 0);
+    EXPECT_EQ(Config::ADS_LATENCY[3], 5000);
+
+    // A fresh install's values come back, not zeros: every network fills and answers in a second.
     Config::ResetSettings();
+    EXPECT_FALSE(Config::MODE_TEST);
+    EXPECT_EQ(Config::ADS_FILL[1], 100);
+    EXPECT_EQ(Config::ADS_LATENCY[3], 1000);
 }
 
 }  // namespace

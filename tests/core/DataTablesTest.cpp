@@ -1,15 +1,5 @@
 // The data tables: the shipped files cover every index the game uses, the lookups follow the selection,
 // and a broken file is reported in one line that names it.
-#include <gtest/gtest.h>
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
-#include <functional>
-#include <optional>
-#include <string>
-#include <vector>
-
 #include "core/DataItemSupport.h"
 #include "core/DataPlay.h"
 #include "core/DataTile.h"
@@ -20,6 +10,17 @@
 #include "platform/render/Sprite.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/World.h"
+#include "support/GameTest.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
 
 using namespace engine;
 using tarrow::LevelController;
@@ -32,13 +33,10 @@ struct LoggedLine {
     std::string text;
 };
 
-class DataTablesTest : public ::testing::Test {
+class DataTablesTest : public GameTest {
 protected:
     void SetUp() override {
         std::filesystem::create_directories(folder);
-        Resources::SetAssetsRoot(TARROW_SOURCE_ASSETS);
-        LevelController::indexPlay = 0;
-        LevelController::indexWeapon = 0;
         previousSink = Log::SetSink([this](Log::Level level, std::string_view line) {
             logged.push_back({level, std::string(line)});
         });
@@ -47,8 +45,6 @@ protected:
         std::filesystem::remove_all(folder);
         Log::SetSink(std::move(previousSink));
         SpriteLibrary::Clear();
-        LevelController::indexPlay = 0;
-        LevelController::indexWeapon = 0;
     }
     LevelController& MakeController() {
         return *NewGameObject("LevelController")->AddComponent<LevelController>();
@@ -191,4 +187,70 @@ TEST_F(DataTablesTest, ColoursAreReadAsBytes) {
     const tarrow::DataTile table = tarrow::DataTile::Load(file);
     ASSERT_EQ(table.listParamTile.size(), 1u);
     EXPECT_EQ(table.listParamTile[0].color32, (tarrow::Color32{255, 128, 0, 64}));
+}
+
+TEST_F(DataTablesTest, ATableTheGameCannotRunWithIsNamedByFileRecordAndField) {
+    const std::filesystem::path shipped = std::filesystem::path(TARROW_SOURCE_ASSETS) / "Data";
+    const std::string ball = R"({"spriteWeapon": "", "coinWeapon": 0, "damageWeapon": 1, "percentWeapon": 0})";
+    auto set = [&](const std::string& skills, const std::string& balls) {
+        return R"({"listParamPlay": [{"index": 0, "name": "a", "sprite": "", "spriteHide": "", "arrIndexItemSupport": )" +
+               skills + R"(, "arrParamWeapon": )" + balls + "}]}";
+    };
+    struct Case {
+        const char* file;
+        std::string text;
+        std::string error;  // after "data table <folder>/"
+    };
+    const Case cases[] = {
+        {"DataPlay.json", "{}", "DataPlay.json: listParamPlay is missing"},
+        {"DataPlay.json", R"({"listParamPlay": []})",
+         "DataPlay.json: listParamPlay needs an array of 1 to 1000 entries, not []"},
+        {"DataPlay.json", R"({"listParamPlay": [7]})", "DataPlay.json: listParamPlay[0] needs an object, not 7"},
+        {"DataPlay.json", set("[0]", "[]"),
+         "DataPlay.json: listParamPlay[0].arrParamWeapon needs an array of 1 to 1000 entries, not []"},
+        {"DataPlay.json", set("[0, 1, 2, 3]", "[" + ball + "]"),
+         "DataPlay.json: listParamPlay[0].arrIndexItemSupport needs an array of 0 to 3 entries, not [0,1,2,3]"},
+        {"DataPlay.json", set("[0, 9]", "[" + ball + "]"),
+         "DataPlay.json: listParamPlay[0].arrIndexItemSupport[1] names skill 9, which DataItemSupport.json does "
+         "not have"},
+        {"DataPlay.json", set("[-1]", "[" + ball + "]"),
+         "DataPlay.json: listParamPlay[0].arrIndexItemSupport[0] needs a whole number from 0 to 2147483647, not -1"},
+        {"DataPlay.json",
+         set("[0]", R"([{"spriteWeapon": "", "coinWeapon": 0, "damageWeapon": 1e9, "percentWeapon": 0}])"),
+         "DataPlay.json: listParamPlay[0].arrParamWeapon[0].damageWeapon needs a whole number from 1 to 1000000, "
+         "not 1000000000.0"},
+        {"DataPlay.json",
+         set("[0]", R"([{"spriteWeapon": "", "coinWeapon": 0, "damageWeapon": 1, "percentWeapon": 101}])"),
+         "DataPlay.json: listParamPlay[0].arrParamWeapon[0].percentWeapon needs a whole number from 0 to 100, not 101"},
+        {"DataPlay.json",
+         set("[0]", R"([{"spriteWeapon": null, "coinWeapon": 0, "damageWeapon": 1, "percentWeapon": 0}])"),
+         "DataPlay.json: listParamPlay[0].arrParamWeapon[0].spriteWeapon needs a string, not null"},
+        {"DataTile.json", R"({"listParamTile": []})",
+         "DataTile.json: listParamTile has 0 records; the game needs tile kinds 0 to 12"},
+        {"DataTile.json",
+         R"({"listParamTile": [{"spriteTile": "", "spirteTile_Hit": "", "color32": [1, 2, 300, 4],
+             "strDescription": "", "spriteGuide": ""}]})",
+         "DataTile.json: listParamTile[0].color32[2] needs a whole number from 0 to 255, not 300"},
+        {"DataItemSupport.json", R"({"listItemSupport": []})",
+         "DataItemSupport.json: listItemSupport has 0 records; the game needs skills 0 to 6"},
+        {"DataItemSupport.json",
+         R"({"listItemSupport": [{"index": 0, "sprite": "", "arrCoinBuyX": [1, 2], "description": "",
+             "spriteGuide": ""}]})",
+         "DataItemSupport.json: listItemSupport[0].arrCoinBuyX needs an array of 3 to 3 entries, not [1,2]"},
+        {"DataItemSupport.json", "[1,\n2", "DataItemSupport.json: not valid JSON"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::filesystem::remove_all(folder / "Data");
+        std::filesystem::copy(shipped, folder / "Data");
+        std::ofstream(folder / "Data" / c.file, std::ios::trunc) << c.text;
+        Resources::SetAssetsRoot(folder);
+        const std::string error = MakeController().dataError;
+        const std::string prefix = "data table " + (folder / "Data").string() + "/";
+        EXPECT_EQ(error.substr(0, prefix.size() + c.error.size()), prefix + c.error);
+        EXPECT_EQ(error.find('\n'), std::string::npos);
+        EXPECT_TRUE(logged.empty()) << "reported once, by whoever starts the game";
+    }
+    Resources::SetAssetsRoot(TARROW_SOURCE_ASSETS);
+    EXPECT_EQ(MakeController().dataError, "") << "the shipped tables";
 }

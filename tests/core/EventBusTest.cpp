@@ -1,12 +1,5 @@
 // The event bus and the single-instance accessor: call order, posts over a snapshot, removal, failures,
 // and which copy of a manager survives a scene change.
-#include <gtest/gtest.h>
-
-#include <functional>
-#include <stdexcept>
-#include <string>
-#include <vector>
-
 #include "core/EventDispatcher.h"
 #include "core/EventDispatcherExtension.h"
 #include "core/LevelController.h"
@@ -17,7 +10,15 @@
 #include "platform/render/Sprite.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/World.h"
+#include "support/GameTest.h"
 #include "support/LogCapture.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 using namespace EventFramework;
 using namespace engine;
@@ -42,7 +43,7 @@ public:
     void HearAgain() { journal.push_back(gameObject().name + ".again"); }
 };
 
-class EventBusTest : public ::testing::Test {
+class EventBusTest : public GameTest {
 protected:
     void SetUp() override { journal.clear(); }
 
@@ -264,9 +265,8 @@ protected:
     void Awake() override { found = EventDispatcher::Instance(); }
 };
 
-class SingletonTest : public ::testing::Test {
+class SingletonTest : public GameTest {
 protected:
-    void SetUp() override { Resources::SetAssetsRoot(TARROW_SOURCE_ASSETS); }
     // Loads `name` the way the game does and lets the switch happen.
     void Load(const std::string& name) {
         engine.world().LoadScene(name);

@@ -1,4 +1,14 @@
 // GameHelper: plug-in calls under the plug-in's names, the system language, the local clock, web addresses.
+#include "core/Config.h"
+#include "core/GameHelper.h"
+#include "core/TempFolder.h"
+#include "platform/clock/Clock.h"
+#include "platform/files/DataFolder.h"
+#include "platform/loop/Engine.h"
+#include "platform/os/Os.h"
+#include "support/GameTest.h"
+#include "support/LogCapture.h"
+
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
@@ -8,15 +18,6 @@
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "TempFolder.h"
-#include "core/Config.h"
-#include "core/GameHelper.h"
-#include "platform/clock/Clock.h"
-#include "platform/files/DataFolder.h"
-#include "platform/loop/Engine.h"
-#include "platform/os/Os.h"
-#include "support/LogCapture.h"
 
 using tarrow::Config;
 using tarrow::GameHelper;
@@ -47,7 +48,7 @@ private:
     std::vector<std::string>* calls;
 };
 
-class GameHelperTest : public ::testing::Test {
+class GameHelperTest : public GameTest {
 protected:
     void SetUp() override { previous = GameHelper::SetBridge(std::make_unique<RecordingBridge>(&calls)); }
     void TearDown() override {
@@ -142,7 +143,7 @@ TEST(GameHelperClockTest, SecondsSince1970AreCountedInLocalTimeWithTheFractionCu
 }
 
 // Sets the locale variables for one test and puts the old ones back.
-class GameHelperLanguageTest : public ::testing::Test {
+class GameHelperLanguageTest : public GameTest {
 protected:
     void SetUp() override {
         for (const char* name : kNames) {

@@ -1,7 +1,7 @@
 // The game's layers: the numbers the level rules rely on, and what a ball's cast looks for.
-#include <gtest/gtest.h>
-
 #include "core/GameLayers.h"
+
+#include <gtest/gtest.h>
 
 using tarrow::GameLayers;
 

@@ -1,13 +1,14 @@
 // The object pools: advance copies, taking and handing back, growth, and where a copy stands when it wakes.
-#include <gtest/gtest.h>
-
-#include <utility>
-#include <vector>
-
 #include "core/ObjectPools.h"
 #include "platform/loop/Engine.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/World.h"
+#include "support/GameTest.h"
+
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
 
 using namespace engine;
 using tarrow::ObjectPools;
@@ -28,7 +29,7 @@ protected:
 
 constexpr const char* kTemplate = "Test/Pooled";
 
-class ObjectPoolsTest : public ::testing::Test {
+class ObjectPoolsTest : public GameTest {
 protected:
     ObjectPoolsTest() {
         Resources::RegisterTemplate(kTemplate, [](Transform* parent) {

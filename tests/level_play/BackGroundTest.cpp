@@ -1,12 +1,13 @@
 // The background: the selected set's picture on every level start, and one copy for the whole run.
-#include <gtest/gtest.h>
-
 #include "core/EventDispatcher.h"
 #include "core/LevelController.h"
 #include "level_play/BackGround.h"
 #include "platform/loop/Engine.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/World.h"
+#include "support/GameTest.h"
+
+#include <gtest/gtest.h>
 
 using EventFramework::EventID;
 using tarrow::BackGround;
@@ -14,14 +15,13 @@ using tarrow::LevelController;
 
 namespace {
 
-class BackGroundTest : public ::testing::Test {
+class BackGroundTest : public GameTest {
 protected:
     void SetUp() override {
         bus = engine::NewGameObject("EventDispatcher")->AddComponent<EventFramework::EventDispatcher>();
         for (int i = 0; i < 3; ++i)
             sprites.push_back(engine::Sprite::FromPixels("Bg" + std::to_string(i), 1, 1, {0xFFFFFFFF}));
     }
-    void TearDown() override { LevelController::indexPlay = 0; }
 
     BackGround* Make() {
         engine::GameObject* object = engine::NewGameObject("BackGround");

@@ -1,19 +1,20 @@
 // The floating text: what it shows, and that it rises, fades and goes back to its pool.
-#include <gtest/gtest.h>
-
 #include "core/ObjectPools.h"
 #include "level_play/CanvasTextAdd.h"
 #include "platform/loop/Engine.h"
 #include "platform/render/TextRenderer.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/World.h"
+#include "support/GameTest.h"
+
+#include <gtest/gtest.h>
 
 using tarrow::CanvasTextAdd;
 using tarrow::ObjectPools;
 
 namespace {
 
-class CanvasTextAddTest : public ::testing::Test {
+class CanvasTextAddTest : public GameTest {
 protected:
     void SetUp() override {
         engine::Resources::RegisterTemplate("Test/TextAdd", [](engine::Transform* parent) {

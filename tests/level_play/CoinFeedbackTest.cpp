@@ -1,11 +1,4 @@
 // The coin feedback: a flying coin's approach and landing, and the bounce of the counter's coin icon.
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <cmath>
-#include <string>
-#include <vector>
-
 #include "core/AudioManager.h"
 #include "core/EventDispatcher.h"
 #include "core/SoundBank.h"
@@ -19,12 +12,20 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "scenes/CoinFeedback.h"
+#include "support/GameTest.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
 
 using EventFramework::EventID;
 
 namespace {
 
-class CoinFeedbackTest : public ::testing::Test {
+class CoinFeedbackTest : public GameTest {
 protected:
     void SetUp() override {
         bus = engine::NewGameObject("EventDispatcher")->AddComponent<EventFramework::EventDispatcher>();

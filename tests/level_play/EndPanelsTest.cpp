@@ -1,15 +1,7 @@
 // The end-of-level panels, the character and the coin reward in the play view as the program builds it: the
 // star animations and their events, the advert step that leaving the panel stops, the set picture of the
 // failed panel, the character following the level, and the reward's flying coins.
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <cmath>
-#include <functional>
-#include <string>
-#include <vector>
-
-#include "PlayViewFixture.h"
+#include "board/MapLevel.h"
 #include "core/EventDispatcher.h"
 #include "core/LevelController.h"
 #include "level_play/Character.h"
@@ -17,6 +9,7 @@
 #include "level_play/ImageCoin.h"
 #include "level_play/PanelGameComplete.h"
 #include "level_play/PanelGameOver.h"
+#include "level_play/PlayViewFixture.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/input/Input.h"
@@ -31,6 +24,18 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "scenes/Scenes.h"
+#include "shooting/Player.h"
+#include "support/LogCapture.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
 
 using EventFramework::EventID;
 using tarrow::GameLevel;
@@ -65,10 +70,6 @@ protected:
             [this](engine::TrackEntry&, const engine::EventData& event) { fired.push_back(event.name); });
         bus = EventFramework::EventDispatcher::Instance();
         bus->postObserver = [this](EventID id, const EventFramework::EventParam&) { posted.push_back(id); };
-    }
-    void TearDown() override {
-        tarrow::LevelController::indexPlay = 0;
-        PlayViewFixture::TearDown();
     }
 
     // Steps frames until `done` holds; false when it never did within `seconds`.
@@ -114,6 +115,49 @@ protected:
 };
 
 }  // namespace
+
+// With every row of the level on the board, the board gives the gun back a little before the complete
+// panel comes up: a shot in that moment is not taken, and the level completes once.
+TEST_F(EndPanelsTest, AShotBetweenTheCompletingTurnAndItsPanelIsNotTaken) {
+    tarrow::Player* player = tarrow::Player::Instance();
+    const engine::Vector2 board{270, 430};
+    ASSERT_TRUE(SecondsUntil([&] { return player->playerState == tarrow::PlayerState::Standard; }, 10));
+    Tap(board);
+    ASSERT_EQ(player->playerState, tarrow::PlayerState::Shooter);
+    level->numberRescue = level->numberRescueMax;  // this volley frees the last rescue
+    tarrow::MapLevel::Instance()->stackData = {};  // and no row is left to come
+    ASSERT_TRUE(SecondsUntil([&] { return Posted(EventID::OnComplete) > 0; }, 30));
+    ASSERT_TRUE(SecondsUntil([&] { return player->playerState == tarrow::PlayerState::Standard; }, 0.49f));
+    ASSERT_FALSE(level->panelGameComplete->activeSelf()) << "the gun came back before the panel";
+    Tap(board);
+    Seconds(1.5f);
+    EXPECT_EQ(Posted(EventID::OnStartShooter), 1);
+    EXPECT_EQ(Posted(EventID::OnComplete), 1);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(GameLevel::strStarsAchieved, 0), level->numberStar);
+    EXPECT_TRUE(level->panelGameComplete->activeSelf());
+}
+
+// The rescue count and the score wait for the show event: the first frame of the panel has neither the
+// rescue picture nor the counts of the card's set-up.
+TEST_F(EndPanelsTest, TheCompletePanelsFirstFrameShowsNoResultYet) {
+    level->score = 10;
+    level->numberRescue = level->numberRescueMax;
+    level->OnEndTurn();
+    ASSERT_TRUE(SecondsUntil([this] { return level->panelGameComplete->activeSelf(); }, 1));
+    auto width = [](const engine::Component& part) {
+        engine::Vector2 corners[4];
+        engine::RectTransform::Of(part.gameObject())->GetWorldCorners(corners);
+        return corners[2].x - corners[0].x;
+    };
+    for (const engine::Component* part :
+         {static_cast<engine::Component*>(complete->imageRescue.get()),
+          static_cast<engine::Component*>(complete->textRescue.get()),
+          static_cast<engine::Component*>(level->textScoreComplete.get())})
+        EXPECT_FLOAT_EQ(width(*part), 0) << part->gameObject().name << " is drawn";
+    ASSERT_TRUE(SecondsUntil([this] { return Fired("ShowButtonComplete") > 0; }, 2));
+    Seconds(0.3f);
+    EXPECT_GT(width(*complete->textRescue), 50) << "shown with its contents";
+}
 
 TEST_F(EndPanelsTest, TheStarsEarnedPickTheAnimationAndNoStarPlaysTheFirst) {
     const struct {
@@ -224,6 +268,50 @@ TEST_F(EndPanelsTest, TheCharacterCheersOrDroopsWithTheLevelAndIdlesAgainWhenThe
         Press(c.leave);
         EXPECT_EQ(Playing(skeleton), "Idle") << "after " << c.leave;
         EXPECT_NEAR(frown->color.a, 0, 1e-4f) << "back to the setup pose after " << c.leave;
+    }
+}
+
+// The next level's file is missing: the player stays on the complete panel and reads one short line, the
+// log has the file.
+TEST_F(EndPanelsTest, NextToALevelWhoseFileIsMissingShowsAShortLineAndLogsTheFile) {
+    const auto missing = std::filesystem::temp_directory_path() / ("tarrow_missing_" + std::to_string(getpid())) / "Level3.txt";
+    engine::Resources::OverrideText("Level/Level3", missing);
+    Complete(1);
+    ASSERT_TRUE(SecondsUntil([this] { return Fired("ShowButtonComplete") > 0; }, 2));
+    Seconds(0.3f);
+    LogCapture log;
+    Press("ButtonNext");
+    EXPECT_EQ(level->indexLevel, 2);
+    EXPECT_TRUE(level->panelGameComplete->activeSelf());
+    EXPECT_EQ(level->textLevelError->text, "Level 3 cannot be opened.");
+    EXPECT_EQ(Shown("textLevelError"), &level->textLevelError->gameObject());
+    EXPECT_TRUE(std::any_of(log.lines.begin(), log.lines.end(),
+                            [&](const std::string& line) { return line.find(missing.string()) != std::string::npos; }))
+        << "the log names the file";
+}
+
+// Each panel sounds as it opens, the end panels again when their buttons come; hidden, none sounds.
+TEST_F(EndPanelsTest, ThePanelsSoundAsTheyOpenAndAsTheirButtonsCome) {
+    auto played = [](const std::string& clip) {
+        const auto& all = engine::AudioSystem::played();
+        return std::count_if(all.begin(), all.end(), [&clip](const auto& s) { return s.clip == clip; });
+    };
+    const struct {
+        const char* name;
+        std::function<void()> show;
+        long buttonSounds;
+    } cases[] = {{"complete", [this] { Complete(1); }, 1},
+                 {"failed", [this] { level->GameOver(); }, 1},
+                 {"start", [this] { level->BackMap(), level->LoadPanelScenePlay(2); }, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        level->ResetLevel_LoadGame();
+        Seconds(1);
+        engine::AudioSystem::ClearPlayed();
+        c.show();
+        Seconds(3);
+        EXPECT_EQ(played("ShowPanel"), 1);
+        EXPECT_EQ(played("Button"), c.buttonSounds);
     }
 }
 

@@ -1,13 +1,4 @@
 // GameLevel: the break bonus, the stars, completion at the end of a turn, the loss and the stored progress.
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <memory>
-#include <string>
-#include <vector>
-
 #include "board/MapLevel.h"
 #include "core/Config.h"
 #include "core/EventDispatcher.h"
@@ -21,6 +12,16 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "scenes/EndPanels.h"
+#include "support/GameTest.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
 
 using engine::PlayerPrefs;
 using EventFramework::EventDispatcher;
@@ -51,11 +52,9 @@ private:
     std::vector<std::string>* submitted;
 };
 
-class GameLevelTest : public ::testing::Test {
+class GameLevelTest : public GameTest {
 protected:
     void SetUp() override {
-        PlayerPrefs::Use(nullptr);
-        GameLevel::coin = 0;
         previousBridge = tarrow::GameHelper::SetBridge(std::make_unique<LeaderboardBridge>(&submitted));
         bus = engine::NewGameObject("EventDispatcher")->AddComponent<EventDispatcher>();
         bus->postObserver = [this](EventID id, const EventFramework::EventParam&) { posted.push_back(id); };
@@ -293,13 +292,13 @@ TEST_F(GameLevelTest, ALevelFileThatIsRefusedLeavesThePlayerWhereTheyWereWithThe
     EXPECT_EQ(level->indexLevel, 2);
     EXPECT_FALSE(level->panelLoadScenePlay->activeSelf());
     EXPECT_NE(level->levelError.find("Level/Level4"), std::string::npos) << level->levelError;
-    EXPECT_EQ(level->textLevelError->text, level->levelError);
+    EXPECT_EQ(level->textLevelError->text, "Level 4 cannot be opened.") << "the player sees no file path";
     level->panelGameComplete->SetActive(true);
     level->indexLevel = 3;
     level->ContinueLevel();
     EXPECT_EQ(level->indexLevel, 3) << "a next level that cannot be read leaves the finished one";
     EXPECT_TRUE(level->panelGameComplete->activeSelf());
-    EXPECT_NE(level->textLevelError->text.find("Level/Level4"), std::string::npos);
+    EXPECT_EQ(level->textLevelError->text, "Level 4 cannot be opened.");
     engine::Resources::ClearOverrides();
     std::filesystem::remove(file);
 }

@@ -1,18 +1,18 @@
 // Tutorial guides: which levels open with one, the second before it shows, the state it holds the level
 // in, the ways it is dismissed and the reminders that follow a skipped guide.
-#include <gtest/gtest.h>
-
-#include <string>
-
 #include "core/EventDispatcher.h"
 #include "core/LevelController.h"
 #include "core/SpriteLibrary.h"
 #include "level_play/PanelGuide.h"
+#include "level_play/PlayViewFixture.h"
 #include "platform/render/Screen.h"
 #include "scenes/GuideTemplates.h"
 #include "shooting/Player.h"
 #include "support/LogCapture.h"
-#include "PlayViewFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
 
 using namespace tarrow;
 using engine::PlayerPrefs;

@@ -1,17 +1,17 @@
 // The pause menu: it opens and closes without stopping the game, a tap outside its area closes it, and its
 // switches set the volumes and the stored vibration flag and show their pictures.
-#include <gtest/gtest.h>
-
-#include <string>
-
 #include "core/AudioManager.h"
 #include "core/EventDispatcher.h"
 #include "level_play/ImagePause.h"
+#include "level_play/PlayViewFixture.h"
 #include "platform/render/Screen.h"
 #include "platform/time/Time.h"
 #include "shooting/Player.h"
 #include "shooting/Weapon.h"
-#include "PlayViewFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
 
 using namespace tarrow;
 using engine::PlayerPrefs;
@@ -32,7 +32,91 @@ protected:
         return {centre.x, centre.y + 4};
     }
     engine::Vector2 OverTheBoard() const { return {engine::Screen::width() * 0.5f, engine::Screen::height() * 0.45f}; }
+    // Level 2 begun afresh and the gun ready to aim.
+    void ReadyToAim() {
+        level->BackMap();
+        StartLevel(2);
+        ASSERT_TRUE(engine.RunUntil([] { return Player::Instance()->playerState == PlayerState::Standard; }, 600));
+    }
+    // Nothing was shot: the gun still aims, no ball has left it and no preview is up.
+    static void ExpectNoShot() {
+        Player* player = Player::Instance();
+        EXPECT_EQ(player->playerState, PlayerState::Standard);
+        EXPECT_EQ(player->NumberDotShown(), 0);
+        for (const auto& ball : player->listWeapon) EXPECT_FALSE(ball && ball->isMoving);
+    }
 };
+
+// The points of the 540 x 960 screen where the menu's music, sound, vibration and map controls rest
+// behind the header: the level label, the stars and the coin counter.
+constexpr engine::Vector2 kOverHiddenControls[] = {{110, 918}, {215, 918}, {320, 918}, {422, 907}};
+
+TEST_F(PauseMenuTest, TheHeaderTakesTheTapsOverTheHiddenMenuBeforeAndAfterItWasOpen) {
+    ReadyToAim();
+    AudioManager* audio = AudioManager::Instance();
+    const float music = audio->GetMusicVolume(), effects = audio->GetEffectVolume();
+    ASSERT_GT(music, 0);
+    ASSERT_GT(effects, 0);
+    for (int opened = 0; opened < 2; ++opened) {
+        if (opened) {
+            OpenMenu();
+            Press("ButtonPause");
+            Seconds(0.5f);
+        }
+        for (const engine::Vector2 point : kOverHiddenControls) {
+            SCOPED_TRACE(std::to_string(point.x) + (opened ? " after the menu was open" : ""));
+            Tap(point);
+            Seconds(0.3f);
+            EXPECT_FLOAT_EQ(audio->GetMusicVolume(), music);
+            EXPECT_FLOAT_EQ(audio->GetEffectVolume(), effects);
+            EXPECT_EQ(PlayerPrefs::GetInt("Vibrate", 0), 0);
+            EXPECT_FALSE(level->panelLoadScenePlay->activeSelf()) << "the level was abandoned";
+            EXPECT_FALSE(level->isShowPause);
+            ExpectNoShot();
+        }
+    }
+}
+
+// The rescue and ball counters at the header's foot: a finger there, held and moved, never aims.
+TEST_F(PauseMenuTest, AFingerOnTheHeadersCountersNeitherAimsNorFires) {
+    ReadyToAim();
+    for (const engine::Vector2 point : {engine::Vector2{240, 852}, engine::Vector2{365, 852}}) {
+        engine::Input::InjectTouchDown(kFinger, point);
+        Seconds(0.2f);
+        engine::Input::InjectTouchMove(kFinger, {point.x - 30, point.y});
+        Seconds(0.2f);
+        EXPECT_EQ(Player::Instance()->NumberDotShown(), 0) << point.x;
+        engine::Input::InjectTouchUp(kFinger, {point.x - 30, point.y});
+        Seconds(0.3f);
+        ExpectNoShot();
+    }
+}
+
+// The tap that closes the menu is the menu's: held and dragged over the board, or put down while the menu
+// still slides in, it fires nothing.
+TEST_F(PauseMenuTest, TheTapThatClosesTheMenuFiresNothing) {
+    const struct {
+        float slideSeconds;  // from the pause button's press to the tap
+        float holdSeconds;
+    } cases[] = {{0.5f, 0}, {0.5f, 0.4f}, {0.1f, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.slideSeconds) + " " + std::to_string(c.holdSeconds));
+        ReadyToAim();
+        Press("ButtonPause");
+        Seconds(c.slideSeconds);
+        engine::Input::InjectTouchDown(kFinger, OverTheBoard());
+        Seconds(c.holdSeconds + 0.05f);
+        engine::Input::InjectTouchMove(kFinger, {OverTheBoard().x + 40, OverTheBoard().y});
+        Seconds(0.05f);
+        engine::Input::InjectTouchUp(kFinger, {OverTheBoard().x + 40, OverTheBoard().y});
+        Seconds(0.3f);
+        EXPECT_FALSE(level->isShowPause);
+        ExpectNoShot();
+        // The next tap is the board's again.
+        Tap(OverTheBoard());
+        EXPECT_EQ(Player::Instance()->playerState, PlayerState::Shooter);
+    }
+}
 
 TEST_F(PauseMenuTest, APauseButtonPressOpensAndASecondClosesIt) {
     StartLevel(2);

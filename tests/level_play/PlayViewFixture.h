@@ -1,12 +1,6 @@
 // The play view as the program opens it, on a fresh install, with a finger to press its controls.
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <cmath>
-#include <string>
-#include <vector>
-
 #include "level_play/GameLevel.h"
 #include "level_play/GuideController.h"
 #include "platform/input/Input.h"
@@ -19,8 +13,15 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
 #include "scenes/Scenes.h"
+#include "support/GameTest.h"
 
-class PlayViewFixture : public ::testing::Test {
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+class PlayViewFixture : public GameTest {
 protected:
     static constexpr int kFinger = 0;
 
@@ -30,8 +31,6 @@ protected:
         return options;
     }
     void SetUp() override {
-        engine::PlayerPrefs::Use(nullptr);
-        engine::Resources::SetAssetsRoot(TARROW_SOURCE_ASSETS);
         engine::Random::Seed(7);
         tarrow::OpenPlayView(engine);
         level = tarrow::GameLevel::Instance();
@@ -39,7 +38,6 @@ protected:
         ASSERT_NE(level, nullptr);
         ASSERT_NE(guides, nullptr);
     }
-    void TearDown() override { engine::Resources::ClearOverrides(); }
 
     // Only some levels ship yet: level `number` is played on the layout of shipped level `shipped`.
     static void PlayOnLayoutOf(int number, int shipped) {

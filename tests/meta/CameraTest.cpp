@@ -1,13 +1,12 @@
 // The map's camera: the fit to the background's width, the band, the drag that ignores presses on controls,
 // the release speed and the glide; the camera of the play view; the follower and the width fit.
 #include "MapFixture.h"
-
-#include <vector>
-
 #include "meta/CameraController.h"
 #include "meta/FolowCamera.h"
 #include "platform/render/Screen.h"
 #include "platform/time/Time.h"
+
+#include <vector>
 
 using namespace tarrow;
 

@@ -1,12 +1,6 @@
 // The level map: fifty buttons opened and starred by the stored keys, the marker, the settings pop-up, the
 // way into a level and back, and a map that cannot be made.
 #include "MapFixture.h"
-
-#include <gmock/gmock.h>
-
-#include <memory>
-#include <vector>
-
 #include "core/AudioManager.h"
 #include "core/Config.h"
 #include "core/GameHelper.h"
@@ -15,6 +9,11 @@
 #include "platform/resources/Resources.h"
 #include "scenes/MapScene.h"
 #include "scenes/PlayScene.h"
+
+#include <gmock/gmock.h>
+
+#include <memory>
+#include <vector>
 
 using namespace tarrow;
 

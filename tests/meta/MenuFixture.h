@@ -2,13 +2,6 @@
 // finger presses the controls at their places on the screen.
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <memory>
-#include <string>
-#include <vector>
-
 #include "core/LevelController.h"
 #include "meta/GameMenu.h"
 #include "meta/Scrollview.h"
@@ -22,6 +15,13 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
 #include "scenes/Scenes.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
 
 class MenuFixture : public ::testing::Test {
 protected:

@@ -1,15 +1,15 @@
 // Animator states, triggers, events and tweens; skeleton tracks, queues, notifications, skins and setup pose.
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
-
 #include "platform/animation/Animator.h"
 #include "platform/animation/SkeletonAnimation.h"
 #include "platform/log/Log.h"
 #include "platform/loop/Engine.h"
 #include "platform/scene/World.h"
 #include "platform/time/Time.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 using namespace engine;
 

@@ -1,4 +1,11 @@
 // Clips, sources and the sound output: what the silent backend records, clip timing, and opening a device.
+#include "platform/audio/AudioClips.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/log/Log.h"
+#include "platform/loop/Engine.h"
+#include "platform/scene/World.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,13 +15,6 @@
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "platform/audio/AudioClips.h"
-#include "platform/audio/AudioSource.h"
-#include "platform/audio/AudioSystem.h"
-#include "platform/log/Log.h"
-#include "platform/loop/Engine.h"
-#include "platform/scene/World.h"
 
 using namespace engine;
 

@@ -1,13 +1,13 @@
 // The local clock: ticks as .NET counts them, calendar fields, day of the year, seconds since 1970,
 // and the fixed clock that tests and seeded runs use.
+#include "platform/clock/Clock.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <ctime>
 #include <optional>
 #include <string>
-
-#include "platform/clock/Clock.h"
 
 using namespace engine;
 

@@ -1,4 +1,7 @@
 // The data folder: where the environment and --data-dir put it, and whole-file writes that stay inside it.
+#include "platform/files/DataFolder.h"
+#include "platform/log/Log.h"
+
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -6,9 +9,6 @@
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "platform/files/DataFolder.h"
-#include "platform/log/Log.h"
 
 using namespace engine;
 namespace fs = std::filesystem;

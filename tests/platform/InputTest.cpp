@@ -1,12 +1,12 @@
 // Injected input as game code sees it frame by frame: touch phases, several fingers, the mouse button.
+#include "platform/input/Input.h"
+#include "platform/loop/Engine.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 #include <vector>
-
-#include "platform/input/Input.h"
-#include "platform/loop/Engine.h"
 
 using namespace engine;
 
@@ -181,4 +181,39 @@ TEST(InputMouseTest, AFreshPressIsTheFirstTouchBeginningElseTheButtonGoingDown) 
     engine.RunFrames(2);
     ASSERT_TRUE(Input::PressedThisFrame());
     EXPECT_FLOAT_EQ(Input::PressedThisFrame()->x, 50);
+}
+
+// A layer that captures the pointers (a full-screen ad) reads them alone; a finger down when it comes up
+// ends for the game as cancelled, and the game reads again once it lets go.
+TEST(InputCaptureTest, ACapturingLayerTakesEveryPointerUntilItLetsGo) {
+    Engine engine;
+    Input::InjectTouchDown(0, {10, 10});
+    engine.RunFrames(1);
+    Input::Capture(true);
+    engine.RunFrames(1);
+    EXPECT_EQ(Touches(), "0 Canceled 10,10 d=0,0");
+    EXPECT_FALSE(Input::CapturedPress()) << "the held finger stays the game's and ends there";
+
+    Input::InjectTouchUp(0, {10, 10});
+    Input::InjectTouchDown(1, {40, 50});
+    Input::InjectMouseDown({70, 80});
+    engine.RunFrames(1);
+    EXPECT_EQ(Touches(), "");
+    EXPECT_FALSE(Input::PressedThisFrame());
+    EXPECT_FALSE(Input::GetMouseButtonDown(0));
+    ASSERT_TRUE(Input::CapturedPress());
+    EXPECT_FLOAT_EQ(Input::CapturedPress()->y, 50);
+
+    Input::InjectTouchUp(1, {42, 50});
+    engine.RunFrames(1);
+    ASSERT_TRUE(Input::CapturedRelease());
+    EXPECT_FLOAT_EQ(Input::CapturedRelease()->x, 42);
+
+    Input::Capture(false);
+    Input::InjectMouseUp({70, 80});  // the layer's press: it never reaches the game as a release
+    Input::InjectTouchDown(2, {5, 5});
+    engine.RunFrames(1);
+    EXPECT_FALSE(Input::CapturedPress());
+    EXPECT_FALSE(Input::GetMouseButtonUp(0));
+    EXPECT_EQ(Touches(), "2 Began 5,5 d=0,0");
 }

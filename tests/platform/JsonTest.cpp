@@ -1,8 +1,9 @@
-// Reading JSON at the boundary: a document comes back, a broken one ends as one warning naming its source.
-#include <gtest/gtest.h>
-
+// Reading JSON at the boundary: a document comes back, a broken or too deeply nested one ends as one
+// warning naming its source.
 #include "platform/net/Json.h"
 #include "support/LogCapture.h"
+
+#include <gtest/gtest.h>
 
 using namespace engine;
 
@@ -15,11 +16,21 @@ TEST(JsonTest, ReadsADocument) {
     EXPECT_TRUE(log.lines.empty());
 }
 
+TEST(JsonTest, NestingUpToTheBoundIsRead) {
+    std::optional<nlohmann::json> document = TryParseJson(std::string(64, '[') + std::string(64, ']'));
+    ASSERT_TRUE(document.has_value());
+    EXPECT_TRUE(document->is_array());
+}
+
 TEST(JsonTest, BrokenTextGivesNothingAndOneWarningNamingTheOrigin) {
-    for (const char* text : {"", "{\"maxver\": ", "<html>502 Bad Gateway</html>", "{} trailing"}) {
-        SCOPED_TRACE(text);
+    const std::string deep = std::string(65, '[') + std::string(65, ']');
+    for (const std::string& text : {std::string(), std::string("{\"maxver\": "),
+                                    std::string("<html>502 Bad Gateway</html>"), std::string("{} trailing"),
+                                    std::string("{\"maxver\": 1e999}"), deep, "{\"a\":" + std::string(100000, '[')}) {
+        SCOPED_TRACE(text.substr(0, 40));
         LogCapture log;
         EXPECT_FALSE(ParseJson(text, "http://127.0.0.1/getverupdate").has_value());
+        EXPECT_FALSE(TryParseJson(text).has_value());
         ASSERT_EQ(log.lines.size(), 1u);
         EXPECT_NE(log.lines[0].find("http://127.0.0.1/getverupdate"), std::string::npos) << log.lines[0];
     }

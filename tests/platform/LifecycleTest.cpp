@@ -1,12 +1,13 @@
 // The component lifecycle: callback order, activation from inside callbacks, end-of-frame destroys.
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
-
 #include "platform/loop/Engine.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/World.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 using namespace engine;
 
@@ -35,6 +36,12 @@ private:
     }
 };
 
+// Inherits the recorder's Update and LateUpdate without overriding them.
+class QuietRecorder : public Recorder {};
+
+// Has no Update of its own: the frame loop drops it after one call.
+class Still : public Component {};
+
 class LifecycleTest : public ::testing::Test {
 protected:
     void SetUp() override { journal.clear(); }
@@ -57,6 +64,23 @@ TEST_F(LifecycleTest, CallbacksArriveInEngineOrder) {
     EXPECT_TRUE(Ref<GameObject>(a)) << "destroy waits for the end of the frame";
     engine.RunFrames(1);
     EXPECT_EQ(journal, (Journal{"a.Update", "a.LateUpdate", "a.OnDisable", "a.OnDestroy"}));
+}
+
+TEST_F(LifecycleTest, AnUpdateInheritedFromAnOverrideKeepsComingAndStillComponentsDoNotStopIt) {
+    NewGameObject("still")->AddComponent<Still>();
+    NewGameObject("q")->AddComponent<QuietRecorder>();
+    NewGameObject("still2")->AddComponent<Still>();
+    engine.RunFrames(3);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "q.Update"), 3);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "q.LateUpdate"), 3);
+}
+
+TEST(AssertTest, AWorldReachedWithoutAnEngineStopsADebugBuildNamingTheLine) {
+#ifdef NDEBUG
+    GTEST_SKIP() << "release builds check nothing";
+#else
+    EXPECT_DEATH(World::Current(), "World.cpp:[0-9]+: assertion failed: current");
+#endif
 }
 
 TEST_F(LifecycleTest, HandlesReadEmptyAfterDestroy) {

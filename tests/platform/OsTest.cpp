@@ -1,13 +1,13 @@
 // Opening addresses with the system (web addresses only, never through a shell) and the user's language.
+#include "platform/os/Os.h"
+#include "support/LogCapture.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "platform/os/Os.h"
-#include "support/LogCapture.h"
 
 using namespace engine;
 

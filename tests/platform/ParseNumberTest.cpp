@@ -1,9 +1,9 @@
 // Numbers typed by a person or stored in a file: the whole text is the number, or there is none.
+#include "platform/text/ParseNumber.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
-
-#include "platform/text/ParseNumber.h"
 
 using engine::ParseNumber;
 

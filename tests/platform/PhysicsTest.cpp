@@ -1,16 +1,16 @@
 // Collision queries: nearest and all hits, rays that start on a collider, layers and masks, and
 // colliders that move, change layer, switch off or change shape between two casts.
-#include <gtest/gtest.h>
-
-#include <cmath>
-#include <string>
-#include <vector>
-
 #include "platform/log/Log.h"
 #include "platform/loop/Engine.h"
 #include "platform/math/Mathf.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/scene/World.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
 
 using namespace engine;
 

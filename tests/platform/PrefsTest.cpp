@@ -1,4 +1,9 @@
 // Stored keys: typed values read back from the SQLite file, damaged and locked files, and kills mid-set.
+#include "platform/log/Log.h"
+#include "platform/storage/MemoryStore.h"
+#include "platform/storage/PlayerPrefs.h"
+#include "platform/storage/SqliteStore.h"
+
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
@@ -15,11 +20,6 @@
 #include <random>
 #include <string>
 #include <vector>
-
-#include "platform/log/Log.h"
-#include "platform/storage/MemoryStore.h"
-#include "platform/storage/PlayerPrefs.h"
-#include "platform/storage/SqliteStore.h"
 
 using namespace engine;
 using namespace std::chrono_literals;
@@ -195,6 +195,7 @@ TEST_F(PrefsTest, ADamagedFileIsMovedAsideWithOneLineAndTheStoreStartsEmpty) {
         ASSERT_EQ(copies.size(), 1u);
         EXPECT_NE(logged[0].find(file.string()), std::string::npos) << logged[0];
         EXPECT_NE(logged[0].find(copies[0].string()), std::string::npos) << logged[0];
+        EXPECT_EQ(logged[0].find('\n'), std::string::npos) << logged[0];
         EXPECT_EQ(Bytes(copies[0]), damagedBytes);
         EXPECT_FALSE(store->Get("Key1").has_value());
 
@@ -203,6 +204,61 @@ TEST_F(PrefsTest, ADamagedFileIsMovedAsideWithOneLineAndTheStoreStartsEmpty) {
         EXPECT_TRUE(ReadsAs(*store, "Coin", int32_t{10}));
         EXPECT_EQ(logged.size(), 1u);
     }
+}
+
+TEST_F(PrefsTest, AFileOfAnotherShapeOrAFolderIsMovedAsideAndAFreshStoreMade) {
+    auto Sql = [&](const char* sql) {
+        return [&, sql] {
+            sqlite3* db = nullptr;
+            ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+            EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+            sqlite3_close(db);
+        };
+    };
+    const std::vector<std::pair<std::string, std::function<void()>>> shapes = {
+        {"other columns", Sql("CREATE TABLE prefs(key TEXT PRIMARY KEY, val); INSERT INTO prefs VALUES('Coin', 5)")},
+        {"no primary key", Sql("CREATE TABLE prefs(key TEXT, type INTEGER, value)")},
+        {"a view of that name", Sql("CREATE TABLE t(a); CREATE VIEW prefs AS SELECT a FROM t")},
+        {"a folder", [&] { fs::create_directories(file / "inside"); }},
+    };
+    for (const auto& [name, make] : shapes) {
+        SCOPED_TRACE(name);
+        fs::remove_all(folder);
+        fs::create_directory(folder);
+        make();
+        logged.clear();
+        {
+            auto store = Open();
+            store->Set("Coin", int32_t{10});
+        }
+        auto store = Open();
+        EXPECT_TRUE(ReadsAs(*store, "Coin", int32_t{10}));
+        ASSERT_EQ(logged.size(), 1u) << "moved aside once, then the fresh file works";
+        EXPECT_NE(logged[0].find("moved it to"), std::string::npos) << logged[0];
+        EXPECT_EQ(AsideCopies().size(), 1u);
+    }
+}
+
+TEST_F(PrefsTest, ARowOfATypeTheStoreDoesNotWriteReadsAsAbsent) {
+    {
+        auto store = Open();
+        store->Set("Good", int32_t{1});
+    }
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "INSERT INTO prefs VALUES('Blob', 0, x'0102'), ('Null', 0, NULL), ('NullText', 2, NULL),"
+                           "('Huge', 0, 4294967296), ('TextInt', 0, 'seven'), ('RealFloat', 1, 0.5),"
+                           "('IntText', 2, 12), ('OddType', 9, 3), ('BigType', 4294967296, 3)",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    auto store = Open();
+    for (const char* key : {"Blob", "Null", "NullText", "Huge", "TextInt", "RealFloat", "IntText",
+                            "OddType", "BigType"})
+        EXPECT_FALSE(store->Get(key).has_value()) << key;
+    EXPECT_TRUE(ReadsAs(*store, "Good", int32_t{1}));
+    EXPECT_TRUE(logged.empty());
 }
 
 // Another process holds the write lock longer than the store waits.
@@ -290,7 +346,8 @@ TEST_F(PrefsTest, EveryKeyWhoseSetReturnedSurvivesAKillAtAnyMoment) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     std::mt19937 random(seed);
     std::vector<int> confirmed;
-    for (int round = 0; round < 20; ++round) {
+    constexpr int kKills = 120;
+    for (int round = 0; round < kKills; ++round) {
         int pipeEnds[2];
         ASSERT_EQ(::pipe(pipeEnds), 0);
         const int first = confirmed.empty() ? 0 : confirmed.back() + 1;
@@ -319,7 +376,9 @@ TEST_F(PrefsTest, EveryKeyWhoseSetReturnedSurvivesAKillAtAnyMoment) {
         }
         ASSERT_TRUE(logged.empty()) << logged.front();
     }
-    EXPECT_GE(confirmed.size(), 20u);
+    EXPECT_GE(confirmed.size(), static_cast<std::size_t>(kKills));
+    RecordProperty("kills", kKills);
+    RecordProperty("keysConfirmedAndReadBack", static_cast<int>(confirmed.size()));
 }
 
 }  // namespace

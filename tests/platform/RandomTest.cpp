@@ -1,12 +1,12 @@
 // The game's random numbers: repeatable seeds, the half-open integer range and the inclusive float range.
+#include "platform/random/Random.h"
+
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <cstdint>
 #include <set>
 #include <vector>
-
-#include "platform/random/Random.h"
 
 using namespace engine;
 

@@ -1,13 +1,13 @@
 // Timed routines: order of resumption, waits under a time scale, nesting, cancellation and errors.
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
-
 #include "platform/loop/Engine.h"
 #include "platform/routine/Scheduler.h"
 #include "platform/scene/World.h"
 #include "platform/time/Time.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 using namespace engine;
 

@@ -1,8 +1,8 @@
 // World and local poses through parents, and moves that must land where world space says.
-#include <gtest/gtest.h>
-
 #include "platform/loop/Engine.h"
 #include "platform/scene/World.h"
+
+#include <gtest/gtest.h>
 
 using namespace engine;
 

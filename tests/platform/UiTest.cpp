@@ -1,11 +1,5 @@
-// UI controls on a screen canvas and on a world-space one: layout from anchors, the hit test, buttons, sliders, scroll views, fills.
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <cmath>
-#include <string>
-#include <vector>
-
+// UI controls on a screen canvas and on a world-space one: layout from anchors, the hit test, buttons,
+// sliders, scroll views, fills.
 #include "platform/input/Input.h"
 #include "platform/loop/Engine.h"
 #include "platform/render/Camera.h"
@@ -22,6 +16,13 @@
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
 
 using namespace engine;
 

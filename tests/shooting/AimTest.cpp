@@ -1,9 +1,9 @@
 // Aiming: which aims are taken, the first segment the volley will fly, and the dots of the preview.
-#include "ShootingFixture.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "shooting/ShootingFixture.h"
 
 namespace shootingtest {
 namespace {

@@ -1,7 +1,7 @@
 // The laser item's beam across a row or down a column, and the lightning line that draws it.
-#include "ShootingFixture.h"
 #include "platform/render/LineRenderer.h"
 #include "shooting/LightningBolt.h"
+#include "shooting/ShootingFixture.h"
 
 namespace shootingtest {
 namespace {
@@ -61,6 +61,21 @@ TEST_F(LaserTest, TheBeamIsALightningLineAcrossTheBoardForAFifthOfASecond) {
     const float shown = engine::Time::time();
     RunUntil([&] { return !bolt->gameObject().activeSelf(); }, 60);
     EXPECT_NEAR(engine::Time::time() - shown, 0.2f, 2 * kStep);
+}
+
+TEST_F(LaserTest, ABurstOfBeamsAllHitButDrawsAScreenfulOfBoltsSharingOneSheet) {
+    tarrow::Item* laser = MakeItem({0, 1}, tarrow::Item_Lasers);
+    tarrow::Tile* tile = MakeTile({1.34f, 1}, 1000);
+    for (int i = 0; i < 200; ++i) Ball()->ItemLaze(*laser);
+    EXPECT_EQ(tile->number, 800) << "every beam still hits";
+    const auto& bolts = pools->listPool[tarrow::ObjectPools::SlotLaser];
+    EXPECT_EQ(bolts.size(), 24u) << "the pool stops growing at a screenful";
+    EXPECT_EQ(bolts.front()->GetComponent<tarrow::LightningBolt>()->lineRenderer->material.mainTexture,
+              bolts.back()->GetComponent<tarrow::LightningBolt>()->lineRenderer->material.mainTexture);
+    RunUntil([&] { return !bolts.front()->activeSelf(); }, 60);
+    Ball()->ItemLaze(*laser);
+    EXPECT_EQ(bolts.size(), 24u) << "a freed bolt is drawn again";
+    EXPECT_NE(ActiveBolt(), nullptr);
 }
 
 TEST_F(LaserTest, SubdivisionPassesGiveTheLinesPoints) {

@@ -1,8 +1,8 @@
 // The gun's turn: the volley, the landings, the move under the first landing and the end of the turn.
-#include <cmath>
-
-#include "ShootingFixture.h"
 #include "core/PlayField.h"
+#include "shooting/ShootingFixture.h"
+
+#include <cmath>
 
 namespace shootingtest {
 namespace {
@@ -105,6 +105,22 @@ TEST_F(PlayerTurnTest, OnlyTheFirstLandingDecidesEvenALostBallAtZero) {
     player->WeapoinCollisionPlatform(0);
     player->WeapoinCollisionPlatform(3);
     EXPECT_FLOAT_EQ(player->target.x, 0);
+}
+
+// One landing too many (a ball counted twice) within the 0.3 s before the turn end: the turn still ends once,
+// so the board advances one row and a completed level completes once.
+TEST_F(PlayerTurnTest, ALandingBeyondTheCountDoesNotEndTheTurnASecondTime) {
+    GiveBalls(2);
+    for (int landing = 0; landing < 3; ++landing) {
+        player->WeapoinCollisionPlatform(0);
+        engine.RunFrames(6);
+    }
+    engine.RunFrames(60);
+    EXPECT_EQ(Count(EventID::OnEndTurn), 1);
+    // The next volley ends its own turn as before.
+    for (int landing = 0; landing < 2; ++landing) player->WeapoinCollisionPlatform(0);
+    engine.RunFrames(60);
+    EXPECT_EQ(Count(EventID::OnEndTurn), 2);
 }
 
 TEST_F(PlayerTurnTest, FastForwardIsOfferedOnce2_5sAfterTheRelease) {

@@ -2,13 +2,6 @@
 // bus with a log of what was posted and when, the pools of balls and beams, and the gun from its template.
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <functional>
-#include <string>
-#include <vector>
-
 #include "board/Item.h"
 #include "board/ItemStyle.h"
 #include "board/MapLevel.h"
@@ -37,8 +30,17 @@
 #include "platform/ui/RectTransform.h"
 #include "scenes/Art.h"
 #include "scenes/PlayerTemplates.h"
+#include "scenes/TileTemplates.h"
 #include "shooting/Player.h"
 #include "shooting/Weapon.h"
+#include "support/GameTest.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
 
 namespace shootingtest {
 
@@ -72,10 +74,9 @@ inline std::vector<tarrow::PoolSlot> Slots() {
     return slots;
 }
 
-class ShootingTest : public ::testing::Test {
+class ShootingTest : public GameTest {
 protected:
     void SetUp() override {
-        engine::PlayerPrefs::Use(nullptr);
         engine::Random::Seed(5);
         engine::Screen::SetSize(540, 960);
         tarrow::PlayerTemplates::Register();
@@ -97,12 +98,8 @@ protected:
         tarrow::GameLevel::gameState = tarrow::GameState::GamePlay;
     }
 
-    // Process-wide state a failed test must not hand on.
-    void TearDown() override {
-        engine::Input::Reset();
-        engine::Time::timeScale = 1;
-        engine::Random::Seed(5);
-    }
+    // The seed is not the game's state, but a failed test must not hand on its draws either.
+    void TearDown() override { engine::Random::Seed(5); }
 
     // The gun on its own, as the play scene places it.
     void MakePlayer() {
@@ -131,17 +128,12 @@ protected:
         return box;
     }
 
-    // A tile as the board places one: 1.3 wide, the number text first and the picture second.
+    // A tile built by the game's own template, as the board places one.
     tarrow::Tile* MakeTile(Vector2 at, int number, int kind = 0) {
-        GameObject* object = NewGameObject("Tile");
-        object->tag = "Tile";
-        object->SetLayer(tarrow::GameLayers::Number(tarrow::GameLayers::kTile));
+        tarrow::RegisterTileTemplates();
+        GameObject* object = engine::Resources::Instantiate(tarrow::kTemplateTile).get();
         object->transform().SetPosition({at.x, at.y, 0});
-        object->AddComponent<engine::BoxCollider2D>()->SetSize({1.3f, 1.3f});
-        NewGameObject("Number", &object->transform())->AddComponent<engine::TextRenderer>();
-        NewGameObject("Picture", &object->transform())->AddComponent<engine::SpriteRenderer>()->sprite =
-            tarrow::Art::RoundedRect(130, 130, 12);
-        auto* tile = object->AddComponent<tarrow::Tile>();
+        auto* tile = object->GetComponent<tarrow::Tile>();
         tile->number = tile->numberDefault = number;
         tile->indexTile = kind;
         return tile;

@@ -1,9 +1,10 @@
 // A ball's flight: reflection, the side walls' correction, tiles that are gone or have moved, power and
 // bonus.
-#include <cmath>
-
-#include "ShootingFixture.h"
 #include "core/GameLayers.h"
+#include "shooting/ShootingFixture.h"
+#include "support/LogCapture.h"
+
+#include <cmath>
 
 namespace shootingtest {
 namespace {
@@ -123,6 +124,41 @@ TEST_F(WeaponTest, ABallWhoseCastFoundNothingIsParkedAndCountsAsLandedAtZero) {
     EXPECT_EQ(Of(EventID::OnCollisionPlatform)[0].payload, 0);
     EXPECT_EQ(ball->transform().position(), Vector3(0, -7.4f, 0));
     EXPECT_FALSE(ball->isMoving);
+}
+
+// Straight into a corner of the top wall: the bounce off one wall runs into the other, and the ball comes
+// back the way it came instead of bouncing between the two on the spot.
+TEST_F(WeaponTest, ABallThatMeetsACornerOfTheTopWallComesBackTheWayItCame) {
+    const struct {
+        Vector2 from, direction;
+    } cases[] = {{{kRight - 2, kTop - 2}, {1, 1}}, {{kLeft + 3, kTop - 3}, {-1, 1}}};
+    for (const auto& c : cases) {
+        posts.clear();
+        Weapon* ball = Launch(c.from, c.direction);
+        ASSERT_TRUE(RunUntil([&] { return ball->vtStart.y == kTop; }, 60));
+        EXPECT_NEAR(ball->direction.Normalized().x, -c.direction.Normalized().x, 1e-4f);
+        EXPECT_NEAR(ball->direction.Normalized().y, -c.direction.Normalized().y, 1e-4f);
+        EXPECT_GT(ball->distanceMoving, 1);
+        ASSERT_TRUE(RunUntil([&] { return Landed(); }, 120)) << c.from.x;
+        engine::Destroy(&ball->gameObject());
+        engine.RunFrames(1);
+    }
+}
+
+// Nothing in the world can keep a ball up that long; should something do, the turn still ends.
+TEST_F(WeaponTest, ABallStillFlyingAfterThirtySecondsIsLandedWithALoggedLine) {
+    LogCapture log;
+    Weapon* ball = Launch({0, 0}, {0, 1});
+    ball->distanceMoving = 1e9f;  // a segment that never ends
+    ball->direction = {0, 0};
+    ASSERT_FALSE(RunUntil([&] { return Landed(); }, 29 * 60));
+    ASSERT_TRUE(RunUntil([&] { return Landed(); }, 2 * 60));
+    EXPECT_EQ(ball->transform().position(), Vector3(0, -7.4f, 0));
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].find("without landing"), std::string::npos) << log.lines[0];
+    ball->isMoving = true;  // a later flight has its own 30 s
+    engine.RunFrames(60);
+    EXPECT_TRUE(ball->isMoving);
 }
 
 TEST_F(WeaponTest, AMovingOrTeleportingTileThatLeftTheHitPointIsPassed) {

@@ -2,13 +2,6 @@
 // bar and the skill shop: start a level with a chosen gun/ball set, press controls by name as a finger.
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <sstream>
-#include <string>
-#include <vector>
-
 #include "app/ScriptDriver.h"
 #include "core/EventDispatcher.h"
 #include "core/LevelController.h"
@@ -25,6 +18,14 @@
 #include "skills/ButtonSkill.h"
 #include "skills/PanelShopSkillSupport.h"
 #include "skills/SkillItem.h"
+#include "support/GameTest.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+#include <string>
+#include <vector>
 
 namespace skillstest {
 
@@ -38,12 +39,9 @@ inline constexpr int kSetGlassesPercentPower = 0;  // skills 0, 5, 6
 inline constexpr int kSetGlassesBombHammer = 1;    // skills 0, 1, 2
 inline constexpr int kSetStopProjectileBomb = 2;   // skills 3, 4, 1
 
-class SkillBarTest : public ::testing::Test {
+class SkillBarTest : public GameTest {
 protected:
     void SetUp() override {
-        engine::PlayerPrefs::Use(nullptr);
-        GameLevel::coin = 0;
-        engine::Resources::SetAssetsRoot(TARROW_SOURCE_ASSETS);
         // Only ten levels ship; later ones borrow the tenth's layout, since the bar follows the number.
         for (int level = 11; level <= 16; ++level)
             engine::Resources::OverrideText("Level/Level" + std::to_string(level),
@@ -52,13 +50,6 @@ protected:
         tarrow::OpenPlayView(engine);
         EventFramework::EventDispatcher::Instance()->postObserver =
             [this](EventID id, const EventFramework::EventParam&) { posts.push_back(id); };
-    }
-
-    void TearDown() override {
-        tarrow::LevelController::indexPlay = 0;
-        engine::Resources::ClearOverrides();
-        engine::Input::Reset();
-        engine::Time::timeScale = 1;
     }
 
     // Starts `level` with gun/ball set `set` and waits for the first aim. Presses are tested on levels

@@ -1,22 +1,24 @@
 // The skill bar: which buttons a level opens, the free stock, what a press arms, cancels or opens, and the
 // swap with the fast-forward panel during a volley.
-#include <gtest/gtest.h>
-
-#include <string>
-
-#include "SkillBarFixture.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
+#include "skills/Hove.h"
+#include "skills/SkillBarFixture.h"
 #include "skills/SkillIndex.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
 
 namespace skillstest {
 namespace {
 
 using tarrow::GameState;
 using tarrow::Player;
+using tarrow::PlayerState;
 
 struct OpenCase {
     int level;
@@ -123,11 +125,14 @@ INSTANTIATE_TEST_SUITE_P(GlassesAndPercent, SkillBarLastingTest,
                          ::testing::Values(LastingCase{0, 0, EventID::OnSkillGlasses},
                                            LastingCase{5, 1, EventID::OnSkillPercent}));
 
+// The second press comes once the skill waits for its target, as a player's does.
 TEST_F(SkillBarTest, TheHammerPressedOverAnArmedBombCancelsTheBombAndArmsTheHammer) {
     StartLevel(16, kSetGlassesBombHammer);
     Click("ButtonSkill1");
     ASSERT_TRUE(Button(1).IsLit());
     ASSERT_TRUE(Player::Instance()->isBoomb);
+    driver.Frames(18);
+    ASSERT_EQ(Player::Instance()->playerState, PlayerState::ItemSupport);
 
     Click("ButtonSkill2");
     EXPECT_FALSE(Button(1).IsLit());
@@ -139,15 +144,61 @@ TEST_F(SkillBarTest, TheHammerPressedOverAnArmedBombCancelsTheBombAndArmsTheHamm
     EXPECT_EQ(Stock(2), 2);
 }
 
-TEST_F(SkillBarTest, TheBombPressedTwiceIsWithdrawnAndKeepsItsStock) {
-    StartLevel(16, kSetGlassesBombHammer);
-    Click("ButtonSkill1");
-    Click("ButtonSkill1");
-    EXPECT_FALSE(Button(1).IsLit());
-    EXPECT_FALSE(Player::Instance()->isBoomb);
-    EXPECT_EQ(Posted(EventID::OnSkillBoomb), 1);
-    EXPECT_EQ(Button(1).number, 2);
-    EXPECT_EQ(Stock(1), 2);
+// Pressed again at once or 0.3 s later, when it waits for its target: a lit bomb or hammer goes out, stays
+// out and keeps its stock.
+TEST_F(SkillBarTest, TheBombOrHammerPressedTwiceIsWithdrawnAndKeepsItsStock) {
+    const struct {
+        int position;
+        EventID armed;
+        int frames;  // between the two presses
+    } cases[] = {{1, EventID::OnSkillBoomb, 0}, {1, EventID::OnSkillBoomb, 18}, {2, EventID::OnSkillHammer, 18}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.position) + " after " + std::to_string(c.frames) + " frames");
+        StartLevel(16, kSetGlassesBombHammer);
+        const std::string name = "ButtonSkill" + std::to_string(c.position);
+        Click(name);
+        driver.Frames(c.frames);
+        Click(name);
+        driver.Frames(18);
+        Player* player = Player::Instance();
+        EXPECT_FALSE(Button(c.position).IsLit());
+        EXPECT_FALSE(player->isBoomb || player->isHammer);
+        EXPECT_EQ(player->playerState, PlayerState::Standard);
+        EXPECT_FALSE(player->hove->gameObject().activeSelf());
+        EXPECT_EQ(Posted(c.armed), 1);
+        EXPECT_EQ(Button(c.position).number, 2);
+        EXPECT_EQ(Stock(c.position), 2);
+    }
+}
+
+// Pressed while the level's rows still come in, before the gun can aim, a skill the gun cannot take yet
+// stays dark and keeps its stock; once the gun aims, the same press arms it.
+TEST_F(SkillBarTest, ASkillPressedBeforeTheGunCanAimTakesNoUse) {
+    const struct {
+        int set, position, skill;
+    } cases[] = {{kSetGlassesPercentPower, 1, 5},
+                 {kSetGlassesPercentPower, 2, 6},
+                 {kSetGlassesBombHammer, 1, 1},
+                 {kSetStopProjectileBomb, 1, 4}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("skill " + std::to_string(c.skill));
+        StartLevel(16, c.set);
+        tarrow::LevelController::indexPlay = c.set;
+        Level().BackMap();
+        ASSERT_TRUE(Level().LoadPanelScenePlay(16));
+        Level().LoadScenePlay();
+        driver.Frames(2);
+        ASSERT_NE(Player::Instance()->playerState, PlayerState::Standard) << "the rows are still coming";
+        const std::string name = "ButtonSkill" + std::to_string(c.position);
+        Click(name);
+        EXPECT_NE(Player::Instance()->playerState, PlayerState::Standard) << "the press hands the gun no aim";
+        EXPECT_FALSE(Button(c.position).IsLit());
+        EXPECT_EQ(Stock(c.skill), 2);
+        ASSERT_TRUE(engine.RunUntil([] { return Player::Instance()->playerState == PlayerState::Standard; }, 600));
+        EXPECT_EQ(Stock(c.skill), 2) << "nothing was taken while waiting";
+        Click(name);
+        EXPECT_TRUE(Button(c.position).IsLit());
+    }
 }
 
 TEST_F(SkillBarTest, StopLightsAndGoesOutButNeverTakesFromStock) {

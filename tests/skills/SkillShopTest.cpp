@@ -1,10 +1,10 @@
 // The skill shop: a purchase at the price, one coin short, the count each offer gives, and closing it.
+#include "core/SpriteLibrary.h"
+#include "skills/SkillBarFixture.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
-
-#include "SkillBarFixture.h"
-#include "core/SpriteLibrary.h"
 
 namespace skillstest {
 namespace {

@@ -2,12 +2,12 @@
 // a problem was reported.
 #pragma once
 
+#include "platform/log/Log.h"
+
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
-
-#include "platform/log/Log.h"
 
 class LogCapture {
 public:

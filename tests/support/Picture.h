@@ -1,6 +1,9 @@
 // A screenshot read back from its PNG file, for tests that look at what a person would see.
 #pragma once
 
+#include "platform/math/Rect.h"
+#include "platform/math/Vector2.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -9,9 +12,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
-
-#include "platform/math/Rect.h"
-#include "platform/math/Vector2.h"
 
 struct Rgba {
     int r, g, b, a;

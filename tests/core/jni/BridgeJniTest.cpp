@@ -1,4 +1,8 @@
 // The JNI bridge against a real JVM: the Java stand-in of com.helper.GameHelper records what arrives.
+#include "core/Config.h"
+#include "platform/bridge/JniBridge.h"
+#include "support/LogCapture.h"
+
 #include <gtest/gtest.h>
 #include <jni.h>
 
@@ -6,10 +10,6 @@
 #include <string>
 #include <thread>
 #include <vector>
-
-#include "core/Config.h"
-#include "platform/bridge/JniBridge.h"
-#include "support/LogCapture.h"
 
 using engine::JniBridge;
 using tarrow::Config;

@@ -1,6 +1,6 @@
-#include <string>
+#include "skills/TargetedSkillFixture.h"
 
-#include "tests/shooting/TargetedSkillFixture.h"
+#include <string>
 
 namespace shootingtest {
 namespace {

@@ -1,4 +1,4 @@
-#include "tests/shooting/TargetedSkillFixture.h"
+#include "skills/TargetedSkillFixture.h"
 
 namespace shootingtest {
 namespace {

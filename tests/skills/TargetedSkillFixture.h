@@ -2,8 +2,6 @@
 // bar holding one open button, so a test presses a skill as a finger does and reads its stock.
 #pragma once
 
-#include <memory>
-
 #include "scenes/SkillTemplates.h"
 #include "shooting/ShootingFixture.h"
 #include "skills/ButtonSkill.h"
@@ -11,6 +9,8 @@
 #include "skills/ItemSupport_Boomb52.h"
 #include "skills/SkillIndex.h"
 #include "skills/SkillItem.h"
+
+#include <memory>
 
 namespace shootingtest {
 

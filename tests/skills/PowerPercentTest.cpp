@@ -1,6 +1,6 @@
-#include <vector>
+#include "skills/TargetedSkillFixture.h"
 
-#include "tests/shooting/TargetedSkillFixture.h"
+#include <vector>
 
 namespace shootingtest {
 namespace {
@@ -72,7 +72,7 @@ TEST_F(PowerPercentTest, PercentRaisesEveryBallsBonusChanceBy50UntilItsFirstLand
     Shoot(0);
     ASSERT_TRUE(RunUntil([&] { return !player->listWeapon[0]->isMoving && !chances.empty(); }, 300));
     EXPECT_EQ(chances, std::vector<int>(chances.size(), 60));
-    EXPECT_EQ(player->listWeapon[0]->percent, 0) << "a landed ball has no bonus chance left";
+    EXPECT_EQ(player->listWeapon[0]->percent, Player::percentWeapon) << "a landed ball keeps only its own chance";
 }
 
 }  // namespace
