@@ -91,6 +91,10 @@ TEST_F(DevServerTest, StreamSendsTheValueThenEachChangeBelowOrAboveItsPath) {
         services.server.Write("game_config", {{"android", {{"maxver", 5}}}}, false);
         services.server.Write("game_config/android/x", "END", false);
     });
+    // A keep-alive comes whenever the stream has been quiet for the server's pause, which a loaded
+    // machine can reach between two writes; it carries nothing.
+    for (std::size_t at; (at = text.find("event: keep-alive\ndata: null\n\n")) != std::string::npos;)
+        text.erase(at, std::string("event: keep-alive\ndata: null\n\n").size());
     EXPECT_EQ(text,
               "event: put\ndata: {\"data\":{\"maxver\":101,\"step_show_ads\":\"1,0,3\",\"step_show_gift\":\"2,0\"},"
               "\"path\":\"/\"}\n\n"
