@@ -1,8 +1,8 @@
 // The map's camera: the fit to the background's width, the band, the drag that ignores presses on controls,
 // the release speed and the glide; the camera of the play view; the follower and the width fit.
-#include "MapFixture.h"
 #include "meta/CameraController.h"
 #include "meta/FolowCamera.h"
+#include "meta/MapFixture.h"
 #include "platform/render/Screen.h"
 #include "platform/time/Time.h"
 

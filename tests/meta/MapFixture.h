@@ -1,11 +1,11 @@
 // The play scene as the menu's play button reaches it: the level map with its camera, pressed by a finger.
 #pragma once
 
-#include "MenuFixture.h"
 #include "level_play/GameLevel.h"
 #include "meta/ButtonScene.h"
 #include "meta/CameraMoving.h"
 #include "meta/GameMap.h"
+#include "meta/MenuFixture.h"
 #include "platform/render/Camera.h"
 
 #include <cmath>

@@ -1,10 +1,10 @@
 // The level map: fifty buttons opened and starred by the stored keys, the marker, the settings pop-up, the
 // way into a level and back, and a map that cannot be made.
-#include "MapFixture.h"
 #include "core/AudioManager.h"
 #include "core/Config.h"
 #include "core/GameHelper.h"
 #include "meta/ImageSettingMap.h"
+#include "meta/MapFixture.h"
 #include "platform/log/Log.h"
 #include "platform/resources/Resources.h"
 #include "scenes/MapScene.h"
