@@ -109,7 +109,7 @@ float Bot::BestPreviewAngle() {
     float best = offset, bestWorth = -1;
     auto look = [&](float a) {
         driver_.Aim(a, 5, 1);
-        const float worth = PreviewWorth(ScriptState()["state"]);
+        const float worth = PreviewWorth(PlayState()["state"]);
         if (worth > bestWorth) {
             bestWorth = worth;
             best = a;
@@ -167,11 +167,11 @@ bool Bot::PlayOnce(int level, LevelSummary& sums) {
             if (!driver_.WaitAim()) break;
             continue;
         }
-        const Json state = ScriptState();
+        const Json state = PlayState();
         emptyTurns = LowestTile(state["state"]["board"], 0) ? 0 : emptyTurns + 1;
         UseSkills(state);
         if (driver_.LevelEnded()) break;
-        driver_.Aim(ChooseAngle(ScriptState()));
+        driver_.Aim(ChooseAngle(PlayState()));
         const double released = engine::Time::timeAsDouble();
         driver_.Release();
         ++turns;

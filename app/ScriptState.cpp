@@ -293,7 +293,10 @@ Json LookupState(const Json& state, const std::string& path) {
     return *at;
 }
 
-Json ScriptState() {
+namespace {
+
+// The level, the gun, the board and the skill bar: what a player looks at while playing.
+Json PlayObject() {
     Json state;
     state["scene"] = engine::World::Current().activeScene().name();
     GameLevel* level = GameLevel::Instance();
@@ -316,13 +319,24 @@ Json ScriptState() {
     state["panels"] = level ? Panels(*level) : Json::array();
     for (Json& dialog : Dialogs()) state["panels"].push_back(std::move(dialog));
     state["skills"] = Skills();
+    if (level && !level->levelError.empty()) state["levelError"] = level->levelError;
+    return state;
+}
+
+}  // namespace
+
+Json PlayState() {
+    return Json{{"state", PlayObject()}};
+}
+
+Json ScriptState() {
+    Json state = PlayObject();
     state["controls"] = Controls();
     if (Json menu = Menu(); !menu.is_null()) state["menu"] = std::move(menu);
     if (Json map = Map(); !map.is_null()) state["map"] = std::move(map);
     state["ads"] = Ads();
     if (const FirebaseManager* remote = FirebaseManager::Instance()) state["remote"] = RemoteJson(*remote);
     if (GeneratorOtherApps::Instance()) state["apps"] = Apps();
-    if (level && !level->levelError.empty()) state["levelError"] = level->levelError;
     return Json{{"state", state}};
 }
 

@@ -12,6 +12,9 @@ namespace tarrow {
 
 // The state object that `state` prints and `expect` reads: {"state": {"scene": ..., "player": ..., ...}}.
 nlohmann::ordered_json ScriptState();
+// The same object with only its play part (scene, level, score, player, board, panels, skills), without
+// the controls, menu, map, ads and apps: what the bots read many times a turn.
+nlohmann::ordered_json PlayState();
 
 // The value at a dotted path ("player.state", "board.0.kind", "board.length") in `state`; null when the
 // path leads nowhere.

@@ -54,6 +54,7 @@ void World::Register(Component& c) {
     c.creationOrder_ = nextCreationOrder_++;
     if (c.isTransform_) return;
     ordered_.push_back(&c);
+    ++orderedVersion_;
     updaters_.push_back(&c);
     lateUpdaters_.push_back(&c);
 }
@@ -237,7 +238,7 @@ void World::DeleteTornDown(const std::vector<Ref<Component>>& lone) {
 
 void World::ForgetTornDown() {
     auto torn = [](const Component* c) { return c->pendingDestroy_; };
-    std::erase_if(ordered_, torn);
+    if (std::erase_if(ordered_, torn) > 0) ++orderedVersion_;
     std::erase_if(updaters_, torn);
     std::erase_if(lateUpdaters_, torn);
 }

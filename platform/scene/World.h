@@ -10,8 +10,11 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <cstdint>
 #include <string>
+#include <typeindex>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -42,15 +45,15 @@ public:
     // First component of type T on an active object of any loaded scene, in creation order.
     template <class T>
     T* FindObjectOfType() const {
-        for (Component* c : ordered_)
-            if (auto* t = dynamic_cast<T*>(c); t && IsFindable(*c)) return t;
+        for (const auto& [c, t] : OfType<T>())
+            if (IsFindable(*c)) return static_cast<T*>(t);
         return nullptr;
     }
     template <class T>
     std::vector<T*> FindObjectsOfType() const {
         std::vector<T*> out;
-        for (Component* c : ordered_)
-            if (auto* t = dynamic_cast<T*>(c); t && IsFindable(*c)) out.push_back(t);
+        for (const auto& [c, t] : OfType<T>())
+            if (IsFindable(*c)) out.push_back(static_cast<T*>(t));
         return out;
     }
 
@@ -105,6 +108,25 @@ private:
     Scene* buildTarget_ = nullptr;
     std::unordered_map<std::string, SceneBuilder> builders_;
     std::vector<Component*> ordered_;  // every component but transforms, creation order
+    // The components of `ordered_` that are a T, with their T pointer, kept per T until `ordered_` changes:
+    // the lookups run every frame (cameras, canvases, the hit test) and a cast of every component is dear.
+    struct TypeList {
+        uint64_t version = UINT64_MAX;
+        std::vector<std::pair<Component*, void*>> components;
+    };
+    template <class T>
+    const std::vector<std::pair<Component*, void*>>& OfType() const {
+        TypeList& list = byType_[std::type_index(typeid(T))];
+        if (list.version != orderedVersion_) {
+            list.components.clear();
+            for (Component* c : ordered_)
+                if (T* t = dynamic_cast<T*>(c)) list.components.emplace_back(c, t);
+            list.version = orderedVersion_;
+        }
+        return list.components;
+    }
+    mutable std::unordered_map<std::type_index, TypeList> byType_;
+    uint64_t orderedVersion_ = 0;
     // The components that may have an Update or a LateUpdate of their own, in creation order.
     std::vector<Component*> updaters_;
     std::vector<Component*> lateUpdaters_;
