@@ -13,12 +13,16 @@
 #include "platform/scene/World.h"
 #include "platform/time/Time.h"
 #include "scenes/Scenes.h"
+#include "shooting/Player.h"
 #include "shooting/Weapon.h"
 
 #include <benchmark/benchmark.h>
 
+#include <memory>
+#include <optional>
 #include <ostream>
 #include <streambuf>
+#include <string>
 #include <vector>
 
 using namespace tarrow;
@@ -31,26 +35,31 @@ protected:
     int overflow(int c) override { return c; }
 };
 
-// The game as the program starts it, headless.
+// The game as the program starts it, headless: the driver is made after the play view, as the program
+// does, so that it hears the level's events on the play view's bus.
 struct Game {
     NullBuffer sink;
     std::ostream quiet{&sink};
     engine::Engine engine;
-    ScriptDriver driver{engine, quiet};
+    std::optional<ScriptDriver> driver;
 
     Game() {
         engine::Resources::SetAssetsRoot(TARROW_SOURCE_ASSETS);
         engine::Random::Seed(1);
         OpenPlayView(engine);
+        driver.emplace(engine, quiet);
     }
 };
 
-// Every cell of 7 columns × 8 rows holds a tile too strong to break, so the balls never run out of targets.
+// Every cell of the game's grid, from the entry row down to the lowest row a tile may reach, holds a tile
+// too strong to break, so the balls never run out of targets.
 void FillBoard(MapLevel& map) {
     const ParamTile& look = LevelController::Instance()->dataTile.listParamTile[0];
-    for (int row = 0; row < 8; ++row) {
-        for (int column = 0; column < 7; ++column) {
-            Node node(column, map.indexRowMap - 1 - row);
+    const auto rowY = [&](int row) { return map.PositionNode(Node(0, map.indexRowMap - row)).y; };
+    const float halfPitch = (rowY(0) - rowY(1)) / 2;
+    for (int row = 0; rowY(row) - halfPitch >= PlayField::kBottom; ++row) {
+        for (int column = 0; column < MapLevel::kColumns; ++column) {
+            Node node(column, map.indexRowMap - row);
             if (map.dictionaryMap.contains(node)) continue;
             engine::GameObject* object =
                 ObjectPools::Instance()->GetPooledObject(ObjectPools::SlotTile, map.PositionNode(node), 0);
@@ -61,9 +70,9 @@ void FillBoard(MapLevel& map) {
     }
 }
 
-// A ball from the gun's line in a steep upward direction that differs from ball to ball.
+// A ball leaving the gun, as in play, upward in a direction that differs from ball to ball.
 void Launch(Weapon& ball, int index) {
-    ball.transform().SetPosition({-3.5f + 7.f * static_cast<float>(index % 97) / 97.f, PlayField::kGunY, 0});
+    ball.transform().SetPosition({Player::Instance()->transform().position().x, PlayField::kGunY, 0});
     const float x = -0.8f + 1.6f * static_cast<float>(index % 31) / 31.f;
     ball.InitMoving({x, 1});
     ball.isMoving = true;
@@ -72,7 +81,7 @@ void Launch(Weapon& ball, int index) {
 void BM_FullBoardFrame(benchmark::State& state) {
     Game game;
     // Level 1 opens on its touch-to-start guide: put away as a player does, the board is at rest.
-    if (!game.driver.StartLevel(1) || !game.driver.DismissGuide() || !game.driver.WaitAim()) {
+    if (!game.driver->StartLevel(1) || !game.driver->DismissGuide() || !game.driver->WaitAim()) {
         state.SkipWithError("level 1 cannot be started");
         return;
     }
@@ -89,38 +98,79 @@ void BM_FullBoardFrame(benchmark::State& state) {
         Launch(*ball, i);
         balls.push_back(ball);
     }
+    // A landed ball leaves the gun again inside the timing, as the next volley's would.
+    double flying = 0, relaunched = 0;
     for (auto _ : state) {
         game.engine.Frame();
-        state.PauseTiming();
-        for (std::size_t i = 0; i < balls.size(); ++i)
-            if (!balls[i]->isMoving) Launch(*balls[i], static_cast<int>(i + state.iterations()));
-        state.ResumeTiming();
+        for (std::size_t i = 0; i < balls.size(); ++i) {
+            if (balls[i]->isMoving) continue;
+            Launch(*balls[i], static_cast<int>(i + state.iterations()));
+            ++relaunched;
+        }
     }
-    int flying = 0;
     for (Weapon* ball : balls) flying += ball->isMoving;
     state.counters["balls_flying"] = flying;
+    state.counters["relaunched_per_frame"] = benchmark::Counter(relaunched, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_FullBoardFrame)->Arg(100)->Arg(500)->Arg(2000)->Unit(benchmark::kMicrosecond);
 
-// Game seconds played per wall second while the bot plays levels 1 to 3 once each.
-void BM_HeadlessLevelSpeed(benchmark::State& state) {
-    double gameSeconds = 0;
+// Fails the benchmark when a level of `summaries` did not end by itself: the driver missed its end.
+bool AllEnded(benchmark::State& state, const std::vector<LevelSummary>& summaries) {
+    for (const LevelSummary& s : summaries) {
+        if (s.turnsNeverEnded == 0) continue;
+        state.SkipWithError(("level " + std::to_string(s.level) + " ended by time-out").c_str());
+        return false;
+    }
+    if (ScriptDriver::LevelEnded()) return true;
+    state.SkipWithError("the last level ended by time-out");
+    return false;
+}
+
+// Game seconds played per wall second while the bot plays levels 1 to 3 once each, the start left out.
+void BM_HeadlessLevelSpeed(benchmark::State& state, const char* bot) {
+    double gameSeconds = 0, won = 0;
     for (auto _ : state) {
         state.PauseTiming();
         auto game = std::make_unique<Game>();
-        Bot bot(game->driver, "lowest");
+        Bot player(*game->driver, bot);
         std::vector<LevelSummary> summaries;
         const double start = engine::Time::timeAsDouble();
         state.ResumeTiming();
-        bot.Simulate(1, 3, 1, summaries);
+        player.Simulate(1, 3, 1, summaries);
         state.PauseTiming();
         gameSeconds += engine::Time::timeAsDouble() - start;
+        for (const LevelSummary& s : summaries) won += s.wins;
+        if (!AllEnded(state, summaries)) return;
         game.reset();
         state.ResumeTiming();
     }
+    state.counters["levels_won"] = benchmark::Counter(won, benchmark::Counter::kAvgIterations);
+    state.counters["game_s"] = benchmark::Counter(gameSeconds, benchmark::Counter::kAvgIterations);
     state.counters["game_s_per_wall_s"] = benchmark::Counter(gameSeconds, benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_HeadlessLevelSpeed)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(BM_HeadlessLevelSpeed, aim, "aim")->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(BM_HeadlessLevelSpeed, lowest, "lowest")->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// A whole `--simulate` of levels 1 to 10 as the program runs it: the engine's start, the play view, the aim
+// bot's play and the teardown, all inside the timing.
+void BM_SimulateRun(benchmark::State& state) {
+    double gameSeconds = 0, won = 0;
+    for (auto _ : state) {
+        auto game = std::make_unique<Game>();
+        Bot player(*game->driver, "aim");
+        std::vector<LevelSummary> summaries;
+        const double start = engine::Time::timeAsDouble();
+        player.Simulate(1, 10, 1, summaries);
+        gameSeconds += engine::Time::timeAsDouble() - start;
+        for (const LevelSummary& s : summaries) won += s.wins;
+        if (!AllEnded(state, summaries)) return;
+        game.reset();
+    }
+    state.counters["levels_won"] = benchmark::Counter(won, benchmark::Counter::kAvgIterations);
+    state.counters["game_s"] = benchmark::Counter(gameSeconds, benchmark::Counter::kAvgIterations);
+    state.counters["game_s_per_wall_s"] = benchmark::Counter(gameSeconds, benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_SimulateRun)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 
