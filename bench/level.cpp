@@ -17,6 +17,7 @@
 #include "shooting/Weapon.h"
 
 #include <benchmark/benchmark.h>
+#include <box2d/box2d.h>
 
 #include <memory>
 #include <optional>
@@ -113,6 +114,81 @@ void BM_FullBoardFrame(benchmark::State& state) {
     state.counters["relaunched_per_frame"] = benchmark::Counter(relaunched, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_FullBoardFrame)->Arg(100)->Arg(500)->Arg(2000)->Unit(benchmark::kMicrosecond);
+
+// The same board as the typical Box2D program would play it: every ball a bullet body bouncing off static
+// boxes for the tiles and the walls, stepped at 1/60 s with 8 velocity and 3 position iterations. Balls do
+// not touch each other, as in the game; a ball that reaches the floor leaves the gun again.
+void BM_Box2DBodiesFrame(benchmark::State& state) {
+    Game game;
+    if (!game.driver->StartLevel(1) || !game.driver->DismissGuide() || !game.driver->WaitAim()) {
+        state.SkipWithError("level 1 cannot be started");
+        return;
+    }
+    MapLevel& map = *MapLevel::Instance();
+    FillBoard(map);
+    constexpr float kSpeed = 15, kRadius = 0.1f, kWall = 0.5f;
+    b2World world(b2Vec2(0, 0));
+    const auto addBox = [&](float x, float y, float halfWidth, float halfHeight) {
+        b2BodyDef def;
+        def.position.Set(x, y);
+        b2PolygonShape box;
+        box.SetAsBox(halfWidth, halfHeight);
+        b2FixtureDef fixture;
+        fixture.shape = &box;
+        fixture.friction = 0;
+        fixture.filter.categoryBits = 1;
+        world.CreateBody(&def)->CreateFixture(&fixture);
+    };
+    for (const auto& [node, tile] : map.dictionaryMap) {
+        const engine::Vector3 at = tile->transform().position();
+        addBox(at.x, at.y, map.sizeTile / 2, map.sizeTile / 2);
+    }
+    const float middleY = (PlayField::kTop + PlayField::kFloor) / 2, halfHeight = PlayField::kTop - middleY + kWall;
+    addBox(PlayField::kLeft - kWall, middleY, kWall, halfHeight);
+    addBox(PlayField::kRight + kWall, middleY, kWall, halfHeight);
+    addBox(0, PlayField::kTop + kWall, PlayField::kRight + kWall, kWall);
+    addBox(0, PlayField::kFloor - kWall, PlayField::kRight + kWall, kWall);
+
+    const float gunX = Player::Instance()->transform().position().x;
+    const auto launch = [&](b2Body& ball, int index) {
+        const float x = -0.8f + 1.6f * static_cast<float>(index % 31) / 31.f;
+        b2Vec2 direction(x, 1);
+        direction.Normalize();
+        ball.SetTransform(b2Vec2(gunX, PlayField::kGunY + 2 * kRadius), 0);
+        ball.SetLinearVelocity(kSpeed * direction);
+    };
+    std::vector<b2Body*> balls;
+    for (int i = 0; i < state.range(0); ++i) {
+        b2BodyDef def;
+        def.type = b2_dynamicBody;
+        def.bullet = true;
+        b2Body* ball = world.CreateBody(&def);
+        b2CircleShape circle;
+        circle.m_radius = kRadius;
+        b2FixtureDef fixture;
+        fixture.shape = &circle;
+        fixture.density = 1;
+        fixture.friction = 0;
+        fixture.restitution = 1;
+        fixture.filter.categoryBits = 2;
+        fixture.filter.maskBits = 1;
+        ball->CreateFixture(&fixture);
+        launch(*ball, i);
+        balls.push_back(ball);
+    }
+    double relaunched = 0;
+    for (auto _ : state) {
+        world.Step(1.f / 60, 8, 3);
+        for (std::size_t i = 0; i < balls.size(); ++i) {
+            if (balls[i]->GetPosition().y > PlayField::kGunY + kRadius) continue;
+            launch(*balls[i], static_cast<int>(i + state.iterations()));
+            ++relaunched;
+        }
+    }
+    state.counters["balls_flying"] = static_cast<double>(balls.size());
+    state.counters["relaunched_per_frame"] = benchmark::Counter(relaunched, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_Box2DBodiesFrame)->Arg(100)->Arg(500)->Arg(2000)->Unit(benchmark::kMicrosecond);
 
 // Fails the benchmark when a level of `summaries` did not end by itself: the driver missed its end.
 bool AllEnded(benchmark::State& state, const std::vector<LevelSummary>& summaries) {
