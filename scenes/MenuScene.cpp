@@ -198,12 +198,7 @@ void AddShop(engine::Transform& canvas, GameMenu& menu) {
 
 void BuildMenuScene(engine::Scene&) {
     AddPersistentManagers();
-    engine::GameObject* cameraObject = NewGameObject("Main Camera");
-    cameraObject->tag = "MainCamera";
-    cameraObject->transform().SetPosition({0, 0, -10});
-    auto* camera = cameraObject->AddComponent<engine::Camera>();
-    camera->orthographicSize = 9.6f;
-    camera->backgroundColor = Color::Hex(0x1E2433);
+    AddMainCamera(Color::Hex(0x1E2433));
 
     engine::GameObject* canvas = NewGameObject<engine::RectTransform>("Canvas");
     canvas->AddComponent<engine::Canvas>();

@@ -1,6 +1,6 @@
 // The menu and the shop at the two phone sizes: every control and label inside the screen, and none of
 // the shown ones on top of another of the same screen.
-#include "MenuFixture.h"
+#include "meta/MenuFixture.h"
 #include "platform/math/Rect.h"
 #include "platform/render/Screen.h"
 
