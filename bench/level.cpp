@@ -202,6 +202,13 @@ bool AllEnded(benchmark::State& state, const std::vector<LevelSummary>& summarie
     return false;
 }
 
+// Levels won and game seconds played per run, and game seconds per wall second of the timing.
+void ReportPlay(benchmark::State& state, double won, double gameSeconds) {
+    state.counters["levels_won"] = benchmark::Counter(won, benchmark::Counter::kAvgIterations);
+    state.counters["game_s"] = benchmark::Counter(gameSeconds, benchmark::Counter::kAvgIterations);
+    state.counters["game_s_per_wall_s"] = benchmark::Counter(gameSeconds, benchmark::Counter::kIsRate);
+}
+
 // Game seconds played per wall second while the bot plays levels 1 to 3 once each, the start left out.
 void BM_HeadlessLevelSpeed(benchmark::State& state, const char* bot) {
     double gameSeconds = 0, won = 0;
@@ -220,9 +227,7 @@ void BM_HeadlessLevelSpeed(benchmark::State& state, const char* bot) {
         game.reset();
         state.ResumeTiming();
     }
-    state.counters["levels_won"] = benchmark::Counter(won, benchmark::Counter::kAvgIterations);
-    state.counters["game_s"] = benchmark::Counter(gameSeconds, benchmark::Counter::kAvgIterations);
-    state.counters["game_s_per_wall_s"] = benchmark::Counter(gameSeconds, benchmark::Counter::kIsRate);
+    ReportPlay(state, won, gameSeconds);
 }
 BENCHMARK_CAPTURE(BM_HeadlessLevelSpeed, aim, "aim")->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK_CAPTURE(BM_HeadlessLevelSpeed, lowest, "lowest")->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -242,9 +247,7 @@ void BM_SimulateRun(benchmark::State& state) {
         if (!AllEnded(state, summaries)) return;
         game.reset();
     }
-    state.counters["levels_won"] = benchmark::Counter(won, benchmark::Counter::kAvgIterations);
-    state.counters["game_s"] = benchmark::Counter(gameSeconds, benchmark::Counter::kAvgIterations);
-    state.counters["game_s_per_wall_s"] = benchmark::Counter(gameSeconds, benchmark::Counter::kIsRate);
+    ReportPlay(state, won, gameSeconds);
 }
 BENCHMARK(BM_SimulateRun)->Unit(benchmark::kMillisecond)->Iterations(1);
 
