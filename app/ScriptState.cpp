@@ -8,7 +8,13 @@
 #include "board/Tile.h"
 #include "core/LevelController.h"
 #include "core/StoredKeys.h"
+#include "crosspromo/ButtonGameOtherApp.h"
+#include "crosspromo/DialogManager.h"
+#include "crosspromo/GeneratorOtherApps.h"
 #include "level_play/GameLevel.h"
+#include "meta/ButtonScene.h"
+#include "meta/CameraMoving.h"
+#include "meta/GameMap.h"
 #include "meta/GameMenu.h"
 #include "meta/Scrollview.h"
 #include "platform/ads/AdScreen.h"
@@ -21,6 +27,7 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
+#include "platform/ui/Text.h"
 #include "shooting/Player.h"
 #include "skills/ButtonSkill.h"
 #include "skills/SkillItem.h"
@@ -103,8 +110,31 @@ Json Panels(const GameLevel& level) {
                               &level.panelToBeContinueGame, &level.panelShopItemSupport})
         if (*panel && (*panel)->activeInHierarchy()) panels.push_back((*panel)->name);
     if (level.isShowPause) panels.push_back("ImagePause");
+    if (const GameMap* map = GameMap::Instance(); map && map->isShowSetting) panels.push_back("ImageSettingMap");
     if (engine::GameObject* guide = ScriptDriver::GuideWaiting()) panels.push_back(guide->name);
     return panels;
+}
+
+// The menu's dialogs shown: the update and the promotion picture.
+Json Dialogs() {
+    Json shown = Json::array();
+    if (const DialogManager* dialogs = DialogManager::Instance())
+        for (const auto* dialog : {&dialogs->dialogPBM, &dialogs->dialogAds})
+            if (*dialog && (*dialog)->activeInHierarchy()) shown.push_back((*dialog)->name);
+    return shown;
+}
+
+// The menu's row of other games as built so far: each game's name and whether its picture is in.
+Json Apps() {
+    Json apps = Json::array();
+    const GeneratorOtherApps* row = GeneratorOtherApps::Instance();
+    if (!row || !row->GeneratorOtherApp) return apps;
+    for (const engine::Transform* child : row->GeneratorOtherApp->transform().children()) {
+        const auto* button = child->gameObject().GetComponent<ButtonGameOtherApp>();
+        const auto* name = child->gameObject().GetComponentInChildren<engine::Text>(true);
+        if (button && name) apps.push_back({{"name", name->text}, {"picture", button->loaded}});
+    }
+    return apps;
 }
 
 // The bar's buttons in bar order: the skill each offers, its lock, its stock and its highlight.
@@ -138,6 +168,22 @@ Json Controls() {
         if (ControlCovered(*control).empty() && std::find(names.begin(), names.end(), control->name) == names.end())
             names.push_back(control->name);
     return names;
+}
+
+// The level map: the camera's height and glide, each level's lock and stars as its button shows them, and
+// the level the marker stands on.
+Json Map() {
+    const GameMap* map = GameMap::Instance();
+    const CameraMoving* camera = CameraMoving::Instance();
+    if (!map || !camera || !map->built()) return nullptr;
+    Json levels = Json::array();
+    for (const auto& button : map->arrButtonScenePlay)
+        levels.push_back({{"open", button && button->isBlock},
+                          {"stars", button && button->isBlock ? ButtonScene::StoredStars(button->nameButton) : 0}});
+    return {{"camY", RoundForOutput(camera->transform().position().y)},
+            {"speed", RoundForOutput(camera->speed)},
+            {"levels", std::move(levels)},
+            {"marker", map->markerIndex() + 1}};
 }
 
 // The menu and its shop: the set in the list's centre, the chosen one, the coins, and per set its lock and
@@ -268,11 +314,14 @@ Json ScriptState() {
     state["player"] = PlayerJson();
     state["board"] = Board();
     state["panels"] = level ? Panels(*level) : Json::array();
+    for (Json& dialog : Dialogs()) state["panels"].push_back(std::move(dialog));
     state["skills"] = Skills();
     state["controls"] = Controls();
     if (Json menu = Menu(); !menu.is_null()) state["menu"] = std::move(menu);
+    if (Json map = Map(); !map.is_null()) state["map"] = std::move(map);
     state["ads"] = Ads();
     if (const FirebaseManager* remote = FirebaseManager::Instance()) state["remote"] = RemoteJson(*remote);
+    if (GeneratorOtherApps::Instance()) state["apps"] = Apps();
     if (level && !level->levelError.empty()) state["levelError"] = level->levelError;
     return Json{{"state", state}};
 }

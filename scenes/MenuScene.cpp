@@ -1,6 +1,7 @@
 #include "scenes/MenuScene.h"
 
 #include "core/LevelController.h"
+#include "meta/CameraController.h"
 #include "meta/GameMenu.h"
 #include "meta/ImagePlayer.h"
 #include "meta/PanelImageWeapon.h"
@@ -14,6 +15,7 @@
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/ScrollRect.h"
 #include "scenes/Art.h"
+#include "scenes/CrossPromoScreens.h"
 #include "scenes/MenuArt.h"
 #include "scenes/PersistentManagers.h"
 #include "scenes/Widgets.h"
@@ -198,14 +200,16 @@ void AddShop(engine::Transform& canvas, GameMenu& menu) {
 
 void BuildMenuScene(engine::Scene&) {
     AddPersistentManagers();
-    AddMainCamera(Color::Hex(0x1E2433));
+    AddMainCamera(Color::Hex(0x1E2433))->gameObject().AddComponent<CameraController>();  // the backdrop fills a narrow screen's width
 
     engine::GameObject* canvas = NewGameObject<engine::RectTransform>("Canvas");
     canvas->AddComponent<engine::Canvas>();
     NewGameObject("EventSystem")->AddComponent<engine::EventSystem>();
     auto* menu = NewGameObject("GameMenu")->AddComponent<GameMenu>();
     AddMenuFace(canvas->transform(), *menu);
+    AddOtherAppsRow(canvas->transform(), {0, -715});
     AddShop(canvas->transform(), *menu);
+    AddPromoDialogs(canvas->transform());
 }
 
 }  // namespace tarrow
