@@ -13,12 +13,17 @@
 #include "platform/scene/World.h"
 #include "platform/time/Time.h"
 #include "scenes/Scenes.h"
+#include "shooting/Player.h"
 #include "shooting/Weapon.h"
 
 #include <benchmark/benchmark.h>
+#include <box2d/box2d.h>
 
+#include <memory>
+#include <optional>
 #include <ostream>
 #include <streambuf>
+#include <string>
 #include <vector>
 
 using namespace tarrow;
@@ -31,26 +36,31 @@ protected:
     int overflow(int c) override { return c; }
 };
 
-// The game as the program starts it, headless.
+// The game as the program starts it, headless: the driver is made after the play view, as the program
+// does, so that it hears the level's events on the play view's bus.
 struct Game {
     NullBuffer sink;
     std::ostream quiet{&sink};
     engine::Engine engine;
-    ScriptDriver driver{engine, quiet};
+    std::optional<ScriptDriver> driver;
 
     Game() {
         engine::Resources::SetAssetsRoot(TARROW_SOURCE_ASSETS);
         engine::Random::Seed(1);
         OpenPlayView(engine);
+        driver.emplace(engine, quiet);
     }
 };
 
-// Every cell of 7 columns × 8 rows holds a tile too strong to break, so the balls never run out of targets.
+// Every cell of the game's grid, from the entry row down to the lowest row a tile may reach, holds a tile
+// too strong to break, so the balls never run out of targets.
 void FillBoard(MapLevel& map) {
     const ParamTile& look = LevelController::Instance()->dataTile.listParamTile[0];
-    for (int row = 0; row < 8; ++row) {
-        for (int column = 0; column < 7; ++column) {
-            Node node(column, map.indexRowMap - 1 - row);
+    const auto rowY = [&](int row) { return map.PositionNode(Node(0, map.indexRowMap - row)).y; };
+    const float halfPitch = (rowY(0) - rowY(1)) / 2;
+    for (int row = 0; rowY(row) - halfPitch >= PlayField::kBottom; ++row) {
+        for (int column = 0; column < MapLevel::kColumns; ++column) {
+            Node node(column, map.indexRowMap - row);
             if (map.dictionaryMap.contains(node)) continue;
             engine::GameObject* object =
                 ObjectPools::Instance()->GetPooledObject(ObjectPools::SlotTile, map.PositionNode(node), 0);
@@ -61,9 +71,9 @@ void FillBoard(MapLevel& map) {
     }
 }
 
-// A ball from the gun's line in a steep upward direction that differs from ball to ball.
+// A ball leaving the gun, as in play, upward in a direction that differs from ball to ball.
 void Launch(Weapon& ball, int index) {
-    ball.transform().SetPosition({-3.5f + 7.f * static_cast<float>(index % 97) / 97.f, PlayField::kGunY, 0});
+    ball.transform().SetPosition({Player::Instance()->transform().position().x, PlayField::kGunY, 0});
     const float x = -0.8f + 1.6f * static_cast<float>(index % 31) / 31.f;
     ball.InitMoving({x, 1});
     ball.isMoving = true;
@@ -72,7 +82,7 @@ void Launch(Weapon& ball, int index) {
 void BM_FullBoardFrame(benchmark::State& state) {
     Game game;
     // Level 1 opens on its touch-to-start guide: put away as a player does, the board is at rest.
-    if (!game.driver.StartLevel(1) || !game.driver.DismissGuide() || !game.driver.WaitAim()) {
+    if (!game.driver->StartLevel(1) || !game.driver->DismissGuide() || !game.driver->WaitAim()) {
         state.SkipWithError("level 1 cannot be started");
         return;
     }
@@ -89,38 +99,157 @@ void BM_FullBoardFrame(benchmark::State& state) {
         Launch(*ball, i);
         balls.push_back(ball);
     }
+    // A landed ball leaves the gun again inside the timing, as the next volley's would.
+    double flying = 0, relaunched = 0;
     for (auto _ : state) {
         game.engine.Frame();
-        state.PauseTiming();
-        for (std::size_t i = 0; i < balls.size(); ++i)
-            if (!balls[i]->isMoving) Launch(*balls[i], static_cast<int>(i + state.iterations()));
-        state.ResumeTiming();
+        for (std::size_t i = 0; i < balls.size(); ++i) {
+            if (balls[i]->isMoving) continue;
+            Launch(*balls[i], static_cast<int>(i + state.iterations()));
+            ++relaunched;
+        }
     }
-    int flying = 0;
     for (Weapon* ball : balls) flying += ball->isMoving;
     state.counters["balls_flying"] = flying;
+    state.counters["relaunched_per_frame"] = benchmark::Counter(relaunched, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_FullBoardFrame)->Arg(100)->Arg(500)->Arg(2000)->Unit(benchmark::kMicrosecond);
 
-// Game seconds played per wall second while the bot plays levels 1 to 3 once each.
-void BM_HeadlessLevelSpeed(benchmark::State& state) {
-    double gameSeconds = 0;
+// The same board as the typical Box2D program would play it: every ball a bullet body bouncing off static
+// boxes for the tiles and the walls, stepped at 1/60 s with 8 velocity and 3 position iterations. Balls do
+// not touch each other, as in the game; a ball that reaches the floor leaves the gun again.
+void BM_Box2DBodiesFrame(benchmark::State& state) {
+    Game game;
+    if (!game.driver->StartLevel(1) || !game.driver->DismissGuide() || !game.driver->WaitAim()) {
+        state.SkipWithError("level 1 cannot be started");
+        return;
+    }
+    MapLevel& map = *MapLevel::Instance();
+    FillBoard(map);
+    constexpr float kSpeed = 15, kRadius = 0.1f, kWall = 0.5f;
+    b2World world(b2Vec2(0, 0));
+    const auto addBox = [&](float x, float y, float halfWidth, float halfHeight) {
+        b2BodyDef def;
+        def.position.Set(x, y);
+        b2PolygonShape box;
+        box.SetAsBox(halfWidth, halfHeight);
+        b2FixtureDef fixture;
+        fixture.shape = &box;
+        fixture.friction = 0;
+        fixture.filter.categoryBits = 1;
+        world.CreateBody(&def)->CreateFixture(&fixture);
+    };
+    for (const auto& [node, tile] : map.dictionaryMap) {
+        const engine::Vector3 at = tile->transform().position();
+        addBox(at.x, at.y, map.sizeTile / 2, map.sizeTile / 2);
+    }
+    const float middleY = (PlayField::kTop + PlayField::kFloor) / 2, halfHeight = PlayField::kTop - middleY + kWall;
+    addBox(PlayField::kLeft - kWall, middleY, kWall, halfHeight);
+    addBox(PlayField::kRight + kWall, middleY, kWall, halfHeight);
+    addBox(0, PlayField::kTop + kWall, PlayField::kRight + kWall, kWall);
+    addBox(0, PlayField::kFloor - kWall, PlayField::kRight + kWall, kWall);
+
+    const float gunX = Player::Instance()->transform().position().x;
+    const auto launch = [&](b2Body& ball, int index) {
+        const float x = -0.8f + 1.6f * static_cast<float>(index % 31) / 31.f;
+        b2Vec2 direction(x, 1);
+        direction.Normalize();
+        ball.SetTransform(b2Vec2(gunX, PlayField::kGunY + 2 * kRadius), 0);
+        ball.SetLinearVelocity(kSpeed * direction);
+    };
+    std::vector<b2Body*> balls;
+    for (int i = 0; i < state.range(0); ++i) {
+        b2BodyDef def;
+        def.type = b2_dynamicBody;
+        def.bullet = true;
+        b2Body* ball = world.CreateBody(&def);
+        b2CircleShape circle;
+        circle.m_radius = kRadius;
+        b2FixtureDef fixture;
+        fixture.shape = &circle;
+        fixture.density = 1;
+        fixture.friction = 0;
+        fixture.restitution = 1;
+        fixture.filter.categoryBits = 2;
+        fixture.filter.maskBits = 1;
+        ball->CreateFixture(&fixture);
+        launch(*ball, i);
+        balls.push_back(ball);
+    }
+    double relaunched = 0;
+    for (auto _ : state) {
+        world.Step(1.f / 60, 8, 3);
+        for (std::size_t i = 0; i < balls.size(); ++i) {
+            if (balls[i]->GetPosition().y > PlayField::kGunY + kRadius) continue;
+            launch(*balls[i], static_cast<int>(i + state.iterations()));
+            ++relaunched;
+        }
+    }
+    state.counters["balls_flying"] = static_cast<double>(balls.size());
+    state.counters["relaunched_per_frame"] = benchmark::Counter(relaunched, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_Box2DBodiesFrame)->Arg(100)->Arg(500)->Arg(2000)->Unit(benchmark::kMicrosecond);
+
+// Fails the benchmark when a level of `summaries` did not end by itself: the driver missed its end.
+bool AllEnded(benchmark::State& state, const std::vector<LevelSummary>& summaries) {
+    for (const LevelSummary& s : summaries) {
+        if (s.turnsNeverEnded == 0) continue;
+        state.SkipWithError(("level " + std::to_string(s.level) + " ended by time-out").c_str());
+        return false;
+    }
+    if (ScriptDriver::LevelEnded()) return true;
+    state.SkipWithError("the last level ended by time-out");
+    return false;
+}
+
+// Levels won and game seconds played per run, and game seconds per wall second of the timing.
+void ReportPlay(benchmark::State& state, double won, double gameSeconds) {
+    state.counters["levels_won"] = benchmark::Counter(won, benchmark::Counter::kAvgIterations);
+    state.counters["game_s"] = benchmark::Counter(gameSeconds, benchmark::Counter::kAvgIterations);
+    state.counters["game_s_per_wall_s"] = benchmark::Counter(gameSeconds, benchmark::Counter::kIsRate);
+}
+
+// Game seconds played per wall second while the bot plays levels 1 to 3 once each, the start left out.
+void BM_HeadlessLevelSpeed(benchmark::State& state, const char* bot) {
+    double gameSeconds = 0, won = 0;
     for (auto _ : state) {
         state.PauseTiming();
         auto game = std::make_unique<Game>();
-        Bot bot(game->driver, "lowest");
+        Bot player(*game->driver, bot);
         std::vector<LevelSummary> summaries;
         const double start = engine::Time::timeAsDouble();
         state.ResumeTiming();
-        bot.Simulate(1, 3, 1, summaries);
+        player.Simulate(1, 3, 1, summaries);
         state.PauseTiming();
         gameSeconds += engine::Time::timeAsDouble() - start;
+        for (const LevelSummary& s : summaries) won += s.wins;
+        if (!AllEnded(state, summaries)) return;
         game.reset();
         state.ResumeTiming();
     }
-    state.counters["game_s_per_wall_s"] = benchmark::Counter(gameSeconds, benchmark::Counter::kIsRate);
+    ReportPlay(state, won, gameSeconds);
 }
-BENCHMARK(BM_HeadlessLevelSpeed)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(BM_HeadlessLevelSpeed, aim, "aim")->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(BM_HeadlessLevelSpeed, lowest, "lowest")->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// A whole `--simulate` of levels 1 to 10 as the program runs it: the engine's start, the play view, the aim
+// bot's play and the teardown, all inside the timing.
+void BM_SimulateRun(benchmark::State& state) {
+    double gameSeconds = 0, won = 0;
+    for (auto _ : state) {
+        auto game = std::make_unique<Game>();
+        Bot player(*game->driver, "aim");
+        std::vector<LevelSummary> summaries;
+        const double start = engine::Time::timeAsDouble();
+        player.Simulate(1, 10, 1, summaries);
+        gameSeconds += engine::Time::timeAsDouble() - start;
+        for (const LevelSummary& s : summaries) won += s.wins;
+        if (!AllEnded(state, summaries)) return;
+        game.reset();
+    }
+    ReportPlay(state, won, gameSeconds);
+}
+BENCHMARK(BM_SimulateRun)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

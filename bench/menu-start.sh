@@ -1,14 +1,23 @@
 #!/bin/sh
-# Start to the menu's first frame in a window: the program opened under Xvfb runs the start scene, loads
-# the menu and draws its first frame (four frames in all), then exits; ten runs, the median printed in ms.
-# The exit is counted too, so the figure is an upper bound. Usage: bench/menu-start.sh [BUILD_DIR]
+# Start to a frame in a window, and the memory it took: the program opened under Xvfb runs its frames and
+# exits, ten times; the median wall time in ms and the median peak resident memory in MiB are printed.
+# Without arguments it runs the start scene, loads the menu and draws its first frame (four frames in all);
+# any arguments replace those, e.g. `--frames 1` for the first frame, `--level 1 --frames 2` for level 1.
+# The exit is counted too, so the time is an upper bound. Usage: bench/menu-start.sh [BUILD_DIR [ARGS...]]
 set -e
 build=$(realpath "${1:-build/release}")
+[ $# -gt 0 ] && shift
+args=${*:---frames 4}
 data=$(mktemp -d)
 xvfb-run -a -s "-screen 0 1080x1920x24" sh -c "
     for i in 1 2 3 4 5 6 7 8 9 10; do
+        rm -rf '$data'/run && mkdir '$data'/run
         start=\$(date +%s%N)
-        SDL_AUDIODRIVER=dummy '$build/tarrow' --data-dir '$data' --frames 4 2>/dev/null
-        echo \$(( (\$(date +%s%N) - start) / 1000000 ))
-    done" | sort -n | awk '{ t[NR] = $1 } END { printf "runs %d, median %.1f ms, min %d, max %d\n", NR, (t[5] + t[6]) / 2, t[1], t[NR] }'
+        SDL_AUDIODRIVER=dummy /usr/bin/time -f %M -o '$data/rss' '$build/tarrow' --data-dir '$data/run' $args 2>/dev/null
+        echo \$(( (\$(date +%s%N) - start) / 1000000 )) \$(cat '$data/rss')
+    done" > "$data/runs"
+# The median of a column of the runs (ten lines), with its least and greatest.
+median() { cut -d' ' -f"$1" "$data/runs" | sort -n | awk '{ v[NR] = $1 } END { print (v[5] + v[6]) / 2, v[1], v[NR] }'; }
+median 1 | { read -r t lo hi; median 2 | awk -v t="$t" -v lo="$lo" -v hi="$hi" '{
+    printf "runs 10, median %.1f ms, min %d, max %d; peak resident median %.1f MiB\n", t, lo, hi, $1 / 1024 }'; }
 rm -rf "$data"

@@ -3,6 +3,7 @@
 #include "core/StoredKeys.h"
 #include "platform/log/Log.h"
 #include "platform/storage/PlayerPrefs.h"
+#include "platform/time/Time.h"
 
 #include <algorithm>
 #include <cctype>
@@ -59,6 +60,11 @@ void AudioManager::Play(engine::AudioSource* source, const std::string& name) {
     if (!source) return;
     auto clip = Find(name);
     if (!clip) return;
+    if (engine::Time::frameCount() != voicesFrame_) {
+        voicesFrame_ = engine::Time::frameCount();
+        voicesStarted_.clear();
+    }
+    if (++voicesStarted_[clip.get()] > kVoicesPerFrame) return;
     source->SetVolume(soundVolume);
     source->PlayOneShot(clip);
 }

@@ -5,6 +5,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -30,8 +31,11 @@ public:
     void SetEffectVolume(float value);
     // The clip of that name (any case) once on the manager's source, overlapping what is playing.
     void Play(const std::string& name);
-    // The same on `source`; nothing when the source is absent.
+    // The same on `source`; nothing when the source is absent, or when the clip has already started
+    // kVoicesPerFrame times this frame.
     void Play(engine::AudioSource* source, const std::string& name);
+    // A hundred balls hitting in one frame sound no louder than a few, and each voice costs a channel.
+    static constexpr int kVoicesPerFrame = 3;
 
 protected:
     void Awake() override;
@@ -39,6 +43,9 @@ protected:
 
 private:
     std::shared_ptr<const engine::AudioClip> Find(const std::string& name);
+
+    uint64_t voicesFrame_ = 0;                                         // the frame voicesStarted_ counts
+    std::unordered_map<const engine::AudioClip*, int> voicesStarted_;  // one-shots started in it, by clip
 };
 
 }  // namespace tarrow

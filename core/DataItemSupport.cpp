@@ -12,7 +12,7 @@ namespace {
 ParamItemSupport ReadSkill(const DataRecord& record) {
     return {record.Int("index", INT32_MIN, INT32_MAX), record.Sprite("sprite"),
             record.Ints("arrCoinBuyX", {3, 3}, 0, kMaxCoins), record.String("description"),
-            record.Sprite("spriteGuide")};
+            record.String("spriteGuide")};
 }
 
 }  // namespace

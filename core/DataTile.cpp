@@ -16,7 +16,7 @@ ParamTile ReadTile(const DataRecord& record) {
     auto byte = [&](int i) { return static_cast<uint8_t>(rgba[i]); };
     return {record.Sprite("spriteTile"), record.Sprite("spirteTile_Hit"),
             Color32{byte(0), byte(1), byte(2), byte(3)}, record.String("strDescription"),
-            record.Sprite("spriteGuide")};
+            record.String("spriteGuide")};
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ struct ParamItemSupport {
     std::shared_ptr<engine::Sprite> sprite;       // the skill's icon
     std::vector<int32_t> arrCoinBuyX;             // shop prices of the packs of 1, 3 and 5 uses
     std::string description;                      // shown in the shop and in the guide
-    std::shared_ptr<engine::Sprite> spriteGuide;  // picture of the guide
+    std::string spriteGuide;                      // name of the guide's picture, looked up when it shows
 };
 
 }  // namespace tarrow

@@ -16,7 +16,7 @@ struct ParamTile {
     std::shared_ptr<engine::Sprite> spirteTile_Hit;  // shown for a moment after a hit
     Color32 color32;                                 // colour of the break effect
     std::string strDescription;                      // text of this kind's tutorial guide
-    std::shared_ptr<engine::Sprite> spriteGuide;     // picture of this kind's tutorial guide
+    std::string spriteGuide;  // name of the picture of this kind's tutorial guide, looked up when it shows
 };
 
 }  // namespace tarrow

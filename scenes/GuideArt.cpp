@@ -204,27 +204,30 @@ void Growing(Scene& s) {  // every second turn its number grows
 
 }  // namespace
 
-const std::vector<std::pair<std::string, std::shared_ptr<engine::Sprite>>>& Pictures() {
-    struct Drawn {
-        std::vector<std::pair<std::string, std::shared_ptr<engine::Sprite>>> all;
-    };
-    return engine::RunCache::Current()
-        .Get<Drawn>([] {
-            Drawn pictures;
-            auto& all = pictures.all;
-            const std::pair<const char*, void (*)(Scene&)> drawn[] = {
-                {"GuideSkill0", Glasses}, {"GuideSkill1", Bomb},     {"GuideSkill2", Hammer},
-                {"GuideSkill3", Stop},    {"GuideSkill4", BombShot}, {"GuideSkill5", Percent},
-                {"GuideSkill6", Power},   {"GuideTile7", Double},    {"GuideTile8", BombTile},
-                {"GuideTile9", Moving},   {"GuideTile10", Teleport}, {"GuideTile11", Growing}};
-            for (const auto& [name, draw] : drawn) {
-                Scene scene;
-                draw(scene);
-                all.emplace_back(name, scene.Done(name));
-            }
-            return pictures;
-        })
-        .all;
+namespace {
+
+// Each picture's name and its drawing.
+const std::pair<const char*, void (*)(Scene&)> kDrawn[] = {
+    {"GuideSkill0", Glasses}, {"GuideSkill1", Bomb},     {"GuideSkill2", Hammer},   {"GuideSkill3", Stop},
+    {"GuideSkill4", BombShot}, {"GuideSkill5", Percent}, {"GuideSkill6", Power},    {"GuideTile7", Double},
+    {"GuideTile8", BombTile}, {"GuideTile9", Moving},    {"GuideTile10", Teleport}, {"GuideTile11", Growing}};
+
+}  // namespace
+
+std::vector<std::string> Names() {
+    std::vector<std::string> names;
+    for (const auto& [name, draw] : kDrawn) names.emplace_back(name);
+    return names;
+}
+
+std::shared_ptr<engine::Sprite> Picture(const std::string& name) {
+    for (const auto& [known, draw] : kDrawn) {
+        if (name != known) continue;
+        Scene scene;
+        draw(scene);
+        return scene.Done(name);
+    }
+    return nullptr;
 }
 
 std::shared_ptr<engine::Sprite> Finger() {

@@ -14,8 +14,10 @@ namespace tarrow::GuideArt {
 // Size in pixels of every guide picture.
 inline constexpr int kWidth = 600, kHeight = 360;
 
-// The pictures under the names the data tables give them ("GuideSkill0", "GuideTile7", ...), drawn once.
-const std::vector<std::pair<std::string, std::shared_ptr<engine::Sprite>>>& Pictures();
+// The names the data tables give the pictures ("GuideSkill0", "GuideTile7", ...).
+std::vector<std::string> Names();
+// The picture called `name`, drawn anew; null for a name not among Names().
+std::shared_ptr<engine::Sprite> Picture(const std::string& name);
 // A hand pointing down with its index finger.
 std::shared_ptr<engine::Sprite> Finger();
 

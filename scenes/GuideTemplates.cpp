@@ -96,7 +96,8 @@ engine::GameObject* BuildReminder(engine::Transform* parent, const std::string& 
 }  // namespace
 
 void RegisterGuideTemplates() {
-    for (const auto& [name, sprite] : GuideArt::Pictures()) SpriteLibrary::Register(name, sprite);
+    for (const std::string& name : GuideArt::Names())
+        SpriteLibrary::RegisterPainted(name, [name] { return GuideArt::Picture(name); });
     engine::Resources::RegisterTemplate("Guide/PanelGuideStart", BuildGuideStart);
     engine::Resources::RegisterTemplate("Guide/PanelGuide", BuildPanelGuide);
     // The skills of the guides of levels 5, 10 and 15.

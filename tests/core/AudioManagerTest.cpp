@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace tarrow;
 
 namespace {
@@ -70,6 +72,23 @@ TEST_F(AudioManagerTest, EffectsOffSilencesTheNextPlayOnly) {
     ASSERT_EQ(engine::AudioSystem::played().size(), 2u);
     EXPECT_FLOAT_EQ(engine::AudioSystem::played()[0].volume, 1);
     EXPECT_FLOAT_EQ(Last().volume, 0);
+}
+
+// Balls hitting by the dozen in one frame start a few voices of the hit, not one each; another clip and
+// the next frame start afresh.
+TEST_F(AudioManagerTest, OneClipStartsAFewVoicesAFrame) {
+    AudioManager* audio = Create();
+    const auto started = [](const char* clip) {
+        const auto& played = engine::AudioSystem::played();
+        return std::count_if(played.begin(), played.end(), [&](const auto& sound) { return sound.clip == clip; });
+    };
+    for (int ball = 0; ball < 40; ++ball) audio->Play("HitTile");
+    audio->Play("Coin");
+    EXPECT_EQ(started("HitTile"), AudioManager::kVoicesPerFrame);
+    EXPECT_EQ(started("Coin"), 1);
+    engine.RunFrames(1);
+    audio->Play("HitTile");
+    EXPECT_EQ(started("HitTile"), AudioManager::kVoicesPerFrame + 1);
 }
 
 TEST_F(AudioManagerTest, NamesMatchInAnyCaseAndUnknownNamesPlayNothing) {

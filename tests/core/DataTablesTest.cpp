@@ -254,3 +254,34 @@ TEST_F(DataTablesTest, ATableTheGameCannotRunWithIsNamedByFileRecordAndField) {
     Resources::SetAssetsRoot(TARROW_SOURCE_ASSETS);
     EXPECT_EQ(MakeController().dataError, "") << "the shipped tables";
 }
+
+namespace {
+
+// A picture registered to be painted is painted on its first look-up only, and a picture registered
+// outright after it takes its place unpainted.
+TEST(SpriteLibraryTest, APaintedPictureIsPaintedOnceOnFirstUseAndCanBeReplaced) {
+    Engine engine;
+    int painted = 0;
+    SpriteLibrary::RegisterPainted("Later", [&painted] {
+        ++painted;
+        return Sprite::FromPixels("Later", 1, 1, {0xFF0000FF});
+    });
+    EXPECT_EQ(painted, 0);
+    const std::shared_ptr<Sprite> first = SpriteLibrary::Find("Later");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(SpriteLibrary::Find("Later"), first);
+    EXPECT_EQ(painted, 1);
+
+    SpriteLibrary::RegisterPainted("Replaced", [&painted] {
+        ++painted;
+        return Sprite::FromPixels("Replaced", 1, 1, {0xFF0000FF});
+    });
+    const auto outright = Sprite::FromPixels("Outright", 1, 1, {0xFFFFFFFF});
+    SpriteLibrary::Register("Replaced", outright);
+    EXPECT_EQ(SpriteLibrary::Find("Replaced"), outright);
+    EXPECT_EQ(painted, 1);
+    SpriteLibrary::Clear();
+    EXPECT_EQ(SpriteLibrary::Find("Later"), nullptr);
+}
+
+}  // namespace
