@@ -27,6 +27,9 @@ namespace {
 using EventFramework::EventDispatcherExtension;
 using EventFramework::EventID;
 
+// Breaks closer together than this sound once: a blast or a line of breaks stays one clear sound.
+constexpr float kBreakSoundGap = 0.05f;
+
 // Everything a ball's cast stops at; a moving tile turns at the same things.
 engine::LayerMask CollisionMask() {
     static const engine::LayerMask mask = GameLayers::BallMask();
@@ -92,7 +95,7 @@ void Tile::OnDisable() {
 void Tile::HitTile(int damage, engine::AudioSource* audio) {
     // A tile already broken this frame is back in the pool: the hit has nothing left to strike.
     if (!gameObject().activeInHierarchy()) return;
-    if (AudioManager* sound = AudioManager::Instance()) sound->Play(audio, "HitTile");
+    if (AudioManager* sound = AudioManager::Instance()) sound->PlayHit(audio);
     number = std::max(0, number - damage);
     ShowNumber();
     ShowTextAddNumber(transform().position(), std::to_string(damage));
@@ -158,6 +161,12 @@ void Tile::OnEndTurn() {
 }
 
 void Tile::DeactivateObject() {
+    if (AudioManager* sound = AudioManager::Instance()) {
+        if (indexTile == kBomb)
+            sound->Play("Bomb");
+        else
+            sound->PlaySpaced("Break", kBreakSoundGap);
+    }
     if (indexTile == kBomb)
         DeactivateObjectBoomb();
     else if (indexTile == kDouble)

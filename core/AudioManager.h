@@ -32,6 +32,13 @@ public:
     void Play(const std::string& name);
     // The same on `source`; nothing when the source is absent.
     void Play(engine::AudioSource* source, const std::string& name);
+    // As Play(name), but not again within `gap` seconds of game time of the same name, so that a blast breaking
+    // many tiles at once sounds as one break.
+    void PlaySpaced(const std::string& name, float gap);
+    // A volley leaves the gun: its soft shot, and the hit blips start again from the lowest pitch.
+    void StartVolley();
+    // The tile-hit blip, one step higher every two hits of the volley up to the ladder's top.
+    void PlayHit(engine::AudioSource* source);
 
 protected:
     void Awake() override;
@@ -39,6 +46,9 @@ protected:
 
 private:
     std::shared_ptr<const engine::AudioClip> Find(const std::string& name);
+
+    int hitsInVolley_ = 0;
+    std::unordered_map<std::string, float> lastPlayed_;  // game time each spaced sound last started
 };
 
 }  // namespace tarrow
