@@ -51,6 +51,16 @@ void Tile::ShowTextAddNumber(engine::Vector3 position, const std::string& text) 
     if (CanvasTextAdd* popup = TakeTextAdd(ObjectPools::SlotTextAdd, at)) popup->SetTextAddNumber(text);
 }
 
+void Tile::ShowDamage(int damage) {
+    if (damagePopup && damagePopup->MergeDamage(damage, damagePopupShown)) return;
+    const engine::Vector3 p = transform().position();
+    const engine::Vector3 at{engine::Random::Range(p.x - 0.3f, p.x + 0.3f), p.y + 0.6f, p.z};
+    damagePopup = TakeTextAdd(ObjectPools::SlotTextAdd, at);
+    if (!damagePopup) return;
+    damagePopup->SetDamage(damage);
+    damagePopupShown = damagePopup->timesShown();
+}
+
 void Tile::Awake() {
     objectChildSprite = &transform().GetChild(1)->gameObject();
     theSpriteRenderer = objectChildSprite->GetComponent<engine::SpriteRenderer>();
@@ -90,6 +100,7 @@ void Tile::OnGenerator() {
 
 void Tile::OnDisable() {
     listeners_.Remove();
+    damagePopup = nullptr;  // back in the pool: the next life of this tile starts its own numbers
 }
 
 void Tile::HitTile(int damage, engine::AudioSource* audio) {
@@ -98,7 +109,7 @@ void Tile::HitTile(int damage, engine::AudioSource* audio) {
     if (AudioManager* sound = AudioManager::Instance()) sound->PlayHit(audio);
     number = std::max(0, number - damage);
     ShowNumber();
-    ShowTextAddNumber(transform().position(), std::to_string(damage));
+    ShowDamage(damage);
     EventDispatcherExtension::PostEvent(this, EventID::OnAddScore, 1);
     if (number <= 0) {
         DeactivateObject();
