@@ -12,7 +12,9 @@
 #include "platform/log/Assert.h"
 #include "platform/loop/Engine.h"
 #include "platform/math/Mathf.h"
+#include "platform/net/Http.h"
 #include "platform/net/Json.h"
+#include "platform/os/Os.h"
 #include "platform/random/Random.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
@@ -33,10 +35,12 @@
 #include "skills/SkillItem.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <ostream>
+#include <thread>
 
 namespace tarrow {
 namespace {
@@ -107,10 +111,16 @@ ScriptDriver::ScriptDriver(engine::Engine& engine, std::ostream& out) : engine_(
         bus->postObserver = [this](EventFramework::EventID id, const EventFramework::EventParam& p) {
             Observe(static_cast<int>(id), PayloadJson(p));
         };
+    // A link the game opens is printed, never opened: a script runs with nobody at the screen.
+    previousLauncher_ = engine::Os::SetLauncher([this](const std::vector<std::string>& argv) {
+        Print(Json{{"event", "OpenUrl"}, {"url", argv.back()}, {"t", RoundForOutput(engine::Time::time())}});
+        return true;
+    });
 }
 
 ScriptDriver::~ScriptDriver() {
     if (auto* bus = EventFramework::EventDispatcher::Instance()) bus->postObserver = nullptr;
+    engine::Os::SetLauncher(std::move(previousLauncher_));
 }
 
 void ScriptDriver::Observe(int eventId, const Json& payload) {
@@ -146,6 +156,20 @@ void ScriptDriver::Frames(int count) {
 void ScriptDriver::WaitSeconds(float seconds) {
     const double until = engine::Time::timeAsDouble() + seconds;
     engine_.RunUntil([until] { return engine::Time::timeAsDouble() >= until; }, 100000000);
+}
+
+bool ScriptDriver::WaitNet(float timeout) {
+    // Requests come one after another (a list, then its pictures): the game is settled after a short quiet.
+    constexpr int kQuietFrames = 10;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<float>(timeout);
+    int quiet = 0;
+    while (quiet < kQuietFrames) {
+        if (std::chrono::steady_clock::now() >= until) return false;
+        engine_.Frame();
+        quiet = engine::Http::ActiveCount() == 0 ? quiet + 1 : 0;
+        std::this_thread::sleep_for(std::chrono::milliseconds(16));  // real pace: the servers answer in real time
+    }
+    return true;
 }
 
 bool ScriptDriver::WaitAim(float timeout) {
@@ -415,6 +439,13 @@ const std::vector<ScriptCommandRow>& ScriptDriver::Commands() {
         {"wait", 1, 1, "wait SECONDS", [](const Args& a) { return NeedNumber("SECONDS", a[0]); },
          [](ScriptDriver& d, C c) {
              d.WaitSeconds(Real(c.args[0]));
+             return true;
+         }},
+        {"wait-net", 0, 1, "wait-net [TIMEOUT]",
+         [](const Args& a) { return a.empty() ? "" : NeedNumber("TIMEOUT", a[0]); },
+         [](ScriptDriver& d, C c) {
+             const bool done = d.WaitNet(c.args.empty() ? 20 : Real(c.args[0]));
+             d.Print(Json{{"wait-net", done ? "done" : "timeout"}, {"t", RoundForOutput(engine::Time::time())}});
              return true;
          }},
         {"wait-aim", 0, 1, "wait-aim [TIMEOUT]",

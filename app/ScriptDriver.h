@@ -3,6 +3,7 @@
 
 #include "app/ScriptParser.h"
 #include "platform/math/Vector2.h"
+#include "platform/os/Os.h"
 
 #include <nlohmann/json.hpp>
 
@@ -108,6 +109,9 @@ private:
     // else lies over it there), or empty when the press landed.
     std::string PressControl(engine::GameObject& control);
     void WaitSeconds(float seconds);
+    // Runs frames at real pace until no web request has run for a few frames; false when `timeout` real
+    // seconds pass first.
+    bool WaitNet(float timeout);
     void Print(const nlohmann::ordered_json& line);
     void Observe(int eventId, const nlohmann::ordered_json& payload);
 
@@ -120,6 +124,7 @@ private:
     bool printEvents_ = false;
     bool expectFailed_ = false;
     bool quit_ = false;
+    engine::Os::Launcher previousLauncher_;  // put back when the driver ends
 };
 
 }  // namespace tarrow

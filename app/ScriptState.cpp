@@ -8,6 +8,9 @@
 #include "board/Tile.h"
 #include "core/LevelController.h"
 #include "core/StoredKeys.h"
+#include "crosspromo/ButtonGameOtherApp.h"
+#include "crosspromo/DialogManager.h"
+#include "crosspromo/GeneratorOtherApps.h"
 #include "level_play/GameLevel.h"
 #include "meta/GameMenu.h"
 #include "meta/Scrollview.h"
@@ -21,6 +24,7 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
+#include "platform/ui/Text.h"
 #include "shooting/Player.h"
 #include "skills/ButtonSkill.h"
 #include "skills/SkillItem.h"
@@ -105,6 +109,28 @@ Json Panels(const GameLevel& level) {
     if (level.isShowPause) panels.push_back("ImagePause");
     if (engine::GameObject* guide = ScriptDriver::GuideWaiting()) panels.push_back(guide->name);
     return panels;
+}
+
+// The menu's dialogs shown: the update and the promotion picture.
+Json Dialogs() {
+    Json shown = Json::array();
+    if (const DialogManager* dialogs = DialogManager::Instance())
+        for (const auto* dialog : {&dialogs->dialogPBM, &dialogs->dialogAds})
+            if (*dialog && (*dialog)->activeInHierarchy()) shown.push_back((*dialog)->name);
+    return shown;
+}
+
+// The menu's row of other games as built so far: each game's name and whether its picture is in.
+Json Apps() {
+    Json apps = Json::array();
+    const GeneratorOtherApps* row = GeneratorOtherApps::Instance();
+    if (!row || !row->GeneratorOtherApp) return apps;
+    for (const engine::Transform* child : row->GeneratorOtherApp->transform().children()) {
+        const auto* button = child->gameObject().GetComponent<ButtonGameOtherApp>();
+        const auto* name = child->gameObject().GetComponentInChildren<engine::Text>(true);
+        if (button && name) apps.push_back({{"name", name->text}, {"picture", button->loaded}});
+    }
+    return apps;
 }
 
 // The bar's buttons in bar order: the skill each offers, its lock, its stock and its highlight.
@@ -268,11 +294,13 @@ Json ScriptState() {
     state["player"] = PlayerJson();
     state["board"] = Board();
     state["panels"] = level ? Panels(*level) : Json::array();
+    for (Json& dialog : Dialogs()) state["panels"].push_back(std::move(dialog));
     state["skills"] = Skills();
     state["controls"] = Controls();
     if (Json menu = Menu(); !menu.is_null()) state["menu"] = std::move(menu);
     state["ads"] = Ads();
     if (const FirebaseManager* remote = FirebaseManager::Instance()) state["remote"] = RemoteJson(*remote);
+    if (GeneratorOtherApps::Instance()) state["apps"] = Apps();
     if (level && !level->levelError.empty()) state["levelError"] = level->levelError;
     return Json{{"state", state}};
 }

@@ -6,7 +6,9 @@
 #include "app/Services.h"
 #include "core/Config.h"
 #include "level_play/GameLevel.h"
+#include "platform/log/Log.h"
 #include "platform/loop/Engine.h"
+#include "platform/os/Os.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/World.h"
 #include "scenes/Scenes.h"
@@ -106,6 +108,12 @@ int Run(const tarrow::CommandLine& o, const char* executable) {
     options.openDisplay = o.screenshot.has_value() || HasCommand(script, "screenshot");
     engine::Engine engine(options);
     if (!engine.startupError().empty()) return Fail(1, engine.startupError());
+    // Nobody is at the screen of a headless run to see a browser; a script prints the address instead.
+    if (o.headless)
+        engine::Os::SetLauncher([](const std::vector<std::string>& argv) {
+            engine::Log::Info("headless: not opening " + argv.back());
+            return true;
+        });
 
     if (o.level) {
         tarrow::GameLevel::levelStart = *o.level;

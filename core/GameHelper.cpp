@@ -9,6 +9,7 @@
 #include <SDL_image.h>
 
 #include <filesystem>
+#include <string_view>
 #include <system_error>
 #include <utility>
 
@@ -33,6 +34,17 @@ bool CaptureJpeg(engine::Display& display, const std::filesystem::path& file) {
     return true;
 }
 
+// The store app's own links have a web page of the same content, which any desktop can open.
+std::string WebFormOf(const std::string& url) {
+    const std::pair<std::string_view, std::string_view> stores[] = {
+        {"market://details?", "https://play.google.com/store/apps/details?"},
+        {"market://search?", "https://play.google.com/store/search?"},
+    };
+    for (const auto& [market, web] : stores)
+        if (url.starts_with(market)) return std::string(web) + url.substr(market.size());
+    return url;
+}
+
 }  // namespace
 
 std::unique_ptr<engine::NativeBridge> GameHelper::SetBridge(
@@ -41,7 +53,7 @@ std::unique_ptr<engine::NativeBridge> GameHelper::SetBridge(
 }
 
 void GameHelper::OpenUrl(const std::string& url) {
-    engine::Os::OpenUrl(url);
+    engine::Os::OpenUrl(WebFormOf(url));
 }
 
 void GameHelper::RateApp(const std::string& url) {

@@ -16,7 +16,8 @@ public:
     // skipped and the queries give 0 or an empty text.
     static std::unique_ptr<engine::NativeBridge> SetBridge(std::unique_ptr<engine::NativeBridge> bridge);
 
-    // Opens an http or https address in the browser or store app; any other address is refused and logged.
+    // Opens an http or https address in the browser or store app; a store link (market://details?...) opens
+    // its web page; any other address is refused and logged.
     static void OpenUrl(const std::string& url);
     // The same, for the store page of the game (Config::LINK_APP).
     static void RateApp(const std::string& url);

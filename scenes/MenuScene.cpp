@@ -14,6 +14,7 @@
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/ScrollRect.h"
 #include "scenes/Art.h"
+#include "scenes/CrossPromoScreens.h"
 #include "scenes/MenuArt.h"
 #include "scenes/PersistentManagers.h"
 #include "scenes/Widgets.h"
@@ -198,19 +199,16 @@ void AddShop(engine::Transform& canvas, GameMenu& menu) {
 
 void BuildMenuScene(engine::Scene&) {
     AddPersistentManagers();
-    engine::GameObject* cameraObject = NewGameObject("Main Camera");
-    cameraObject->tag = "MainCamera";
-    cameraObject->transform().SetPosition({0, 0, -10});
-    auto* camera = cameraObject->AddComponent<engine::Camera>();
-    camera->orthographicSize = 9.6f;
-    camera->backgroundColor = Color::Hex(0x1E2433);
+    AddMainCamera(Color::Hex(0x1E2433));
 
     engine::GameObject* canvas = NewGameObject<engine::RectTransform>("Canvas");
     canvas->AddComponent<engine::Canvas>();
     NewGameObject("EventSystem")->AddComponent<engine::EventSystem>();
     auto* menu = NewGameObject("GameMenu")->AddComponent<GameMenu>();
     AddMenuFace(canvas->transform(), *menu);
+    AddOtherAppsRow(canvas->transform(), {0, -715});
     AddShop(canvas->transform(), *menu);
+    AddPromoDialogs(canvas->transform());
 }
 
 }  // namespace tarrow

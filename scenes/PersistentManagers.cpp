@@ -6,6 +6,7 @@
 #include "core/EventDispatcher.h"
 #include "core/LevelController.h"
 #include "core/SoundBank.h"
+#include "crosspromo/ImageLoader.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/scene/World.h"
 
@@ -16,6 +17,7 @@ void AddPersistentManagers() {
     NewGameObject("EventDispatcher")->AddComponent<EventFramework::EventDispatcher>();
     NewGameObject("LevelController")->AddComponent<LevelController>();
     NewGameObject("FirebaseManager")->AddComponent<FirebaseManager>();
+    NewGameObject("ImageLoader")->AddComponent<ImageLoader>();
     engine::GameObject* audio = NewGameObject("AudioManager");
     audio->AddComponent<engine::AudioSource>();
     auto* manager = audio->AddComponent<AudioManager>();

@@ -313,12 +313,7 @@ std::vector<PoolSlot> PlaySlotTable() {
 }
 
 void BuildPlayScene(engine::Scene&) {
-    engine::GameObject* cameraObject = NewGameObject("Main Camera");
-    cameraObject->tag = "MainCamera";
-    cameraObject->transform().SetPosition({0, 0, -10});
-    auto* camera = cameraObject->AddComponent<engine::Camera>();
-    camera->orthographicSize = 9.6f;  // 19.2 units high: the header above the board, the gun below it
-    camera->backgroundColor = kBackground;
+    AddMainCamera(kBackground);
 
     AddBackGround();  // before the level controller, so it hears the controller's first call
     NewGameObject("ObjectPools")->AddComponent<ObjectPools>(PlaySlotTable());

@@ -2,6 +2,7 @@
 
 #include "core/LevelController.h"
 #include "scenes/BoardTemplates.h"
+#include "scenes/CrossPromoScreens.h"
 #include "scenes/GuideTemplates.h"
 #include "scenes/MenuArt.h"
 #include "scenes/MenuScene.h"
@@ -25,6 +26,7 @@ void RegisterScenes(engine::World& world) {
     RegisterPlayTemplates();
     RegisterSkillBarTemplates();
     RegisterGuideTemplates();
+    RegisterCrossPromoTemplates();
     world.RegisterScene(kStartScene, BuildStartScene);
     world.RegisterScene(kMenuScene, BuildMenuScene);
     world.RegisterScene(kLoadingScene, BuildLoadingScene);

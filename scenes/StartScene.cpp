@@ -52,12 +52,7 @@ engine::Text* AddText(engine::Transform& canvas, const char* name, const std::st
 
 // The title over the backdrop and, under it, the bar a loading routine fills.
 engine::Slider* AddSplash(const std::string& note) {
-    engine::GameObject* cameraObject = NewGameObject("Main Camera");
-    cameraObject->tag = "MainCamera";
-    cameraObject->transform().SetPosition({0, 0, -10});
-    auto* camera = cameraObject->AddComponent<engine::Camera>();
-    camera->orthographicSize = 9.6f;
-    camera->backgroundColor = Color::Hex(0x1E2433);
+    Widgets::AddMainCamera(Color::Hex(0x1E2433));
     AddBackdrop();
 
     engine::GameObject* canvas = NewGameObject<engine::RectTransform>("Canvas");

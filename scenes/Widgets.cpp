@@ -12,6 +12,16 @@ namespace tarrow::Widgets {
 using engine::Color;
 using engine::Vector2;
 
+engine::Camera* AddMainCamera(engine::Color background) {
+    engine::GameObject* cameraObject = engine::NewGameObject("Main Camera");
+    cameraObject->tag = "MainCamera";
+    cameraObject->transform().SetPosition({0, 0, -10});
+    auto* camera = cameraObject->AddComponent<engine::Camera>();
+    camera->orthographicSize = 9.6f;
+    camera->backgroundColor = background;
+    return camera;
+}
+
 engine::RectTransform* AddRect(engine::Transform& parent, const std::string& name, Vector2 anchor,
                                Vector2 position, Vector2 size) {
     auto* rect = engine::RectTransform::Of(*engine::NewGameObject<engine::RectTransform>(name, &parent));

@@ -4,6 +4,7 @@
 
 #include "platform/math/Color.h"
 #include "platform/math/Vector2.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Object.h"
@@ -26,6 +27,9 @@ inline constexpr engine::Color kGrey = engine::Color::Hex(0x78909C);
 inline constexpr engine::Color kMuted = engine::Color::Hex(0xB0BEC5);
 inline constexpr engine::Color kOutline = engine::Color::Hex(0x0D1018);
 
+// The scene's main camera at the play view's place (0, 0, -10), 19.2 units high: the header above the
+// board, the gun below it.
+engine::Camera* AddMainCamera(engine::Color background);
 // A rectangle anchored at one point of its parent, `position` away from it.
 engine::RectTransform* AddRect(engine::Transform& parent, const std::string& name, engine::Vector2 anchor,
                                engine::Vector2 position, engine::Vector2 size);

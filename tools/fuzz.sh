@@ -9,9 +9,9 @@ cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz
 
 declare -A corpus=([fuzz_level_file]=level [fuzz_level_board]=level [fuzz_data_tables]=data
-                   [fuzz_script]=script)
+                   [fuzz_script]=script [fuzz_service_answers]=services)
 status=0
-for target in fuzz_level_file fuzz_level_board fuzz_data_tables fuzz_script; do
+for target in fuzz_level_file fuzz_level_board fuzz_data_tables fuzz_script fuzz_service_answers; do
     # New inputs grow a scratch copy; the seeds in the repository stay as they are.
     work="build/fuzz/corpus/$target"
     findings="build/fuzz/findings/$target"

@@ -109,7 +109,7 @@ void AdScreen::Tick(float seconds) {
 bool AdScreen::Present(int network, AdFormat format, const std::string& title, Reward reward, Ending ending) {
     if (shown_) return false;
     const bool video = format == AdFormat::RewardedVideo;
-    shown_.emplace();
+    shown_ = FullScreen{};
     shown_->ad = {network, format};
     shown_->reward = std::move(reward);
     shown_->ending = std::move(ending);

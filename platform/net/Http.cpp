@@ -72,4 +72,13 @@ std::size_t Http::ActiveCount() {
     return multiSlot ? multiSlot->active : 0;
 }
 
+std::string Http::Escape(std::string_view text) {
+    // curl 7.82 and later need no handle for this.
+    char* escaped = curl_easy_escape(nullptr, text.data(), static_cast<int>(text.size()));
+    if (!escaped) return {};
+    std::string result = escaped;
+    curl_free(escaped);
+    return result;
+}
+
 }  // namespace engine

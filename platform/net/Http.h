@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -19,6 +20,9 @@ public:
 
     // Transfers still running; a destroyed request no longer counts.
     static std::size_t ActiveCount();
+
+    // `text` percent-encoded for a query value: every byte but letters, digits and "-._~".
+    static std::string Escape(std::string_view text);
 
 private:
     friend class HttpRequest;

@@ -1,6 +1,6 @@
 // The simulated networks on the play view: the banner stands at the top while the view does, and a
 // full-screen ad takes every touch until its close button is pressed.
-#include "AdsFixture.h"
+#include "ads/AdsFixture.h"
 #include "level_play/PlayViewFixture.h"
 #include "platform/render/Screen.h"
 #include "shooting/Player.h"

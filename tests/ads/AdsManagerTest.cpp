@@ -1,6 +1,6 @@
 // The ad manager's rotation over the network orders, its last resort and preload, the rewarded-video
 // listener and the banner, on the desktop's simulated networks.
-#include "AdsFixture.h"
+#include "ads/AdsFixture.h"
 #include "core/GameHelper.h"
 #include "platform/ads/DesktopAppEvents.h"
 #include "platform/bridge/NativeBridge.h"

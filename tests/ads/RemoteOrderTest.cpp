@@ -1,6 +1,6 @@
 // Against the local services server: a new interstitial order written on the server changes which
 // network shows the next interstitial in the running game.
-#include "AdsFixture.h"
+#include "ads/AdsFixture.h"
 #include "platform/resources/Resources.h"
 #include "scenes/Scenes.h"
 #include "support/LocalServices.h"

@@ -430,3 +430,26 @@ TEST_F(ScriptRunTest, RemoteListsComeFromTheDatabaseAddressSetOnTheCommandLine) 
         EXPECT_EQ(Count(run.out, "\"ok\":true"), 4) << run.out;
     }
 }
+
+// The menu against the local services: the first run shows the three games with their pictures and caches
+// the promotion, whose dialog the second run shows; links are printed as events, never opened.
+TEST_F(ScriptRunTest, MenuShowsTheOtherGamesAndThePromotionFromTheLocalServices) {
+    LocalServices services;
+    const std::string flags = " --data-dir " + (folder / "data").string() + " --set game_service_url=" +
+                              services.Url() + " --set apps_service_url=" + services.Url();
+    RunResult first = Program("--headless --script " + Write("apps.txt",
+        "frames 6\nwait-net\nwait 0.5\nexpect apps.length == 3\nexpect apps.0.name == \"Tarrow Blocks\"\n"
+        "expect apps.2.picture == true\nexpect panels.length == 0\nclick ButtonOtherApp\nwait 0.3\n") + flags);
+    EXPECT_EQ(first.status, 0) << first.out;
+    EXPECT_EQ(Count(first.out, "\"ok\":true"), 4) << first.out;
+    EXPECT_EQ(Count(first.out, "{\"event\":\"OpenUrl\",\"url\":\"https://play.google.com/store/apps/details?id=com.game.tarrow."), 1)
+        << first.out;
+
+    RunResult second = Program("--headless --script " + Write("promo.txt",
+        "frames 6\nwait-net\nwait 0.5\nexpect panels.0 == \"dialogAds\"\nexpect apps.length == 3\n"
+        "click ButtonOpenAds\nwait 0.3\nexpect panels.length == 0\n") + flags);
+    EXPECT_EQ(second.status, 0) << second.out;
+    EXPECT_EQ(Count(second.out, "\"ok\":true"), 3) << second.out;
+    EXPECT_EQ(Count(second.out, "\"url\":\"https://play.google.com/store/apps/details?id=com.game.tarrow.bubbles\""), 1)
+        << second.out;
+}

@@ -15,7 +15,7 @@ constexpr int kLastLevel = 50;
 
 TEST(ShippedLevelsBalanceTest, TheAimBotWinsEveryShippedLevelAtLeastOnceInTwentyRuns) {
     const std::string command = std::string(TARROW_BINARY) + " --headless --simulate --levels 1-" +
-                                std::to_string(kLastLevel) + " --runs 20 --json --seed 1 2>&1";
+                                std::to_string(kLastLevel) + " --runs 20 --json --seed 1";
     FILE* pipe = popen(command.c_str(), "r");
     ASSERT_NE(pipe, nullptr);
     std::string out;

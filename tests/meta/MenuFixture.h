@@ -15,6 +15,7 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
 #include "scenes/Scenes.h"
+#include "support/GameTest.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +24,7 @@
 #include <string>
 #include <vector>
 
-class MenuFixture : public ::testing::Test {
+class MenuFixture : public GameTest {
 protected:
     static constexpr int kFinger = 0;
 
@@ -33,14 +34,6 @@ protected:
         options.display.aspect = tarrow::kGameAspect;
         return options;
     }
-    void SetUp() override {
-        engine::PlayerPrefs::Use(nullptr);
-        engine::Resources::SetAssetsRoot(TARROW_SOURCE_ASSETS);
-        tarrow::LevelController::indexPlay = tarrow::LevelController::indexWeapon = 0;
-        tarrow::LevelController::indexPlayGiftBoxShow = 0;
-    }
-    void TearDown() override { tarrow::LevelController::indexPlayGiftBoxShow = 0; }
-
     // Opens the program on the start scene and runs until the menu is up; the stored keys are set first.
     void OpenMenu() {
         tarrow::OpenStartScene(*engine);

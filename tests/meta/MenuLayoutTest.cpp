@@ -1,6 +1,9 @@
 // The menu and the shop at the two phone sizes: every control and label inside the screen, and none of
 // the shown ones on top of another of the same screen.
-#include "MenuFixture.h"
+#include "core/LevelController.h"
+#include "crosspromo/DialogManager.h"
+#include "crosspromo/GeneratorOtherApps.h"
+#include "meta/MenuFixture.h"
 #include "platform/math/Rect.h"
 #include "platform/render/Screen.h"
 
@@ -60,10 +63,34 @@ TEST_P(MenuLayoutTest, NothingShownOverlapsAndEverythingIsOnTheScreen) {
     engine = std::make_unique<engine::Engine>(options);
     engine::PlayerPrefs::SetInt("Coin", 120);
     OpenMenu();
+    // The row of other games shown, full: more games than fit scroll inside it.
+    LevelController::Instance()->listApp.assign(5, {"Tarrow Bubbles", "https://example.com", ""});
+    GeneratorOtherApps::Instance()->Generate();
+    Seconds(1);
     const engine::Transform& canvas = Shown("ButtonPlay")->transform().parent()->gameObject().transform();
     std::vector<Box> face = ShownChildren(canvas);
     ExpectApart(face, "menu");
     ExpectOnScreen(face, "menu");
+    const engine::GameObject* row = GeneratorOtherApps::Instance()->GeneratorOtherApp.get();
+    ASSERT_EQ(row->transform().childCount(), 5);
+    std::vector<Box> games;
+    for (engine::Transform* game : row->transform().children()) {
+        games.push_back(ScreenBox(game->gameObject()));
+        games.push_back(ScreenBox(game->GetChild(0)->gameObject()));  // its name
+    }
+    games.resize(6);  // the three games in view
+    ExpectApart({games[0], games[2], games[4]}, "games");
+    ExpectApart({games[1], games[3], games[5]}, "names");
+    ExpectOnScreen(games, "games");
+    // The update and the promotion dialogs, each on its own.
+    DialogManager& dialogs = *DialogManager::Instance();
+    for (engine::GameObject* dialog : {dialogs.dialogPBM.get(), dialogs.dialogAds.get()}) {
+        dialog->SetActive(true);
+        std::vector<Box> parts = ShownChildren(*dialog->transform().GetChild(0));
+        ExpectApart(parts, dialog->name);
+        ExpectOnScreen(parts, dialog->name);
+        dialog->SetActive(false);
+    }
 
     Press("ButtonShop");
     Seconds(1);

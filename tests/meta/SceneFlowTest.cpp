@@ -1,11 +1,11 @@
 // The scenes one after another: the start bar, the menu, the loading bar and the play view; the managers
 // that outlive them; the choices handed over; the way back to the menu; a scene that is missing.
-#include "MenuFixture.h"
 #include "core/AudioManager.h"
 #include "core/EventDispatcher.h"
 #include "level_play/GameLevel.h"
 #include "meta/GameLoading.h"
 #include "meta/GameStart.h"
+#include "meta/MenuFixture.h"
 #include "scenes/StartScene.h"
 #include "shooting/Player.h"
 

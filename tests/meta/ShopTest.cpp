@@ -1,8 +1,8 @@
 // The gun set shop as a player uses it: the sets and balls of a new player, buying at and under the price,
 // choosing, the glide to a set, a locked set and the pop-up, and what the store keeps across a restart.
-#include "MenuFixture.h"
 #include "core/DataPlay.h"
 #include "meta/ImagePlayer.h"
+#include "meta/MenuFixture.h"
 #include "meta/PanelImageWeapon.h"
 
 using namespace tarrow;

@@ -27,6 +27,7 @@ inline void ResetGameState() {
     tarrow::GameLevel::playAtOnce = false;
     tarrow::LevelController::indexPlay = 0;
     tarrow::LevelController::indexWeapon = 0;
+    tarrow::LevelController::indexPlayGiftBoxShow = 0;
     tarrow::MapLevel::indexRescue = -10;
     tarrow::Config::ResetSettings();
 }

@@ -112,8 +112,10 @@ private:
                 silent.push_back(connection);
                 return;
             case Kind::Paced:
-                for (std::size_t at = 0; at < route.response.size() && Running(); at += 8192) {
-                    if (!SendAll(connection, route.response.substr(at, 8192))) break;
+                // About 400 KB a second: slow enough that even a sanitizer build's slowest frame sees far
+                // less than the stream's held-text bound arrive.
+                for (std::size_t at = 0; at < route.response.size() && Running(); at += 2048) {
+                    if (!SendAll(connection, route.response.substr(at, 2048))) break;
                     std::this_thread::sleep_for(std::chrono::milliseconds(5));
                 }
                 break;

@@ -91,6 +91,10 @@ TEST_F(DevServerTest, StreamSendsTheValueThenEachChangeBelowOrAboveItsPath) {
         services.server.Write("game_config", {{"android", {{"maxver", 5}}}}, false);
         services.server.Write("game_config/android/x", "END", false);
     });
+    // A keep-alive comes whenever the stream has been quiet for the server's pause, which a loaded
+    // machine can reach between two writes; it carries nothing.
+    for (std::size_t at; (at = text.find("event: keep-alive\ndata: null\n\n")) != std::string::npos;)
+        text.erase(at, std::string("event: keep-alive\ndata: null\n\n").size());
     EXPECT_EQ(text,
               "event: put\ndata: {\"data\":{\"maxver\":101,\"step_show_ads\":\"1,0,3\",\"step_show_gift\":\"2,0\"},"
               "\"path\":\"/\"}\n\n"
@@ -125,4 +129,20 @@ TEST_F(DevServerTest, WebServicesAndPicturesComeFromTheSampleFolder) {
     ASSERT_TRUE(outside);
     EXPECT_NE(outside->body.find("game_config"), 0u) << "nothing outside the pictures folder";
     EXPECT_EQ(client.Get("/pictures/none.png")->status, 404);
+}
+
+TEST_F(DevServerTest, SamplePictureAddressesNameTheServerItself) {
+    json apps = Read("/MiniGame/service/getfreecoin?platform=ANDROID&gameId=291&lang=EN");
+    std::vector<std::string> pictures;
+    for (const json& app : apps["list"]) pictures.push_back(app.value("linkpic", ""));
+    pictures.push_back(Read("/paymentgame/naptien/getverupdate?platform=ANDROID&lang=EN&gameid=291&version=101")
+                           .value("imgpr", ""));
+    ASSERT_EQ(pictures.size(), 4u);
+    for (const std::string& address : pictures) {
+        ASSERT_TRUE(address.starts_with(services.Url() + "/pictures/")) << address;
+        auto picture = client.Get(address.substr(services.Url().size()));
+        ASSERT_TRUE(picture);
+        EXPECT_EQ(picture->status, 200) << address;
+        EXPECT_EQ(picture->body.substr(1, 3), "PNG") << address;
+    }
 }

@@ -12,6 +12,8 @@ namespace {
 
 using nlohmann::json;
 
+const std::string kServer = "{server}";
+
 // Streams that fell further behind than this get the whole value again.
 constexpr std::size_t kKeptChanges = 1000;
 
@@ -52,8 +54,8 @@ DevServer::DevServer(const std::filesystem::path& dataFolder) {
 DevServer::~DevServer() { Stop(); }
 
 int DevServer::Bind(int port) {
-    if (port == 0) return server_.bind_to_any_port("127.0.0.1");
-    return server_.bind_to_port("127.0.0.1", port) ? port : -1;
+    port_ = port == 0 ? server_.bind_to_any_port("127.0.0.1") : server_.bind_to_port("127.0.0.1", port) ? port : -1;
+    return port_;
 }
 
 void DevServer::Run() { server_.listen_after_bind(); }
@@ -119,8 +121,13 @@ void DevServer::RouteServices(const std::filesystem::path& dataFolder) {
     };
     for (const auto& [route, file] : answers) {
         std::filesystem::path answer = dataFolder / file;
-        server_.Get(route, [answer](const httplib::Request&, httplib::Response& response) {
-            response.set_content(ReadFile(answer), "application/json");
+        server_.Get(route, [this, answer](const httplib::Request&, httplib::Response& response) {
+            // The sample names its own pictures by "{server}", whatever port it was given.
+            std::string text = ReadFile(answer);
+            const std::string self = "http://127.0.0.1:" + std::to_string(port_);
+            for (std::size_t at = text.find(kServer); at != std::string::npos; at = text.find(kServer, at))
+                text.replace(at, kServer.size(), self);
+            response.set_content(text, "application/json");
         });
     }
     server_.set_mount_point("/pictures", (dataFolder / "pictures").string());

@@ -17,8 +17,8 @@ namespace devserver {
 class DevServer {
 public:
     // `dataFolder` holds database.json (the database's first contents), the web services' answers
-    // (checkenablepayment.json, getverupdate.json, getfreecoin.json) and pictures/. `error()` says what
-    // could not be read.
+    // (checkenablepayment.json, getverupdate.json, getfreecoin.json, where "{server}" stands for this
+    // server's own address) and pictures/. `error()` says what could not be read.
     explicit DevServer(const std::filesystem::path& dataFolder);
     ~DevServer();
 
@@ -60,6 +60,7 @@ private:
     std::vector<Change> changes_;
     std::uint64_t nextChange_ = 1;
     double keepAliveSeconds_ = 30;
+    int port_ = -1;
     bool stopping_ = false;
 };
 
