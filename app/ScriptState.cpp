@@ -12,6 +12,9 @@
 #include "crosspromo/DialogManager.h"
 #include "crosspromo/GeneratorOtherApps.h"
 #include "level_play/GameLevel.h"
+#include "meta/ButtonScene.h"
+#include "meta/CameraMoving.h"
+#include "meta/GameMap.h"
 #include "meta/GameMenu.h"
 #include "meta/Scrollview.h"
 #include "platform/ads/AdScreen.h"
@@ -107,6 +110,7 @@ Json Panels(const GameLevel& level) {
                               &level.panelToBeContinueGame, &level.panelShopItemSupport})
         if (*panel && (*panel)->activeInHierarchy()) panels.push_back((*panel)->name);
     if (level.isShowPause) panels.push_back("ImagePause");
+    if (const GameMap* map = GameMap::Instance(); map && map->isShowSetting) panels.push_back("ImageSettingMap");
     if (engine::GameObject* guide = ScriptDriver::GuideWaiting()) panels.push_back(guide->name);
     return panels;
 }
@@ -164,6 +168,22 @@ Json Controls() {
         if (ControlCovered(*control).empty() && std::find(names.begin(), names.end(), control->name) == names.end())
             names.push_back(control->name);
     return names;
+}
+
+// The level map: the camera's height and glide, each level's lock and stars as its button shows them, and
+// the level the marker stands on.
+Json Map() {
+    const GameMap* map = GameMap::Instance();
+    const CameraMoving* camera = CameraMoving::Instance();
+    if (!map || !camera || !map->built()) return nullptr;
+    Json levels = Json::array();
+    for (const auto& button : map->arrButtonScenePlay)
+        levels.push_back({{"open", button && button->isBlock},
+                          {"stars", button && button->isBlock ? ButtonScene::StoredStars(button->nameButton) : 0}});
+    return {{"camY", RoundForOutput(camera->transform().position().y)},
+            {"speed", RoundForOutput(camera->speed)},
+            {"levels", std::move(levels)},
+            {"marker", map->markerIndex() + 1}};
 }
 
 // The menu and its shop: the set in the list's centre, the chosen one, the coins, and per set its lock and
@@ -298,6 +318,7 @@ Json ScriptState() {
     state["skills"] = Skills();
     state["controls"] = Controls();
     if (Json menu = Menu(); !menu.is_null()) state["menu"] = std::move(menu);
+    if (Json map = Map(); !map.is_null()) state["map"] = std::move(map);
     state["ads"] = Ads();
     if (const FirebaseManager* remote = FirebaseManager::Instance()) state["remote"] = RemoteJson(*remote);
     if (GeneratorOtherApps::Instance()) state["apps"] = Apps();

@@ -18,6 +18,7 @@ struct StoredKeys {
     static inline const std::string GuideLevel5 = "GuideLevel5";  // 1 once a level's guide was taken in
     static inline const std::string GuideLevel10 = "GuideLevel10";
     static inline const std::string GuideLevel15 = "GuideLevel15";
+    static inline const std::string ImageCharacter = "ImageCharacter";  // the map button last chosen, from 0
     static inline const std::string MaxVer = "_key_maxver";  // the highest app version the studio enabled
     static inline const std::string ShowApp = "_key_show_app";  // 1 once the other-apps list was asked for
     // The cached promotion picture's file name and the promotion's link, named with the build's version.

@@ -14,6 +14,9 @@
 #include "level_play/ImagePause.h"
 #include "level_play/PanelGameComplete.h"
 #include "level_play/PanelGameOver.h"
+#include "meta/ButtonScene.h"
+#include "meta/CameraMoving.h"
+#include "meta/GameMap.h"
 #include "platform/input/Input.h"
 #include "platform/math/Rect.h"
 #include "platform/render/Camera.h"
@@ -89,11 +92,27 @@ void GameLevel::Start() {
     Ac_BreakTile = {this, &GameLevel::OnBreakTile};
     Ac_EndTurn = {this, &GameLevel::OnEndTurn};
     listeners_.Register();
+    if (openMenuInstead) {
+        BackMenu();
+        return;
+    }
+    // A level asked for goes straight in; otherwise the map shows, and without one the play view picks its
+    // own level.
+    if (sceneMap) {
+        // The play view's managers are looked up while it is shown: once it is hidden no lookup finds them.
+        MapLevel::Instance();
+        Player::Instance();
+        SkillItem::Instance();
+        ImagePause::Instance();
+        ShowView(true);
+    }
     // The banner stands exactly while the play view does; without a map that is from the start.
     if (scenePlay && scenePlay->activeInHierarchy()) ShowBannerAd(true);
-    // Without a map the play view picks its own level.
-    if (!sceneMap && LoadPanelScenePlay(levelStart > 0 ? levelStart : HighestOpenLevel()) && playAtOnce)
-        LoadScenePlay();
+    if (sceneMap && levelStart <= 0) return;
+    // With a map the level asked for is taken once: coming back from the menu later finds the map.
+    const int level = levelStart > 0 ? levelStart : HighestOpenLevel();
+    if (sceneMap) levelStart = 0;
+    if (LoadPanelScenePlay(level) && playAtOnce) LoadScenePlay();
 }
 
 void GameLevel::OnDestroy() {
@@ -208,10 +227,14 @@ engine::Routine GameLevel::GameComplete() {
     engine::PlayerPrefs::SetInt(strStarsAchieved, total);
     GameHelper::SumitScore(total, Config::LEADER_ID_STAR);
     SetPrefabStars();
-    // No star still plays the one-star animation; its events show the result. There is no map button to
-    // refresh yet.
+    // No star still plays the one-star animation; its events show the result.
     if (auto* panel = PanelComponent<PanelGameComplete>(panelGameComplete))
         panel->SetAnimation(std::max(numberStar - 1, 0));
+    // The level's button and the next one, which this completion has opened.
+    if (GameMap* map = GameMap::Instance()) {
+        map->SetParamButton(indexLevel - 1);
+        map->SetParamButton(indexLevel);
+    }
 }
 
 engine::Routine GameLevel::ShowRate() {
@@ -294,19 +317,34 @@ bool GameLevel::LoadPanelScenePlay(int level) {
     return true;
 }
 
+void GameLevel::LoadPanelScenePlay(ButtonScene& buttonscene) {
+    if (!buttonscene.isBlock) return;
+    buttonSceneSelect = &buttonscene;
+    LoadPanelScenePlay(buttonscene.indexButton + 1);
+}
+
 void GameLevel::LoadScenePlay() {
     Click();
+    GameMap* map = GameMap::Instance();
+    if (map) map->LoadScenePlay(indexLevel - 1);
     Show(panelLoadScenePlay, false);
     InitScenePlay();
+    if (map) map->DeactivateStarsButton();
     SetText(textLevelPlay, std::to_string(indexLevel));
 }
 
+void GameLevel::ShowView(bool map) {
+    Show(scenePlay, !map);
+    Show(screensPlay, !map);
+    Show(sceneMap, map);
+    Show(objectMap, map);
+    Show(imageCoinAll, map);
+}
+
 void GameLevel::InitScenePlay() {
-    Show(scenePlay, true);
-    Show(sceneMap, false);
+    ShowView(false);
     BeginBoard();
-    Show(objectMap, false);
-    Show(imageCoinAll, false);
+    if (CameraMoving* camera = CameraMoving::Instance()) camera->InitScenePlay();
     SetSpritePause();
     ShowBannerAd(true);
 }
@@ -324,10 +362,9 @@ void GameLevel::InitSceneMap() {
         LoadPanelScenePlay(indexLevel);
         return;
     }
-    Show(scenePlay, false);
-    Show(sceneMap, true);
-    Show(objectMap, true);
-    Show(imageCoinAll, true);
+    ShowView(true);
+    if (CameraMoving* camera = CameraMoving::Instance()) camera->InitSceneMap();
+    if (GameMap* map = GameMap::Instance()) map->InitSceneMap();
     ShowBannerAd(false);
 }
 
@@ -343,6 +380,7 @@ void GameLevel::ContinueLevel() {
     if (ReadLevel()) {
         Show(panelGameComplete, false);
         BeginBoard();
+        if (GameMap* map = GameMap::Instance()) map->LoadScenePlay(indexLevel - 1);
         return;
     }
     // The next level cannot be read: the finished one's panel stays as it is, buttons and all, with the
@@ -492,23 +530,35 @@ void GameLevel::SetSpritePause() {
 }
 
 void GameLevel::ClickButtonMusic() {
-    Click();
-    isShowMusic = !isShowMusic;
-    ShowSwitch(isShowMusic, spriteButtonMusic, {&buttonMusic});
-    if (AudioManager* audio = AudioManager::Instance()) audio->SetMusicVolume(isShowMusic ? 1 : 0);
+    ToggleMusic(buttonMusic);
 }
 
 void GameLevel::ClickButtonSound() {
-    Click();
-    isShowSound = !isShowSound;
-    ShowSwitch(isShowSound, spriteButtonSound, {&buttonSound});
-    if (AudioManager* audio = AudioManager::Instance()) audio->SetEffectVolume(isShowSound ? 1 : 0);
+    ToggleSound(buttonSound);
 }
 
 void GameLevel::ClickButtonVibrate() {
+    ToggleVibrate(buttonVibrate);
+}
+
+void GameLevel::ToggleMusic(const engine::Ref<engine::Image>& shown) {
+    Click();
+    isShowMusic = !isShowMusic;
+    ShowSwitch(isShowMusic, spriteButtonMusic, {&shown});
+    if (AudioManager* audio = AudioManager::Instance()) audio->SetMusicVolume(isShowMusic ? 1 : 0);
+}
+
+void GameLevel::ToggleSound(const engine::Ref<engine::Image>& shown) {
+    Click();
+    isShowSound = !isShowSound;
+    ShowSwitch(isShowSound, spriteButtonSound, {&shown});
+    if (AudioManager* audio = AudioManager::Instance()) audio->SetEffectVolume(isShowSound ? 1 : 0);
+}
+
+void GameLevel::ToggleVibrate(const engine::Ref<engine::Image>& shown) {
     Click();
     isShowVibrate = !isShowVibrate;
-    ShowSwitch(isShowVibrate, spriteButtonVibrate, {&buttonVibrate});
+    ShowSwitch(isShowVibrate, spriteButtonVibrate, {&shown});
     engine::PlayerPrefs::SetInt(StoredKeys::Vibrate, isShowVibrate ? 1 : 0);
 }
 

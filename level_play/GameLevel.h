@@ -26,6 +26,8 @@
 
 namespace tarrow {
 
+class ButtonScene;
+
 class GameLevel : public Singleton<GameLevel> {
 public:
     // Shared by the whole program.
@@ -48,6 +50,8 @@ public:
 
     // The views and controls, set up by the scene; any of them may be absent.
     engine::Ref<engine::GameObject> scenePlay, sceneMap, objectMap;
+    // The play view's own controls on the screen: its header, pause menu and skill bar.
+    engine::Ref<engine::GameObject> screensPlay;
     engine::Ref<engine::GameObject> imageCoinAll;
     engine::Ref<engine::Text> textCoinAll;
     engine::Ref<engine::GameObject> panelLoadScenePlay;
@@ -55,6 +59,8 @@ public:
     std::array<engine::Ref<engine::GameObject>, 3> arrImageStarsShow;
     engine::Ref<engine::Image> imageRescueMap;
     engine::Ref<engine::Text> textRescueMap;
+    // The map button that opened the start panel.
+    engine::Ref<ButtonScene> buttonSceneSelect;
     engine::Ref<engine::Text> textLevelPlay, textScore, textCoin, textNumberWeapon, textNumberRescue;
     engine::Ref<engine::Image> imageRescue;
     engine::Ref<engine::Image> imageWeapon;
@@ -105,6 +111,8 @@ public:
     // The level start panel of level `level` (counted from 1), as an open map button opens it: the board
     // reads the level. False, with levelError set, when the level file was refused; nothing else changes.
     bool LoadPanelScenePlay(int level);
+    // A map button's press: the start panel of its level, or nothing while the level is locked.
+    void LoadPanelScenePlay(ButtonScene& buttonscene);
     // The start panel's play button: the play view, the board begins.
     void LoadScenePlay();
     // The start panel's close button.
@@ -150,6 +158,10 @@ public:
     void ClickButtonMusic();
     void ClickButtonSound();
     void ClickButtonVibrate();
+    // A switch of either menu: the flag flipped, `shown` given its new picture, the volume or "Vibrate" set.
+    void ToggleMusic(const engine::Ref<engine::Image>& shown);
+    void ToggleSound(const engine::Ref<engine::Image>& shown);
+    void ToggleVibrate(const engine::Ref<engine::Image>& shown);
     // The scene the map's back button returns to.
     static inline const std::string sceneMenu = "SceneMenu";
     // The map's back button: the menu scene, loaded at once.
@@ -166,10 +178,12 @@ public:
     std::string levelError;
     engine::Ref<engine::Text> textLevelError;
 
-    // The level the play view opens with when there is no map to pick one (0: the highest open level),
-    // and whether it starts at once instead of waiting on the start panel's play button.
+    // The level the play view opens with instead of the map (0: none; without a map, the highest open
+    // level), and whether it starts at once instead of waiting on the start panel's play button.
     static inline int levelStart = 0;
     static inline bool playAtOnce = false;
+    // The scene has no map to show: the menu opens at the first frame.
+    bool openMenuInstead = false;
 
 protected:
     void Awake() override;
@@ -193,6 +207,8 @@ private:
     void SetPrefabStars();
     bool ReadLevel();
     void BeginBoard();
+    // Shows the map view (and its controls) or the play view, hiding the other.
+    void ShowView(bool map);
     void ShowRescueText();
     bool InsidePauseArea(engine::Vector2 screen) const;
     // The ad manager's banner on or off, when there is an ad manager.

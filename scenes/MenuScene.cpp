@@ -1,6 +1,7 @@
 #include "scenes/MenuScene.h"
 
 #include "core/LevelController.h"
+#include "meta/CameraController.h"
 #include "meta/GameMenu.h"
 #include "meta/ImagePlayer.h"
 #include "meta/PanelImageWeapon.h"
@@ -199,7 +200,7 @@ void AddShop(engine::Transform& canvas, GameMenu& menu) {
 
 void BuildMenuScene(engine::Scene&) {
     AddPersistentManagers();
-    AddMainCamera(Color::Hex(0x1E2433));
+    AddMainCamera(Color::Hex(0x1E2433))->gameObject().AddComponent<CameraController>();  // the backdrop fills a narrow screen's width
 
     engine::GameObject* canvas = NewGameObject<engine::RectTransform>("Canvas");
     canvas->AddComponent<engine::Canvas>();

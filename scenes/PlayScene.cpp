@@ -6,6 +6,8 @@
 #include "level_play/BackGround.h"
 #include "level_play/CanvasTextAdd.h"
 #include "level_play/GameLevel.h"
+#include "meta/CameraMoving.h"
+#include "meta/FolowCamera.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/math/Mathf.h"
 #include "platform/physics/BoxCollider2D.h"
@@ -28,6 +30,7 @@
 #include "scenes/CoinFeedback.h"
 #include "scenes/EndPanels.h"
 #include "scenes/GuideTemplates.h"
+#include "scenes/MapScene.h"
 #include "scenes/PauseMenu.h"
 #include "scenes/PlayerTemplates.h"
 #include "scenes/SkillBarScreen.h"
@@ -107,6 +110,7 @@ void AddBackGround() {
     engine::GameObject* object = NewGameObject("BackGround");
     auto* look = object->AddComponent<engine::SpriteRenderer>();
     look->sortingOrder = -100;
+    object->AddComponent<FolowCamera>();  // behind whatever the camera shows, the map's ends included
     object->AddComponent<BackGround>()->arrSprite = {Gradient("BgClassic", 0x28324A, 0x141926),
                                                      Gradient("BgFire", 0x4A2A28, 0x1C1212),
                                                      Gradient("BgIce", 0x234452, 0x10202A)};
@@ -225,11 +229,9 @@ void AddStartPanel(engine::Transform& canvas, GameLevel& level, const StarSprite
     GameLevel* controller = &level;
     AddButton(card, "ButtonPlay", {0, -230}, "PLAY", kGreen,
               [controller] { controller->LoadScenePlay(); });
-    engine::GameObject* close =
-        AddButton(card, "ButtonCloseStart", {350, 300}, "X", kGrey,
-                  [controller] { controller->CancelPanelLoadScenePlay(); }, {100, 100});
-    // Closing returns to the map; while the scene has no map it would leave an empty board behind.
-    close->SetActive(static_cast<bool>(level.sceneMap));
+    // Closing returns to the map under the panel.
+    AddButton(card, "ButtonCloseStart", {350, 300}, "X", kGrey,
+              [controller] { controller->CancelPanelLoadScenePlay(); }, {100, 100});
 }
 
 void AddScreens(GameLevel& level) {
@@ -238,9 +240,14 @@ void AddScreens(GameLevel& level) {
     NewGameObject("EventSystem")->AddComponent<engine::EventSystem>();
     auto white = Star(96);
     const StarSprites stars{Tinted(*white, "StarLit", 0xFFD54F), Tinted(*white, "StarUnlit", 0x546E7A)};
-    AddHeader(canvas->transform(), level, stars);
-    AddPauseMenu(canvas->transform(), level);
-    AddSkillBarScreen(canvas->transform(), level);
+    // The header, the pause menu and the skill bar show with the play view only; the coin counter also over
+    // the map.
+    engine::RectTransform* play = AddRect(canvas->transform(), "ScreensPlay", {0.5f, 0.5f}, {0, 0}, {1080, 1920});
+    level.screensPlay = &play->gameObject();
+    AddHeader(*play, level, stars);
+    AddPauseMenu(*play, level);
+    AddSkillBarScreen(*play, level);
+    level.imageCoinAll->transform().SetParent(&canvas->transform(), false);
     AddStartPanel(canvas->transform(), level, stars);
     AddEndPanels(canvas->transform(), level, stars.lit, stars.unlit);
     // Over the panels, between the complete panel's card and the skill bar: a next level that cannot be
@@ -290,6 +297,7 @@ void RegisterPlayTemplates() {
     engine::Resources::RegisterTemplate(kTemplateEffCoin, BuildEffCoin);
     engine::Resources::RegisterTemplate(kTemplateEffPower, BuildEffPower);
     RegisterCoinTemplates();
+    RegisterMapTemplates();
 }
 
 std::vector<PoolSlot> PlaySlotTable() {
@@ -313,7 +321,7 @@ std::vector<PoolSlot> PlaySlotTable() {
 }
 
 void BuildPlayScene(engine::Scene&) {
-    AddMainCamera(kBackground);
+    auto* moving = AddMainCamera(kBackground)->gameObject().AddComponent<CameraMoving>();
 
     AddBackGround();  // before the level controller, so it hears the controller's first call
     NewGameObject("ObjectPools")->AddComponent<ObjectPools>(PlaySlotTable());
@@ -328,7 +336,10 @@ void BuildPlayScene(engine::Scene&) {
     engine::GameObject* play = NewGameObject("Play", &view->transform());
     AddBoard(view->transform(), play->transform());
     AddCharacter(view->transform());
+    // The map comes after the screens: its pop-up's switches show the pause menu's pictures.
     AddScreens(*level);
+    // Without its map the scene can still play a level asked for; otherwise the player goes to the menu.
+    if (!AddMap(*level, *moving)) level->openMenuInstead = !GameLevel::playAtOnce;
 }
 
 }  // namespace tarrow

@@ -121,10 +121,14 @@ void SkillItem::ResetGame() {
     if (engine::RectTransform* rect = RectOf(ButtonSupport)) rect->SetAnchoredPosition(positionHide);
 }
 
-void SkillItem::Start() {
-    // The panels' rest positions are where the scene put them.
+void SkillItem::Awake() {
+    // The panels' rest positions are where the scene put them; taken before a level's reset can move them,
+    // which may come before this bar's first frame while the play view is hidden behind the map.
     if (engine::RectTransform* rect = RectOf(skill)) positionShow = rect->anchoredPosition();
     if (engine::RectTransform* rect = RectOf(ButtonSupport)) positionHide = rect->anchoredPosition();
+}
+
+void SkillItem::Start() {
     Ac_ShooterFor5Minutes = {this, &SkillItem::ShowButtonFast};
     Ac_StartShooter = {this, &SkillItem::HideObjectSkill};
     Ac_EndTurn = {this, &SkillItem::EndTurn};

@@ -61,6 +61,7 @@ public:
     bool PressesButton(engine::Vector2 screen) const;
 
 protected:
+    void Awake() override;
     void Start() override;
     void OnDestroy() override;
 

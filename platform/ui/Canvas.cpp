@@ -2,6 +2,7 @@
 #include "platform/ui/Canvas.h"
 
 #include "platform/log/Log.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Graphic.h"
@@ -60,15 +61,40 @@ void Canvas::Awake() {
     Fit(Screen::size());
 }
 
+void Canvas::LateUpdate() {
+    if (renderMode == RenderMode::WorldSpace) Fit(Screen::size());
+}
+
 void Canvas::Fit(Vector2 screen) {
     RectTransform* root = RectTransform::Of(gameObject());
     if (!root || !isRootCanvas()) return;
+    if (renderMode == RenderMode::WorldSpace) {
+        const Camera* camera = worldCamera ? worldCamera.get() : Camera::main();
+        if (!camera || screen.x < 1 || screen.y < 1) return;  // nothing sees it: the last layout stands
+        const float scale = camera->pixelsPerUnit() * worldUnitsPerUnit;
+        const Vector3 centre = camera->WorldToScreenPoint({worldPosition.x, worldPosition.y, 0});
+        root->SetLocalScale({scale, scale, 1});
+        root->SetPivot({0.5f, 0.5f});
+        root->SetAnchoredPosition({centre.x, centre.y});
+        root->Relayout();
+        return;
+    }
     float scale = ScaleFor(screen);
     root->SetLocalScale({scale, scale, 1});
     root->SetPivot({0.5f, 0.5f});
     root->SetSizeDelta(screen / scale);
     root->SetAnchoredPosition(screen / 2);
     root->Relayout();
+}
+
+Vector2 Canvas::WorldPointOf(const Transform& node) const {
+    const RectTransform* root = RectTransform::Of(gameObject());
+    const Vector3 at = node.position();
+    if (!root || renderMode != RenderMode::WorldSpace) return {at.x, at.y};
+    // Back through the root's placement on the screen into canvas units, then out into the world.
+    const Vector3 origin = root->position(), scale = root->localScale();
+    return {worldPosition.x + (at.x - origin.x) / scale.x * worldUnitsPerUnit,
+            worldPosition.y + (at.y - origin.y) / scale.y * worldUnitsPerUnit};
 }
 
 void Canvas::ForEachGraphic(const std::function<void(Graphic&, const std::optional<Rect>&)>& visit) const {

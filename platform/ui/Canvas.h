@@ -1,9 +1,11 @@
-// A screen-space UI layer: the root of a tree of RectTransforms, scaled from the phone's reference screen.
+// A UI layer: the root of a tree of RectTransforms, either over the screen, scaled from the phone's reference
+// screen, or placed in the world and seen through a camera.
 #pragma once
 
 #include "platform/math/Rect.h"
 #include "platform/math/Vector2.h"
 #include "platform/render/Overlay.h"
+#include "platform/scene/Object.h"
 
 #include <functional>
 #include <optional>
@@ -11,6 +13,7 @@
 
 namespace engine {
 
+class Camera;
 class Graphic;
 class RectTransform;
 
@@ -20,8 +23,19 @@ class RectTransform;
 // 540 × 960 window shows them at half size; a taller window gains room at the top and bottom. Canvases
 // draw by sortingOrder (then creation order); within one, in hierarchy order: later siblings on top.
 // A Canvas under another canvas draws nothing of its own: its objects are part of the outer one.
+//
+// A world-space canvas keeps its own size (set its root's sizeDelta) and stands in the world at
+// worldPosition, worldUnitsPerUnit world units to a canvas unit, seen through worldCamera (the main camera
+// when empty): it is laid out anew on the screen wherever the camera looks, so its controls draw and take
+// touches as screen controls do, only in the world's place.
 class Canvas : public Overlay {
 public:
+    enum class RenderMode { ScreenSpace, WorldSpace };
+    RenderMode renderMode = RenderMode::ScreenSpace;
+    Vector2 worldPosition;
+    float worldUnitsPerUnit = 0.01f;
+    Ref<Camera> worldCamera;
+
     Vector2 referenceResolution{1080, 1920};
     // 0 scales by the width, 1 by the height; between, a geometric blend of the two.
     float matchWidthOrHeight = 0;
@@ -30,8 +44,12 @@ public:
     float ScaleFor(Vector2 screen) const;
     bool isRootCanvas() const;
 
-    // Sizes a root canvas's rectangle to `screen` and lays out every RectTransform under it.
+    // Sizes a root canvas's rectangle to `screen` (world space: places it where its camera shows it) and lays
+    // out every RectTransform under it.
     void Fit(Vector2 screen);
+    // Where a point of this canvas's tree stands in the world, from its place at the last layout; a
+    // screen-space canvas answers with the point on the screen.
+    Vector2 WorldPointOf(const Transform& node) const;
     // The active and enabled graphics under this canvas, first drawn first, each with the screen rectangle
     // of the masks above it (none: uncut).
     void ForEachGraphic(const std::function<void(Graphic&, const std::optional<Rect>& clip)>& visit) const;
@@ -43,6 +61,9 @@ public:
 
 protected:
     void Awake() override;
+    // A world-space canvas follows its camera every frame, so its controls' screen places are current
+    // between frames as well as when drawn.
+    void LateUpdate() override;
 };
 
 }  // namespace engine

@@ -37,12 +37,18 @@ protected:
 };
 
 TEST_F(AdScreenTest, TheAudienceBannerStandsAtTheTopWhileThePlayViewIsUpAndGoesWithIt) {
+    EXPECT_TRUE(engine::AdScreen::Get().banners().empty()) << "none over the map";
+    StartLevel(2);
+    Seconds(0.5f);
     const std::vector<engine::ShownBanner> banners = engine::AdScreen::Get().banners();
     ASSERT_EQ(banners.size(), 1u);
     EXPECT_EQ(banners[0].network, 1);
     EXPECT_EQ(banners[0].position, engine::AdPosition::Top);
     EXPECT_TRUE(ads->isShowBanner);
 
+    level->BackMap();
+    Seconds(0.2f);
+    EXPECT_TRUE(engine::AdScreen::Get().banners().empty()) << "gone with the play view";
     StartLevel(2);
     Seconds(0.5f);
     EXPECT_EQ(engine::AdScreen::Get().banners().size(), 1u);
@@ -62,8 +68,8 @@ TEST_F(AdScreenTest, AFullScreenAdTakesEveryTouchUntilItsCloseButtonIsPressed) {
         std::function<bool(const GameLevel&)> unchanged;
     };
     const Case cases[] = {
-        {"the start panel's play button", false, "ButtonPlay",
-         [](const GameLevel& level) { return level.panelLoadScenePlay->activeSelf(); }},
+        {"a level's button on the map", false, "Level1",
+         [](const GameLevel& level) { return !level.panelLoadScenePlay->activeSelf(); }},
         {"the pause button", true, "ButtonPause", [](const GameLevel& level) { return !level.isShowPause; }},
         {"a shot over the board", true, nullptr,
          [](const GameLevel&) { return Player::Instance()->playerState == PlayerState::Standard; }},

@@ -64,10 +64,11 @@ struct RunResult {
     std::string out;
 };
 
-// Runs the program with `args`; standard error is dropped, standard output kept.
-RunResult Program(const std::string& args) {
+// Runs the program with `args`; standard output kept, standard error dropped unless `errors` asks for it
+// after the output.
+RunResult Program(const std::string& args, bool errors = false) {
     RunResult run;
-    const std::string command = std::string(TARROW_BINARY) + " " + args + " 2>/dev/null";
+    const std::string command = std::string(TARROW_BINARY) + " " + args + (errors ? " 2>&1" : " 2>/dev/null");
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return run;
     char buffer[4096];
@@ -232,9 +233,9 @@ TEST_F(ScriptRunTest, ThePanelsButtonsAreClickedThroughTheUiHitTest) {
     const std::string level = Write("hard.txt", "0 7 1 1 999 1 0 1\n0\n1\n");
     std::string shots;
     for (int i = 0; i < 10; ++i) shots += "shoot 30\n";
-    // From the menu through the loading scene to the play view's start panel, as a new player comes.
+    // From the menu through the loading scene and the map to the start panel, as a new player comes.
     RunResult run = Script(
-        "frames 6\nclick ButtonPlay\nframes 6\n"
+        "frames 6\nclick ButtonPlay\nframes 6\nclick Level1\n"
         "expect panels.0 == \"panelLoadScenePlay\"\nclick ButtonPlay\nwait-aim\n"
         "expect panels.0 == \"PanelGuideStart\"\nclick PanelGuideStart\nwait-aim\n"
         "expect panels.length == 0\nexpect player.state == \"Standard\"\n"
@@ -359,7 +360,7 @@ TEST_F(ScriptRunTest, FromTheStartSceneThroughTheShopToALevelWithTheChosenSetAnd
         "drag 270 740 60 740 0.3\nwait 0.3\ndrag 270 740 60 740 0.3\nwait 1\nexpect menu.set == 2\n"
         "click ButtonBuy1\nwait 0.3\nexpect menu.coin == 0\n"
         "click ButtonSelectPlay\nwait 0.3\nexpect menu.chosen == 2\nexpect menu.shop == false\n"
-        "click ButtonPlay\nframes 6\nexpect scene == \"ScenePlay\"\n"
+        "click ButtonPlay\nframes 6\nexpect scene == \"ScenePlay\"\nclick Level1\n"
         "expect panels.0 == \"panelLoadScenePlay\"\nclick ButtonPlay\nwait-aim\n"
         "click PanelGuideStart\nwait-aim\n"
         "expect player.set == 2\nexpect player.ball == \"Ball2_1\"\nexpect player.damage == 2\n"
@@ -388,10 +389,11 @@ TEST_F(ScriptRunTest, AdsAreShownClosedFinishedAndFailedByScript) {
         "admob_banner": "AB", "admob_full": "AF", "admob_reward": "AR", "videonet_id_app": "V",
         "ads_latency_0": 200, "ads_latency_1": 200, "ads_latency_2": 200})");
     RunResult run = Program("--headless --config " + ids + " --script " + Write("play.txt",
-        "frames 6\nclick ButtonPlay\nframes 6\nwait 1\nexpect ads.banner == true\nexpect ads.bannerNetwork == 1\n"
+        "pref int Level2 0\nframes 6\nclick ButtonPlay\nframes 6\nclick Level2\nclick ButtonPlay\nwait 1\n"
+        "expect ads.banner == true\nexpect ads.bannerNetwork == 1\n"
         "ad interstitial\nexpect ads.network == 1\nexpect ads.kind == \"interstitial\"\n"
-        "click ButtonPlay\n"));
-    EXPECT_EQ(run.status, 1) << "the ad covers the play button";
+        "click ButtonPause\n"));
+    EXPECT_EQ(run.status, 1) << "the ad covers the pause button";
     EXPECT_EQ(Count(run.out, "\"ok\":true"), 4) << run.out;
 
     run = Program("--headless --config " + ids + " --script " + Write("play.txt",
@@ -401,7 +403,7 @@ TEST_F(ScriptRunTest, AdsAreShownClosedFinishedAndFailedByScript) {
         "ad video\nexpect ads.network == 0\nad finish\nexpect ads.countRewardBasedVideo == 0\n"
         // AdMob's next video fails; the video network's placement is back, then reloading after its show.
         "ad fail\nad video\nexpect ads.network == 2\nad close\nad video\nexpect ads.fullScreen == false\n"
-        "click ButtonPlay\n"));
+        "click Level1\n"));
     EXPECT_EQ(run.status, 0) << run.out;
     EXPECT_EQ(Count(run.out, "\"ok\":true"), 9) << run.out;
 
@@ -453,3 +455,38 @@ TEST_F(ScriptRunTest, MenuShowsTheOtherGamesAndThePromotionFromTheLocalServices)
     EXPECT_EQ(Count(second.out, "\"url\":\"https://play.google.com/store/apps/details?id=com.game.tarrow.bubbles\""), 1)
         << second.out;
 }
+namespace {
+
+// A new player's way through the map: the menu's play button, level 1 from its button and won, the map
+// showing level 2 open and level 1's stars, a drag, and level 2 from its button.
+TEST_F(ScriptRunTest, FromTheMenuThroughTheMapToALevelWonAndBackToTheNextOne) {
+    const std::string easy = Write("easy.txt", "0 7 1 10 1 1 0 1\n0\n1\n");
+    std::string shots;
+    for (int angle : {20, -20, 40, -40, 60, -60, 10, -10}) shots += "shoot " + std::to_string(angle) + "\n";
+    RunResult run = Script(
+        "seed 5\nframes 6\nclick ButtonPlay\nframes 6\nexpect scene == \"ScenePlay\"\n"
+        "expect map.levels.length == 50\nexpect map.levels.0.open == true\nexpect map.levels.1.open == false\n"
+        "expect map.marker == 1\nexpect map.camY == 0\n"
+        "level-text 1 " + easy + "\nclick Level1\nclick ButtonPlay\nwait-aim\nclick PanelGuideStart\nwait-aim\n" +
+        shots +
+        "expect gameState == \"GameComplete\"\nwait 2\nclick ButtonBackMap\n"
+        "expect panels.length == 0\nexpect map.levels.1.open == true\nexpect map.levels.0.stars >= 1\n"
+        "expect map.levels.2.open == false\n"
+        "drag 30 600 30 500 1\nwait 6\nexpect map.camY > 3\nexpect map.speed == 0\n"
+        "click Level2\nexpect panels.0 == \"panelLoadScenePlay\"\nclick ButtonPlay\nwait-aim\n"
+        "expect level == 2\nexpect player.state == \"Standard\"\n");
+    EXPECT_EQ(run.status, 0) << run.out;
+    EXPECT_EQ(Count(run.out, "\"ok\":true"), 16) << run.out;
+}
+
+// A map button off the screen is the script's to scroll to: the click says so and the script stops.
+TEST_F(ScriptRunTest, AClickOnAMapButtonOffTheScreenFailsSayingSo) {
+    RunResult run = Program("--headless --script " +
+                                Write("far.txt", "frames 6\nclick ButtonPlay\nframes 6\nclick Level17\nstate\n"),
+                            true);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.out.find("\"Level17\" is off the screen"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("{\"state\""), std::string::npos) << "the script stopped there";
+}
+
+}  // namespace

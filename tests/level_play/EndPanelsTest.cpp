@@ -51,12 +51,12 @@ protected:
         PlayViewFixture::SetUp();
         complete = level->panelGameComplete->GetComponent<tarrow::PanelGameComplete>();
         over = level->panelGameOver->GetComponent<tarrow::PanelGameOver>();
-        character = engine::FindObjectOfType<tarrow::Character>();
         ASSERT_NE(complete, nullptr);
         ASSERT_NE(over, nullptr);
-        ASSERT_NE(character, nullptr);
         // Level 2 opens with no guide over the play view.
         StartLevel(2);
+        character = engine::FindObjectOfType<tarrow::Character>();  // in the play view, shown now
+        ASSERT_NE(character, nullptr);
         Seconds(0.1f);
         ASSERT_GT(level->scoreMax, 20) << "the star cases need room between the first two stars";
         // Every event the complete panel's animation fires, as the scene's listeners hear it.
@@ -302,7 +302,7 @@ TEST_F(EndPanelsTest, ThePanelsSoundAsTheyOpenAndAsTheirButtonsCome) {
         long buttonSounds;
     } cases[] = {{"complete", [this] { Complete(1); }, 1},
                  {"failed", [this] { level->GameOver(); }, 1},
-                 {"start", [this] { level->BackMap(); }, 0}};
+                 {"start", [this] { level->BackMap(), level->LoadPanelScenePlay(2); }, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         level->ResetLevel_LoadGame();

@@ -221,7 +221,10 @@ TEST_F(PauseMenuTest, TheMapButtonClosesTheMenuAndLeavesTheLevel) {
     EXPECT_FALSE(level->isShowPause);
     EXPECT_EQ(engine::RectTransform::Of(ImagePause::Instance()->gameObject())->anchoredPosition(),
               ImagePause::kRestPosition);
-    EXPECT_TRUE(level->panelLoadScenePlay->activeSelf()) << "without a map the level is offered again";
+    EXPECT_TRUE(level->sceneMap->activeSelf()) << "the map is shown";
+    EXPECT_FALSE(level->scenePlay->activeSelf());
+    // The menu went with the play view; the next level finds it closed.
+    StartLevel(2);
     Seconds(0.5f);
     EXPECT_EQ(MenuState(), "Hidden");
 }

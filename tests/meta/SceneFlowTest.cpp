@@ -42,7 +42,9 @@ TEST_F(SceneFlowTest, StartMenuLoadingAndPlayFollowEachOtherWithTheirBars) {
     EXPECT_FALSE(loading.empty()) << "the loading scene showed its bar on the way";
     engine->RunFrames(2);
     ASSERT_NE(GameLevel::Instance(), nullptr);
-    EXPECT_TRUE(IsShown(GameLevel::Instance()->panelLoadScenePlay)) << "the play view waits for the player";
+    EXPECT_TRUE(IsShown(GameLevel::Instance()->sceneMap)) << "the map waits for the player";
+    EXPECT_FALSE(IsShown(GameLevel::Instance()->scenePlay));
+    EXPECT_FALSE(IsShown(GameLevel::Instance()->panelLoadScenePlay));
 }
 
 TEST_F(SceneFlowTest, TheManagersOutliveTheScenesAndALaterCopyDestroysItself) {

@@ -1,6 +1,8 @@
-// UI controls on a screen canvas: layout from anchors, the hit test, buttons, sliders, scroll views, fills.
+// UI controls on a screen canvas and on a world-space one: layout from anchors, the hit test, buttons,
+// sliders, scroll views, fills.
 #include "platform/input/Input.h"
 #include "platform/loop/Engine.h"
+#include "platform/render/Camera.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/Screen.h"
 #include "platform/render/Sprite.h"
@@ -535,4 +537,69 @@ TEST_F(UiTest, PreserveAspectFitsTheSpriteInsideTheRectangle) {
     image->preserveAspect = true;
     Rect drawn = image->drawnRect();
     ExpectRect(drawn, {-100, -50, 200, 100});
+}
+
+// ---- world space ----
+
+// A world-space canvas two units square centred at (0, 10), a world unit to 100 canvas units, with a button
+// a unit square at its centre; the camera, 10 units high, starts at the origin.
+class UiWorldTest : public UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        GameObject* eye = NewGameObject("camera");
+        eye->tag = "MainCamera";
+        eye->transform().SetPosition({0, 0, -10});
+        camera = eye->AddComponent<Camera>();
+        camera->orthographicSize = 5;
+        GameObject* root = NewGameObject<RectTransform>("world");
+        world = root->AddComponent<Canvas>();
+        world->renderMode = Canvas::RenderMode::WorldSpace;
+        world->worldPosition = {0, 10};
+        world->sortingOrder = -1;
+        RectTransform::Of(*root)->SetSizeDelta({200, 200});
+        button = MakeButton("inWorld", {.size = {100, 100}}, &root->transform());
+        engine.RunFrames(1);
+    }
+    void LookAt(float y) {
+        camera->transform().SetPosition({0, y, -10});
+        engine.RunFrames(1);
+    }
+
+    Camera* camera = nullptr;
+    Canvas* world = nullptr;
+    Button* button = nullptr;
+};
+
+TEST_F(UiWorldTest, ControlsArePlacedAndHitInWorldUnitsThroughTheCamera) {
+    const Vector2 middle{270, 480};
+    EXPECT_TRUE(NamesUnder(middle).empty()) << "the button stands 10 units above the view";
+    LookAt(10);
+    EXPECT_EQ(NamesUnder(middle), std::vector<std::string>{"inWorld"});
+    // 96 pixels a world unit at 960 pixels for 10 units: the button is one unit square on the screen.
+    ExpectRect(RectTransform::Of(button->gameObject())->screenRect(), {222, 432, 96, 96});
+    LookAt(10.5f);
+    ExpectRect(RectTransform::Of(button->gameObject())->screenRect(), {222, 384, 96, 96});
+    camera->orthographicSize = 10;  // twice as much world on the screen: half the size, half the offset
+    engine.RunFrames(1);
+    ExpectRect(RectTransform::Of(button->gameObject())->screenRect(), {246, 432, 48, 48});
+    const Vector2 at = world->WorldPointOf(button->transform());
+    EXPECT_NEAR(at.x, 0, 1e-4f);
+    EXPECT_NEAR(at.y, 10, 1e-4f);
+}
+
+TEST_F(UiWorldTest, AWorldButtonClicksAndAScreenCanvasStaysOverItWhereverTheCameraIs) {
+    LookAt(10);
+    Touch(Input::InjectTouchDown, {270, 480});
+    Touch(Input::InjectTouchUp, {270, 480});
+    EXPECT_EQ(clicks, 1);
+    Box("cover", {.size = {100, 100}});  // on the screen canvas, drawn over the world's
+    engine.RunFrames(1);
+    for (float y : {10.f, 10.2f}) {
+        LookAt(y);
+        const std::vector<std::string> names = NamesUnder({270, 480});
+        ASSERT_FALSE(names.empty());
+        EXPECT_EQ(names.front(), "cover") << "camera at " << y;
+    }
+    ExpectRect(RectTransform::Of(canvas->transform().Find("cover")->gameObject())->screenRect(), {245, 455, 50, 50});
 }
