@@ -72,6 +72,18 @@ std::string SetBots(CommandLine& o, const std::string& text) {
     return {};
 }
 
+// "WxH", each side a whole number of pixels from 1 to 16384.
+std::string SetWindow(CommandLine& o, const std::string& text) {
+    const std::size_t x = text.find('x');
+    auto width = engine::ParseNumber<int>(std::string_view(text).substr(0, x));
+    auto height = x == std::string::npos ? std::nullopt : engine::ParseNumber<int>(std::string_view(text).substr(x + 1));
+    constexpr int kMost = 16384;
+    if (!width || !height || *width < 1 || *height < 1 || *width > kMost || *height > kMost)
+        return "--window needs WxH with each side from 1 to 16384 pixels, not \"" + text + "\"";
+    o.window = {*width, *height};
+    return {};
+}
+
 // The flags in the order --help lists them.
 const std::vector<Flag>& Flags() {
     using O = CommandLine&;
@@ -82,6 +94,8 @@ const std::vector<Flag>& Flags() {
          Keep(&CommandLine::screenshot)},
         {"--frames", "N", "frames to run before the screenshot or before exiting (default 1)",
          [](O o, V v) { return SetWhole(o.frames, v, 0, "--frames needs a whole number of frames"); }},
+        {"--window", "WxH", "open the window (or the headless frame) at W by H pixels (default 540x960)",
+         [](O o, V v) { return SetWindow(o, v); }},
         {"--assets", "DIR", "read the game's assets from DIR", Keep(&CommandLine::assets)},
         {"--data-dir", "DIR", "keep progress and settings in DIR (headless runs keep none without it)",
          Keep(&CommandLine::dataDir)},

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tarrow {
@@ -15,6 +16,7 @@ struct CommandLine {
     bool version = false;
     std::optional<std::filesystem::path> screenshot;
     std::optional<int> frames;  // frames to run before the screenshot, or before leaving
+    std::optional<std::pair<int, int>> window;  // width and height in pixels
     std::optional<std::filesystem::path> assets;
     std::optional<std::filesystem::path> dataDir;
     std::optional<std::filesystem::path> config;  // settings file instead of the data folder's

@@ -21,6 +21,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -100,6 +101,9 @@ int Run(const tarrow::CommandLine& o, const char* executable) {
     engine::EngineOptions options;
     if (!tarrow::Config::FONT_FILE.empty()) options.display.fontFile = tarrow::Config::FONT_FILE;
     options.headless = o.headless;
+    options.display.aspect = tarrow::kGameAspect;
+    if (o.window) std::tie(options.display.width, options.display.height) = *o.window;
+    options.display.fitScreen = !o.window;  // a size asked for is kept, as screenshots need
     options.audio = !o.headless;
     options.openDisplay = o.screenshot.has_value() || HasCommand(script, "screenshot");
     engine::Engine engine(options);

@@ -3,6 +3,7 @@
 #include "board/ItemStyle.h"
 #include "board/MapLevel.h"
 #include "board/Tile.h"
+#include "core/AudioManager.h"
 #include "core/EventDispatcherExtension.h"
 #include "core/ObjectPools.h"
 #include "platform/render/SpriteRenderer.h"
@@ -50,6 +51,7 @@ void Item::ItemCollider() {
     if (!isCollider || !gameObject().activeInHierarchy()) return;
     isDrop = true;
     isCollider = false;
+    if (AudioManager* sound = AudioManager::Instance()) sound->Play("Item");
     if (indexItem != Item_Weapon) return;
     EventDispatcherExtension::PostEvent(this, EventID::OnAddNumberEndTurn);
     Tile::ShowTextAddNumber(transform().position(), "+1 Weapon");

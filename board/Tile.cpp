@@ -27,6 +27,9 @@ namespace {
 using EventFramework::EventDispatcherExtension;
 using EventFramework::EventID;
 
+// Breaks closer together than this sound once: a blast or a line of breaks stays one clear sound.
+constexpr float kBreakSoundGap = 0.05f;
+
 // Everything a ball's cast stops at; a moving tile turns at the same things.
 engine::LayerMask CollisionMask() {
     static const engine::LayerMask mask = GameLayers::BallMask();
@@ -46,6 +49,16 @@ void Tile::ShowTextAddNumber(engine::Vector3 position, const std::string& text) 
     const engine::Vector3 at{engine::Random::Range(position.x - 0.5f, position.x + 0.5f), position.y + 0.7f,
                              position.z};
     if (CanvasTextAdd* popup = TakeTextAdd(ObjectPools::SlotTextAdd, at)) popup->SetTextAddNumber(text);
+}
+
+void Tile::ShowDamage(int damage) {
+    if (damagePopup && damagePopup->MergeDamage(damage, damagePopupShown)) return;
+    const engine::Vector3 p = transform().position();
+    const engine::Vector3 at{engine::Random::Range(p.x - 0.3f, p.x + 0.3f), p.y + 0.6f, p.z};
+    damagePopup = TakeTextAdd(ObjectPools::SlotTextAdd, at);
+    if (!damagePopup) return;
+    damagePopup->SetDamage(damage);
+    damagePopupShown = damagePopup->timesShown();
 }
 
 void Tile::Awake() {
@@ -87,15 +100,16 @@ void Tile::OnGenerator() {
 
 void Tile::OnDisable() {
     listeners_.Remove();
+    damagePopup = nullptr;  // back in the pool: the next life of this tile starts its own numbers
 }
 
 void Tile::HitTile(int damage, engine::AudioSource* audio) {
     // A tile already broken this frame is back in the pool: the hit has nothing left to strike.
     if (!gameObject().activeInHierarchy()) return;
-    if (AudioManager* sound = AudioManager::Instance()) sound->Play(audio, "HitTile");
+    if (AudioManager* sound = AudioManager::Instance()) sound->PlayHit(audio);
     number = std::max(0, number - damage);
     ShowNumber();
-    ShowTextAddNumber(transform().position(), std::to_string(damage));
+    ShowDamage(damage);
     EventDispatcherExtension::PostEvent(this, EventID::OnAddScore, 1);
     if (number <= 0) {
         DeactivateObject();
@@ -158,6 +172,12 @@ void Tile::OnEndTurn() {
 }
 
 void Tile::DeactivateObject() {
+    if (AudioManager* sound = AudioManager::Instance()) {
+        if (indexTile == kBomb)
+            sound->Play("Bomb");
+        else
+            sound->PlaySpaced("Break", kBreakSoundGap);
+    }
     if (indexTile == kBomb)
         DeactivateObjectBoomb();
     else if (indexTile == kDouble)

@@ -24,6 +24,8 @@ class Transform;
 
 namespace tarrow {
 
+class CanvasTextAdd;
+
 class Tile : public engine::Component {
 public:
     // Tile kinds with a behaviour of their own.
@@ -86,7 +88,7 @@ protected:
     void Awake() override;
     // Slides a moving tile and runs down the hit picture.
     void Update() override;
-    // Leaves the end-of-turn event (growing and spawning kinds).
+    // Leaves the end-of-turn event (growing and spawning kinds) and lets go of its damage popup.
     void OnDisable() override;
 
 private:
@@ -95,6 +97,11 @@ private:
     void Slide();
     void ShowBreakEffect();
     void ReturnToPool();
+    // The hit's damage over the tile, added to the last hit's popup when that is still young.
+    void ShowDamage(int damage);
+
+    engine::Ref<CanvasTextAdd> damagePopup;  // the last damage popup this tile took from the pool
+    int damagePopupShown = 0;                // its showing then, to tell it was not retaken since
 
     EventFramework::ListenerTable listeners_{{EventFramework::EventID::OnEndTurn, &AcOnEndTurn}};
 };

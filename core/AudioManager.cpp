@@ -1,5 +1,7 @@
+// The game's sound player: effects by name, the volume switches, the rising hit blips of a volley.
 #include "core/AudioManager.h"
 
+#include "core/SoundBank.h"
 #include "core/StoredKeys.h"
 #include "platform/log/Log.h"
 #include "platform/storage/PlayerPrefs.h"
@@ -55,6 +57,23 @@ std::shared_ptr<const engine::AudioClip> AudioManager::Find(const std::string& n
 }
 
 void AudioManager::Play(const std::string& name) { Play(audioSource.get(), name); }
+
+void AudioManager::PlaySpaced(const std::string& name, float gap) {
+    const float now = engine::Time::time();
+    auto last = lastPlayed_.find(name);
+    if (last != lastPlayed_.end() && now - last->second < gap) return;
+    lastPlayed_[name] = now;
+    Play(name);
+}
+
+void AudioManager::StartVolley() {
+    hitsInVolley_ = 0;
+    Play("Fire");
+}
+
+void AudioManager::PlayHit(engine::AudioSource* source) {
+    Play(source, SoundBank::HitName(hitsInVolley_++ / 2));
+}
 
 void AudioManager::Play(engine::AudioSource* source, const std::string& name) {
     if (!source) return;

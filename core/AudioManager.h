@@ -36,6 +36,13 @@ public:
     void Play(engine::AudioSource* source, const std::string& name);
     // A hundred balls hitting in one frame sound no louder than a few, and each voice costs a channel.
     static constexpr int kVoicesPerFrame = 3;
+    // As Play(name), but not again within `gap` seconds of game time of the same name, so that a blast breaking
+    // many tiles at once sounds as one break.
+    void PlaySpaced(const std::string& name, float gap);
+    // A volley leaves the gun: its soft shot, and the hit blips start again from the lowest pitch.
+    void StartVolley();
+    // The tile-hit blip, one step higher every two hits of the volley up to the ladder's top.
+    void PlayHit(engine::AudioSource* source);
 
 protected:
     void Awake() override;
@@ -46,6 +53,8 @@ private:
 
     uint64_t voicesFrame_ = 0;                                         // the frame voicesStarted_ counts
     std::unordered_map<const engine::AudioClip*, int> voicesStarted_;  // one-shots started in it, by clip
+    int hitsInVolley_ = 0;
+    std::unordered_map<std::string, float> lastPlayed_;  // game time each spaced sound last started
 };
 
 }  // namespace tarrow

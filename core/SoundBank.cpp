@@ -1,7 +1,9 @@
+// The game's sound effects and music, rendered from notes at start-up by our own synthesiser.
 #include "core/SoundBank.h"
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <string>
 
 namespace tarrow {
@@ -72,6 +74,14 @@ std::vector<Note> Arpeggio(std::initializer_list<int> notes, float step, float l
     return out;
 }
 
+// The tile-hit blip at `step` of a volley's ladder: up a major pentatonic scale from the first hit.
+std::vector<Note> HitBlip(int step) {
+    constexpr int kScale[] = {0, 2, 4, 7, 9, 12, 14, 16};
+    static_assert(std::size(kScale) == SoundBank::kHitSteps);
+    const float rise = std::pow(2.f, kScale[step] / 12.f);
+    return {{0, 0.035f, 900 * rise, 600 * rise, Wave::Triangle, 0.3f}};
+}
+
 }  // namespace
 
 std::vector<std::shared_ptr<const engine::AudioClip>> SoundBank::Effects() {
@@ -86,15 +96,21 @@ std::shared_ptr<const engine::AudioClip> SoundBank::Music() {
 
 std::vector<std::shared_ptr<const engine::AudioClip>> SoundBank::RenderEffects() {
     using W = Wave;
-    return {
+    std::vector<std::shared_ptr<const engine::AudioClip>> effects = {
         Render("ClickButton", {{0, 0.05f, 1800, 1200, W::Sine, 0.5f}}),
         Render("Coin", {{0, 0.08f, Pitch(88), Pitch(88), W::Square, 0.25f},
                         {0.07f, 0.25f, Pitch(93), Pitch(93), W::Square, 0.25f}}),
         Render("Star", Arpeggio({76, 79, 84, 88}, 0.07f, 0.3f, W::Triangle, 0.45f)),
         Render("Complete", Arpeggio({72, 76, 79, 84, 79, 84}, 0.12f, 0.45f, W::Triangle, 0.4f)),
         Render("GameOver", Arpeggio({67, 63, 60, 55}, 0.22f, 0.5f, W::Triangle, 0.45f)),
-        Render("HitTile", {{0, 0.035f, 900, 600, W::Triangle, 0.35f}}),
-        Render("UpMap", {{0, 0.25f, 220, 140, W::Sine, 0.5f}, {0, 0.2f, 0, 0, W::Noise, 0.06f}}),
+        Render("HitTile", HitBlip(0)),
+        Render("UpMap", {{0, 0.25f, 220, 140, W::Sine, 0.2f}, {0, 0.2f, 0, 0, W::Noise, 0.03f}}),
+        Render("Fire", {{0, 0.06f, 700, 380, W::Sine, 0.16f}, {0, 0.03f, 0, 0, W::Noise, 0.03f}}),
+        Render("Break", {{0, 0.09f, 0, 0, W::Noise, 0.3f}, {0, 0.12f, 320, 110, W::Triangle, 0.4f}}),
+        Render("Bomb", {{0, 0.45f, 0, 0, W::Noise, 0.5f}, {0, 0.5f, 140, 40, W::Sine, 0.6f},
+                        {0.02f, 0.2f, 90, 50, W::Square, 0.2f}}),
+        Render("Item", {{0, 0.06f, Pitch(81), Pitch(81), W::Triangle, 0.35f},
+                        {0.05f, 0.12f, Pitch(88), Pitch(88), W::Triangle, 0.35f}}),
         Render("Warning", {{0, 0.12f, 880, 880, W::Square, 0.22f}, {0.18f, 0.12f, 880, 880, W::Square, 0.22f}}),
         Render("EatItem", {{0, 0.07f, 500, 1400, W::Sine, 0.5f}}),
         Render("Switch", {{0, 0.03f, 0, 0, W::Noise, 0.25f}, {0, 0.05f, 2400, 2000, W::Sine, 0.3f}}),
@@ -103,6 +119,14 @@ std::vector<std::shared_ptr<const engine::AudioClip>> SoundBank::RenderEffects()
         Render("ShowPanel", {{0, 0.18f, 400, 900, W::Sine, 0.35f}, {0, 0.12f, 0, 0, W::Noise, 0.05f}}),
         Render("Button", {{0, 0.06f, 700, 1000, W::Triangle, 0.4f}}),
     };
+    for (int step = 1; step < kHitSteps; ++step)
+        effects.push_back(Render(HitName(step), HitBlip(step)));
+    return effects;
+}
+
+std::string SoundBank::HitName(int step) {
+    step = std::clamp(step, 0, kHitSteps - 1);
+    return step == 0 ? "HitTile" : "HitTile" + std::to_string(step);
 }
 
 std::shared_ptr<const engine::AudioClip> SoundBank::RenderMusic() {

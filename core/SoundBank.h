@@ -4,12 +4,17 @@
 #include "platform/audio/AudioClip.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace tarrow {
 
 class SoundBank {
 public:
+    // Pitches of the tile-hit blip, rising along a volley; step 0 is "HitTile".
+    static constexpr int kHitSteps = 8;
+    // The name of the hit blip at `step` (clamped to the ladder): "HitTile", "HitTile1", ….
+    static std::string HitName(int step);
     // One clip per sound name the game plays ("ClickButton", "Coin", … "Button"); rendered once and
     // shared, since every scene that can open the game holds an audio manager.
     static std::vector<std::shared_ptr<const engine::AudioClip>> Effects();

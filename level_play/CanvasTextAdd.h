@@ -20,6 +20,14 @@ public:
     void SetTextAddNumber(const std::string& str);
     // Shows "+" followed by the points a tile regained.
     void SetTextAddHP(int NumberIndex);
+    // Shows a hit's damage quietly: smaller and gone sooner than other popups, so the tile numbers stay
+    // readable.
+    void SetDamage(int damage);
+    // Adds a later hit on the same tile to this damage popup while it is young; false when it has grown too
+    // old or went back to its pool since `shown` (then a fresh popup is needed).
+    bool MergeDamage(int damage, int shown);
+    // Counts the times the popup was taken from its pool, so a holder can tell it is still its own.
+    int timesShown() const { return timesShown_; }
     // Hides the popup, which hands it back to its pool.
     void DeactivateObject();
 
@@ -30,6 +38,10 @@ protected:
 
 private:
     float age_ = 0;
+    float life_ = 0;       // this showing's lifetime
+    float fullSize_ = 0;   // the label's size as built
+    int damage_ = 0;
+    int timesShown_ = 0;
 };
 
 }  // namespace tarrow

@@ -8,6 +8,9 @@
 
 namespace tarrow {
 
+// The phone's shape the game area keeps in any window: width over height.
+inline constexpr float kGameAspect = 9.f / 16;
+
 // The scene the program opens with.
 inline constexpr const char* kStartScene = "SceneStart";
 

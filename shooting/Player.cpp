@@ -3,6 +3,7 @@
 
 #include "board/MapLevel.h"
 #include "board/Tile.h"
+#include "core/AudioManager.h"
 #include "core/EventDispatcherExtension.h"
 #include "core/LevelController.h"
 #include "core/ObjectPools.h"
@@ -306,6 +307,7 @@ int Player::NumberDotShown() const {
 
 void Player::HandleTouchUp() {
     if (listVtDot.size() < 2) return;
+    if (AudioManager* sound = AudioManager::Instance()) sound->StartVolley();
     playerState = PlayerState::Shooter;
     timeStartShooter = engine::Time::time();
     DeactivateListDotPrefabs();

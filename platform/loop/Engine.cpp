@@ -26,7 +26,8 @@ Engine::Engine(const EngineOptions& options) : options_(options) {
     MainThread::Clear();
     Time::Reset();
     Input::Reset();
-    Screen::SetSize(options.display.width, options.display.height);  // the display corrects it once open
+    Screen::SetAspect(options.display.aspect);
+    Screen::SetWindowSize(options.display.width, options.display.height);  // the display corrects it once open
     std::string error;
     if (!options.headless) {
         display_ = Display::OpenWindow(options.display, &error);

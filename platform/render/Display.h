@@ -13,6 +13,10 @@ namespace engine {
 struct DisplayOptions {
     int width = 540;
     int height = 960;
+    // Width over height the game area keeps inside the window (bars fill the rest); 0 fills the window.
+    float aspect = 0;
+    // A window larger than the screen's usable part opens smaller, keeping its shape; off: exactly the size.
+    bool fitScreen = true;
     std::string title = "Tarrow";
     std::filesystem::path fontFile;  // TTF used for every text; empty: the system's DejaVu Sans
     std::filesystem::path

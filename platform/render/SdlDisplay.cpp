@@ -19,6 +19,18 @@ FontFiles FontsFor(const DisplayOptions& options) {
     return {options.fontFile, options.boldFontFile};
 }
 
+// The asked size, shrunk keeping its shape until it fits the usable part of the first screen with room
+// for the window's frame, so a window never opens partly off screen.
+SDL_Point FittedWindowSize(const DisplayOptions& options) {
+    const float w = static_cast<float>(std::max(options.width, 1)), h = static_cast<float>(std::max(options.height, 1));
+    SDL_Rect usable{};
+    if (!options.fitScreen || SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0)
+        return {static_cast<int>(w), static_cast<int>(h)};
+    const float frame = 0.92f;
+    const float scale = std::min({1.f, usable.w * frame / w, usable.h * frame / h});
+    return {std::max(1, static_cast<int>(w * scale)), std::max(1, static_cast<int>(h * scale))};
+}
+
 std::string WindowError() {
     return std::string("cannot open a window: ") + SDL_GetError() + "; run with --headless";
 }
@@ -72,8 +84,8 @@ bool SdlDisplay::OpenWindowAndRenderer(const DisplayOptions& options, std::strin
         return false;
     }
     videoStarted_ = true;
-    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               std::max(options.width, 1), std::max(options.height, 1),
+    const SDL_Point size = FittedWindowSize(options);
+    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (window_)
         renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
@@ -94,14 +106,20 @@ void SdlDisplay::UpdateScreenSize() {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     size_ = {static_cast<float>(std::max(w, 1)), static_cast<float>(std::max(h, 1))};
-    Screen::SetSize(w, h);
+    Screen::SetWindowSize(w, h);
 }
 
 Vector2 SdlDisplay::FromWindow(int x, int y) const {
     int w = 1, h = 1;
     SDL_GetWindowSize(window_, &w, &h);
     float sx = size_.x / std::max(w, 1), sy = size_.y / std::max(h, 1);
-    return {(x + 0.5f) * sx, size_.y - (y + 0.5f) * sy};
+    return Screen::FromWindow({(x + 0.5f) * sx, size_.y - (y + 0.5f) * sy});
+}
+
+void SdlDisplay::ToggleFullScreen() {
+    const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    UpdateScreenSize();
 }
 
 int SdlDisplay::FingerId(SDL_FingerID finger) {
@@ -122,6 +140,9 @@ void SdlDisplay::HandleEvent(const SDL_Event& event) {
             if (event.window.event == SDL_WINDOWEVENT_CLOSE) open_ = false;
             if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateScreenSize();
             break;
+        case SDL_KEYDOWN:
+            if (event.key.keysym.sym == SDLK_F11 && !event.key.repeat) ToggleFullScreen();
+            break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             if (event.button.button != SDL_BUTTON_LEFT || event.button.which == SDL_TOUCH_MOUSEID) break;
@@ -137,8 +158,8 @@ void SdlDisplay::HandleEvent(const SDL_Event& event) {
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {
-            Vector2 at{event.tfinger.x * size_.x,
-                       (1 - event.tfinger.y) * size_.y};  // x, y are 0..1 of the window
+            const Vector2 at = Screen::FromWindow(
+                {event.tfinger.x * size_.x, (1 - event.tfinger.y) * size_.y});  // x, y are 0..1 of the window
             int id = FingerId(event.tfinger.fingerId);
             if (event.type == SDL_FINGERDOWN) Input::InjectTouchDown(id, at);
             if (event.type == SDL_FINGERMOTION) Input::InjectTouchMove(id, at);
@@ -162,12 +183,12 @@ bool SdlDisplay::PumpEvents() {
 
 void SdlDisplay::Present() {
     if (!window_) return;  // headless frames are drawn only when captured
-    painter_->DrawFrame(size_);
+    painter_->DrawFrame();
     SDL_RenderPresent(renderer_);
 }
 
 bool SdlDisplay::SaveScreenshot(const std::filesystem::path& file) {
-    return painter_->SaveFrame(file, size_);
+    return painter_->SaveFrame(file);
 }
 
 }  // namespace engine

@@ -35,8 +35,10 @@ private:
     void Finish();
     void UpdateScreenSize();
     void HandleEvent(const SDL_Event& event);
-    // Window coordinates (top-left origin, window points) to screen pixels.
+    // Window coordinates (top-left origin, window points) to game-area pixels.
     Vector2 FromWindow(int x, int y) const;
+    // F11: full screen on the desktop's resolution, and back to the window.
+    void ToggleFullScreen();
     // Small finger ids, lowest free first, as a phone numbers its touches.
     int FingerId(SDL_FingerID finger);
 

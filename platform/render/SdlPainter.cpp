@@ -2,7 +2,9 @@
 #include "platform/render/SdlPainter.h"
 
 #include "platform/log/Log.h"
+#include "platform/render/Camera.h"
 #include "platform/render/FrameBuilder.h"
+#include "platform/render/Screen.h"
 #include "platform/render/Sprite.h"
 
 #include <SDL_image.h>
@@ -88,27 +90,35 @@ void SdlPainter::PaintText(const DrawCommand& command, float height) {
     SDL_RenderCopy(renderer_, texture, nullptr, &at);
 }
 
-void SdlPainter::Paint(const DrawList& list, Vector2 screenSize) {
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+void SdlPainter::Paint(const DrawList& list, Color bars) {
+    SDL_RenderSetViewport(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, Color::Byte(bars.r), Color::Byte(bars.g), Color::Byte(bars.b), 255);
     SDL_RenderClear(renderer_);
+    const Rect area = Screen::area();
+    const SDL_Rect viewport{static_cast<int>(area.x),
+                            static_cast<int>(Screen::windowSize().y - area.y - area.height),
+                            static_cast<int>(area.width), static_cast<int>(area.height)};
+    SDL_RenderSetViewport(renderer_, &viewport);
     for (const DrawCommand& command : list.commands()) {
         if (command.text.empty())
-            PaintTriangles(command, screenSize.y);
+            PaintTriangles(command, area.height);
         else
-            PaintText(command, screenSize.y);
+            PaintText(command, area.height);
     }
+    SDL_RenderSetViewport(renderer_, nullptr);  // so a capture reads the whole window
     sprites_.EndFrame(kKeepFrames);
     text_.EndFrame();
 }
 
-void SdlPainter::DrawFrame(Vector2 screenSize) {
+void SdlPainter::DrawFrame() {
     frame_.Clear();
-    FrameBuilder::Build(frame_, screenSize);
-    Paint(frame_, screenSize);
+    FrameBuilder::Build(frame_, Screen::size());
+    const Camera* camera = Camera::main();
+    Paint(frame_, camera ? camera->backgroundColor : Color::Hex(0x000000));
 }
 
-bool SdlPainter::SaveFrame(const std::filesystem::path& file, Vector2 screenSize) {
-    DrawFrame(screenSize);
+bool SdlPainter::SaveFrame(const std::filesystem::path& file) {
+    DrawFrame();
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> shot(

@@ -22,12 +22,14 @@ class SdlPainter {
 public:
     SdlPainter(SDL_Renderer* renderer, FontFiles fonts);
 
-    // Clears the target and paints the frame of the loaded scenes.
-    void DrawFrame(Vector2 screenSize);
-    // Clears the target and paints `list`; y is flipped to SDL's top-left origin here.
-    void Paint(const DrawList& list, Vector2 screenSize);
-    // Paints the frame and writes the target as a PNG; false with a logged line when it cannot.
-    bool SaveFrame(const std::filesystem::path& file, Vector2 screenSize);
+    // Clears the target and paints the frame of the loaded scenes into the screen's game area.
+    void DrawFrame();
+    // Clears the whole target in `bars` and paints `list` into the game area; y is flipped to SDL's
+    // top-left origin here.
+    void Paint(const DrawList& list, Color bars);
+    // Paints the frame and writes the whole target, bars and all, as a PNG; false with a logged line when
+    // it cannot.
+    bool SaveFrame(const std::filesystem::path& file);
 
 private:
     SDL_Texture* TextureFor(const Sprite& sprite, bool silhouette);

@@ -23,6 +23,13 @@ protected:
         engine.RunFrames(12);  // the blast follows 0.1 s later
     }
 
+    // Times `clip` was played on any source: the tile sounds go through the audio manager's own.
+    static int Heard(const std::string& clip) {
+        const auto& played = engine::AudioSystem::played();
+        return static_cast<int>(std::count_if(played.begin(), played.end(),
+                                              [&](const engine::PlayedSound& sound) { return sound.clip == clip; }));
+    }
+
     Node bomb;
 };
 
@@ -41,6 +48,18 @@ TEST_F(BoardTileKindsTest, BombBreaksTheSideTilesOnly) {
     EXPECT_TRUE(item->activeSelf()) << "items are not touched";
     EXPECT_TRUE(diagonal->gameObject().activeSelf());
     EXPECT_FALSE(OnBoard(bomb)) << "the bomb's own key goes once the blast is over";
+}
+
+TEST_F(BoardTileKindsTest, ABombSoundsOneBlastAndItsBrokenNeighboursOneBreak) {
+    Tile* source = PutTile(bomb, At(bomb), 4, Tile::kBomb);
+    for (Node side : {Node(-1, 0), Node(0, -1), Node(1, 0)}) PutTile(bomb + side, At(bomb + side));
+    engine::AudioSystem::ClearPlayed();
+    Explode(*source);
+    EXPECT_EQ(Heard("Bomb"), 1);
+    EXPECT_EQ(Heard("Break"), 1) << "breaks in one blast sound as one";
+    Tile* later = PutTile(bomb, At(bomb));
+    later->DeactivateObject();
+    EXPECT_EQ(Heard("Break"), 2) << "a break after the gap is heard again";
 }
 
 TEST_F(BoardTileKindsTest, BombFindsMovingTilesByWhereTheyAre) {

@@ -95,6 +95,20 @@ TEST_F(TileTest, HitThatLeavesANumberFlashesTheHitPictureAndBumpsItForAMoment) {
     EXPECT_EQ(tile->timeHit, 0);
 }
 
+TEST_F(TileTest, HitsLandingTogetherShowOneNumberAndLaterHitsTheirOwn) {
+    Tile* tile = PlaceTile(4, 20, {2, 4});
+    Tile* other = PlaceTile(4, 20, {3, 4});
+    for (int i = 0; i < 5; ++i) tile->HitTile(1, nullptr);
+    other->HitTile(2, nullptr);
+    std::vector<std::string> shown = Popups();
+    std::sort(shown.begin(), shown.end());
+    EXPECT_EQ(shown, (std::vector<std::string>{"2", "5"})) << "one number a tile";
+    engine.RunFrames(18);  // 0.3 s: the first popup is too old to add to
+    tile->HitTile(1, nullptr);
+    shown = Popups();
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), "1"), 1);
+}
+
 TEST_F(TileTest, TeleportTileJumpsOnlyWhenAHitLeavesExactlyHalfItsNumber) {
     struct Case {
         int base;  // × 1.5

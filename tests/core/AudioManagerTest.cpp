@@ -11,6 +11,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
 
 using namespace tarrow;
 
@@ -106,10 +109,73 @@ TEST_F(AudioManagerTest, NamesMatchInAnyCaseAndUnknownNamesPlayNothing) {
 TEST_F(AudioManagerTest, EverySoundTheGamePlaysExists) {
     AudioManager* audio = Create();
     for (const char* name : {"ClickButton", "Coin", "Star", "Complete", "GameOver", "HitTile", "UpMap", "Warning",
-                             "EatItem", "Switch", "Rotation", "Reward", "ShowPanel", "Button"}) {
+                             "EatItem", "Switch", "Rotation", "Reward", "ShowPanel", "Button", "Fire", "Break",
+                             "Bomb", "Item"}) {
         audio->Play(name);
         EXPECT_EQ(Last().clip, name);
     }
+}
+
+// Loudness as a player hears it: the root of the mean square over the clip's first 0.1 s.
+float Loudness(const std::string& name) {
+    for (const auto& clip : SoundBank::Effects()) {
+        if (clip->name() != name) continue;
+        const std::vector<int16_t>& s = clip->samples();
+        const std::size_t n = std::min<std::size_t>(s.size(), engine::AudioClip::kFrequency / 5);  // stereo
+        double sum = 0;
+        for (std::size_t i = 0; i < n; ++i) sum += static_cast<double>(s[i]) * s[i];
+        return static_cast<float>(std::sqrt(sum / std::max<std::size_t>(n, 1)));
+    }
+    ADD_FAILURE() << "no sound named " << name;
+    return 0;
+}
+
+// Sign changes per sample: a higher blip crosses zero more often.
+float Crossings(const std::string& name) {
+    for (const auto& clip : SoundBank::Effects())
+        if (clip->name() == name) {
+            const std::vector<int16_t>& s = clip->samples();
+            int changes = 0;
+            for (std::size_t i = 2; i < s.size(); i += 2) changes += (s[i] < 0) != (s[i - 2] < 0);
+            return static_cast<float>(changes) / static_cast<float>(s.size());
+        }
+    ADD_FAILURE() << "no sound named " << name;
+    return 0;
+}
+
+TEST_F(AudioManagerTest, TheBoardsMoveIsNeverTheLoudestAndTheShotIsSoft) {
+    for (const char* louder : {"Break", "Bomb", "Complete"})
+        EXPECT_LT(Loudness("UpMap"), Loudness(louder)) << louder;
+    for (const char* louder : {"HitTile", "Break", "Bomb", "Item", "UpMap"})
+        EXPECT_LT(Loudness("Fire"), Loudness(louder)) << louder;
+}
+
+TEST_F(AudioManagerTest, HitBlipsRiseAlongAVolleyAndStartLowAgainOnTheNext) {
+    AudioManager* audio = Create();
+    audio->StartVolley();
+    EXPECT_EQ(Last().clip, "Fire");
+    std::vector<std::string> heard;
+    for (int i = 0; i < 2 * SoundBank::kHitSteps + 4; ++i) {
+        audio->PlayHit(audio->audioSource.get());
+        heard.push_back(Last().clip);
+    }
+    EXPECT_EQ(heard.front(), "HitTile");
+    EXPECT_EQ(heard[2], "HitTile1");
+    EXPECT_EQ(heard.back(), SoundBank::HitName(SoundBank::kHitSteps - 1)) << "the ladder holds at its top";
+    for (int step = 1; step < SoundBank::kHitSteps; ++step)
+        EXPECT_GT(Crossings(SoundBank::HitName(step)), Crossings(SoundBank::HitName(step - 1))) << step;
+    audio->StartVolley();
+    audio->PlayHit(audio->audioSource.get());
+    EXPECT_EQ(Last().clip, "HitTile");
+}
+
+TEST_F(AudioManagerTest, SpacedSoundsPlayOnceForABurstAndAgainAfterTheGap) {
+    AudioManager* audio = Create();
+    for (int i = 0; i < 6; ++i) audio->PlaySpaced("Break", 0.05f);
+    EXPECT_EQ(engine::AudioSystem::played().size(), 1u);
+    engine.RunFrames(6);  // 0.1 s
+    audio->PlaySpaced("Break", 0.05f);
+    EXPECT_EQ(engine::AudioSystem::played().size(), 2u);
 }
 
 TEST_F(AudioManagerTest, PanelsSoundWhenShownAndOnTheirEvent) {

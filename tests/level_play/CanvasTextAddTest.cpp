@@ -55,4 +55,29 @@ TEST_F(CanvasTextAddTest, RisesFadesAndReturnsToItsPoolToBeTakenAgain) {
     EXPECT_FLOAT_EQ(popup->textAddNumber->color.a, 1.0f) << "fully shown again";
 }
 
+TEST_F(CanvasTextAddTest, DamageIsSmallerGoesSoonerAndYoungHitsAddUp) {
+    CanvasTextAdd* news = Take();
+    const float fullSize = news->textAddNumber->characterSize;
+    news->SetTextAddNumber("+1 Weapon");
+    engine.RunFrames(40);  // 0.67 s: gone
+    CanvasTextAdd* popup = Take();
+    popup->SetDamage(2);
+    EXPECT_LT(popup->textAddNumber->characterSize, fullSize * 0.8f);
+    const int shown = popup->timesShown();
+    engine.RunFrames(6);  // 0.1 s
+    EXPECT_TRUE(popup->MergeDamage(3, shown));
+    EXPECT_EQ(popup->textAddNumber->text, "5");
+    engine.RunFrames(12);  // 0.3 s old
+    EXPECT_FALSE(popup->MergeDamage(1, shown)) << "too old: a new hit gets its own number";
+    EXPECT_EQ(popup->textAddNumber->text, "5");
+    engine.RunFrames(6);  // 0.4 s
+    EXPECT_FALSE(popup->gameObject().activeSelf()) << "damage fades faster than news";
+
+    CanvasTextAdd* again = Take();
+    ASSERT_EQ(again, popup);
+    again->SetTextAddNumber("+1 Weapon");
+    EXPECT_FLOAT_EQ(again->textAddNumber->characterSize, fullSize) << "news is shown full size";
+    EXPECT_FALSE(again->MergeDamage(1, shown)) << "retaken from the pool for another tile";
+}
+
 }  // namespace

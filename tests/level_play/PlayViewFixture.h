@@ -28,6 +28,7 @@ protected:
     static engine::EngineOptions Options() {
         engine::EngineOptions options;
         options.openDisplay = true;  // the screen the controls are laid out on
+        options.display.aspect = tarrow::kGameAspect;
         return options;
     }
     void SetUp() override {

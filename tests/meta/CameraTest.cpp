@@ -16,7 +16,7 @@ class CameraTest : public MapFixture {
 protected:
     void TearDown() override {
         engine::Time::timeScale = 1;
-        engine::Screen::SetSize(540, 960);
+        engine::Screen::SetWindowSize(540, 960);
         MapFixture::TearDown();
     }
     // The map's two ends in the world.
@@ -91,9 +91,12 @@ TEST_F(CameraTest, ANarrowScreenWidensTheCameraToTheBackgroundAndKeepsTheBand) {
         int width, height;
         float size;
     } cases[] = {{540, 960, 9.6f}, {1080, 2400, 12}, {1080, 1600, 9.6f}};
+    // The camera's own answer to a screen of another shape: the game keeps a 9:16 area in its window, so
+    // here the area fills the window as it does without that fit.
+    engine::Screen::SetAspect(0);
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
-        engine::Screen::SetSize(c.width, c.height);
+        engine::Screen::SetWindowSize(c.width, c.height);
         OpenMap();  // the play scene made anew on that screen
         const engine::Camera& camera = *engine::Camera::main();
         EXPECT_NEAR(camera.orthographicSize, c.size, 1e-4f);

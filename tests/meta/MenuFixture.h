@@ -31,6 +31,7 @@ protected:
     static engine::EngineOptions Options() {
         engine::EngineOptions options;
         options.openDisplay = true;  // the screen the controls are laid out on
+        options.display.aspect = tarrow::kGameAspect;
         return options;
     }
     // Opens the program on the start scene and runs until the menu is up; the stored keys are set first.

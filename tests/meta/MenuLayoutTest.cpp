@@ -39,7 +39,10 @@ void ExpectApart(const std::vector<Box>& boxes, const std::string& where) {
     for (std::size_t i = 0; i < boxes.size(); ++i)
         for (std::size_t j = i + 1; j < boxes.size(); ++j) {
             const Box &a = boxes[i], &b = boxes[j];
-            const bool overlap = a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1;
+            // Boxes that only touch may cross by a rounding error at scales such as 607/540.
+            constexpr float kTouch = 0.01f;
+            const bool overlap = a.x0 + kTouch < b.x1 && b.x0 + kTouch < a.x1 && a.y0 + kTouch < b.y1 &&
+                                 b.y0 + kTouch < a.y1;
             EXPECT_FALSE(overlap) << where << ": " << a.name << " overlaps " << b.name;
         }
 }
@@ -111,7 +114,8 @@ TEST_P(MenuLayoutTest, NothingShownOverlapsAndEverythingIsOnTheScreen) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(PhoneSizes, MenuLayoutTest,
-                         ::testing::Values(std::pair{540, 960}, std::pair{720, 1280}));
+INSTANTIATE_TEST_SUITE_P(WindowSizes, MenuLayoutTest,
+                         ::testing::Values(std::pair{540, 960}, std::pair{720, 1280}, std::pair{1280, 720},
+                                           std::pair{360, 1200}, std::pair{1920, 1080}));
 
 }  // namespace

@@ -520,6 +520,27 @@ TEST(ScreenTest, HeadlessScreenIsTheConfiguredSize) {
     EXPECT_NEAR(camera->aspect(), 0.6f, 1e-6f);
 }
 
+// A window asked larger than the screen opens inside its usable part, in the same shape, with the game area
+// centred in it at the phone's shape.
+TEST(WindowTest, AWindowTallerThanTheScreenOpensInsideItInTheSameShape) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    EngineOptions options;
+    options.headless = false;
+    options.display.width = 1080;
+    options.display.height = 1920 * 4;
+    options.display.aspect = 9.f / 16;
+    Engine engine(options);
+    if (!engine.display()) GTEST_SKIP() << engine.startupError();
+    SDL_Rect usable{};
+    ASSERT_EQ(SDL_GetDisplayUsableBounds(0, &usable), 0) << SDL_GetError();
+    const Vector2 window = Screen::windowSize();
+    EXPECT_LE(window.y, usable.h);
+    EXPECT_NEAR(window.x / window.y, 1080.f / (1920 * 4), 0.01f);
+    const Rect area = Screen::area();
+    EXPECT_NEAR(area.width / area.height, 9.f / 16, 0.01f);
+    EXPECT_TRUE(area.x >= 0 && area.y >= 0 && area.x + area.width <= window.x && area.y + area.height <= window.y);
+}
+
 TEST(DisplayTest, MissingFontGivesOneClearLine) {
     DisplayOptions options;
     options.fontFile = "/nonexistent/Tarrow.ttf";
@@ -571,6 +592,7 @@ TEST(WindowTest, WindowDrawsAndTurnsPointerEventsIntoInput) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     EngineOptions options;
     options.headless = false;
+    options.display.fitScreen = false;  // the pixel checks below need the exact size
     Engine engine(options);
     if (!engine.display()) GTEST_SKIP() << engine.startupError();
     auto* camera = NewGameObject("camera")->AddComponent<Camera>();

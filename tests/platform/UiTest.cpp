@@ -56,11 +56,11 @@ public:
 class UiTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Screen::SetSize(540, 960);
+        Screen::SetWindowSize(540, 960);
         canvas = NewGameObject<RectTransform>("canvas")->AddComponent<Canvas>();
         NewGameObject("events")->AddComponent<EventSystem>();
     }
-    void TearDown() override { Screen::SetSize(540, 960); }
+    void TearDown() override { Screen::SetWindowSize(540, 960); }
 
     RectTransform* Make(const std::string& name, const Layout& l, Transform* parent = nullptr) {
         auto* r =
@@ -169,7 +169,7 @@ TEST_F(UiTest, ChildrenFollowTheScreenAndTheirParentsSize) {
     panel->SetSizeDelta({-200, -200});  // 100 units in from each edge
     ExpectRect(corner->screenRect(), {440, 860, 50, 50});
 
-    Screen::SetSize(1080, 1920);
+    Screen::SetWindowSize(1080, 1920);
     canvas->Fit(Screen::size());
     ExpectRect(corner->screenRect(), {880, 1720, 100, 100});
 }

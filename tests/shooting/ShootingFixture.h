@@ -78,7 +78,7 @@ class ShootingTest : public GameTest {
 protected:
     void SetUp() override {
         engine::Random::Seed(5);
-        engine::Screen::SetSize(540, 960);
+        engine::Screen::SetWindowSize(540, 960);
         tarrow::PlayerTemplates::Register();
         bus = NewGameObject("EventDispatcher")->AddComponent<EventFramework::EventDispatcher>();
         bus->postObserver = [this](EventID id, const EventFramework::EventParam& p) {
