@@ -523,6 +523,9 @@ TEST(ScreenTest, HeadlessScreenIsTheConfiguredSize) {
 // A window asked larger than the screen opens inside its usable part, in the same shape, with the game area
 // centred in it at the phone's shape.
 TEST(WindowTest, AWindowTallerThanTheScreenOpensInsideItInTheSameShape) {
+#if defined(__SANITIZE_ADDRESS__)
+    __lsan::ScopedDisabler driverLeaks;
+#endif
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     EngineOptions options;
     options.headless = false;
