@@ -13,7 +13,7 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
 #include "scenes/Scenes.h"
-#include "support/GameTest.h"
+#include "support/ControlFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +21,7 @@
 #include <string>
 #include <vector>
 
-class PlayViewFixture : public GameTest {
+class PlayViewFixture : public ControlFixture {
 protected:
     static constexpr int kFinger = 0;
 
@@ -55,17 +55,6 @@ protected:
     }
     void Seconds(float seconds) { engine.RunFrames(static_cast<int>(std::ceil(seconds * 60))); }
 
-    // The shown picture or control called `name`, or null.
-    static engine::GameObject* Shown(const std::string& name) {
-        for (engine::Graphic* graphic : engine::FindObjectsOfType<engine::Graphic>())
-            if (graphic->gameObject().name == name) return &graphic->gameObject();
-        return nullptr;
-    }
-    static engine::Vector2 CentreOf(const engine::GameObject& object) {
-        engine::Vector2 corners[4];
-        engine::RectTransform::Of(object)->GetWorldCorners(corners);
-        return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
-    }
     // A finger down and up at a screen point.
     void Tap(engine::Vector2 screen) {
         engine::Input::InjectTouchDown(kFinger, screen);

@@ -15,7 +15,7 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
 #include "scenes/Scenes.h"
-#include "support/GameTest.h"
+#include "support/ControlFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +24,7 @@
 #include <string>
 #include <vector>
 
-class MenuFixture : public GameTest {
+class MenuFixture : public ControlFixture {
 protected:
     static constexpr int kFinger = 0;
 
@@ -47,16 +47,6 @@ protected:
     std::string Scene() { return engine->world().activeScene().name(); }
     void Seconds(float seconds) { engine->RunFrames(static_cast<int>(seconds * 60)); }
 
-    static engine::GameObject* Shown(const std::string& name) {
-        for (engine::Graphic* graphic : engine::FindObjectsOfType<engine::Graphic>())
-            if (graphic->gameObject().name == name) return &graphic->gameObject();
-        return nullptr;
-    }
-    static engine::Vector2 CentreOf(const engine::GameObject& object) {
-        engine::Vector2 corners[4];
-        engine::RectTransform::Of(object)->GetWorldCorners(corners);
-        return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
-    }
     // Taps the middle of the control called `name`, which must be shown and on top there, then lets 0.3 s
     // pass as a player's next press would.
     void Press(const std::string& name) {
