@@ -6,6 +6,7 @@
 #include "platform/ui/RectTransform.h"
 #include "support/TestServer.h"
 
+#include <fstream>
 #include <memory>
 #include <string>
 

@@ -4,6 +4,7 @@
 #include "crosspromo/PngBytes.h"
 #include "support/TestServer.h"
 
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
