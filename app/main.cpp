@@ -100,6 +100,9 @@ int Run(const tarrow::CommandLine& o, const char* executable) {
 
     engine::EngineOptions options;
     if (!tarrow::Config::FONT_FILE.empty()) options.display.fontFile = tarrow::Config::FONT_FILE;
+    // The bold texts are the display ones (tile numbers, titles, buttons): they take the rounded font the
+    // game ships; a missing file falls back to DejaVu Sans in bold with a warning.
+    else options.display.boldFontFile = assets / tarrow::kDisplayFont;
     options.headless = o.headless;
     options.display.aspect = tarrow::kGameAspect;
     if (o.window) std::tie(options.display.width, options.display.height) = *o.window;

@@ -10,6 +10,8 @@ namespace tarrow {
 
 // The phone's shape the game area keeps in any window: width over height.
 inline constexpr float kGameAspect = 9.f / 16;
+// The rounded font of the display texts, under the assets root (with its licence beside it).
+inline constexpr const char* kDisplayFont = "Fonts/Comfortaa-Bold.ttf";
 
 // The scene the program opens with.
 inline constexpr const char* kStartScene = "SceneStart";

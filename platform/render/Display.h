@@ -19,8 +19,8 @@ struct DisplayOptions {
     bool fitScreen = true;
     std::string title = "Tarrow";
     std::filesystem::path fontFile;  // TTF used for every text; empty: the system's DejaVu Sans
-    std::filesystem::path
-        boldFontFile;  // empty: DejaVu Sans Bold with the default font, else fontFile in bold
+    // The bold texts' TTF; empty: DejaVu Sans Bold with the default font, else fontFile in bold.
+    std::filesystem::path boldFontFile;
 };
 
 class Display {

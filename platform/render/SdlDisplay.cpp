@@ -15,7 +15,8 @@ const char* const kDefaultFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.tt
 const char* const kDefaultBoldFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 
 FontFiles FontsFor(const DisplayOptions& options) {
-    if (options.fontFile.empty()) return {kDefaultFont, kDefaultBoldFont};
+    if (options.fontFile.empty())
+        return {kDefaultFont, options.boldFontFile.empty() ? kDefaultBoldFont : options.boldFontFile};
     return {options.fontFile, options.boldFontFile};
 }
 
