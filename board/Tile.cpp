@@ -66,6 +66,7 @@ void Tile::Awake() {
     theSpriteRenderer = objectChildSprite->GetComponent<engine::SpriteRenderer>();
     size = 0.5f * theSpriteRenderer->bounds().size.x;
     textNumber = gameObject().GetComponentInChildren<engine::TextRenderer>(true);
+    if (engine::Transform* mark = objectChildSprite->transform().Find("RescueMark")) rescueMark = &mark->gameObject();
     AcOnEndTurn = EventFramework::EventCallback(this, &Tile::OnEndTurn);
 }
 
@@ -86,6 +87,7 @@ void Tile::SetNumber(int numberTile, int IndexTile) {
     number = numberDefault = MapLevel::HitNumber(IndexTile, numberTile);
     ShowNumber();
     indexTile = IndexTile;
+    if (rescueMark) rescueMark->SetActive(IndexTile == MapLevel::indexRescue);
 }
 
 void Tile::ShowNumber() {

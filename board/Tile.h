@@ -47,13 +47,15 @@ public:
     float timeHit = 0;      // seconds left of the hit picture
     EventFramework::EventCallback AcOnEndTurn;
     engine::Ref<engine::GameObject> objectChildSprite;  // the second child: the picture, bumped on a hit
+    engine::Ref<engine::GameObject> rescueMark;         // on the picture, shown on the level's rescue kind
 
     // Places the tile on the board under `Parent` (world position kept) with its pictures, colour, number
     // (trunc(NumberTile × the kind's multiplier)) and cell; growing and spawning kinds start listening.
     void Init(std::shared_ptr<engine::Sprite> TheSprite, std::shared_ptr<engine::Sprite> TheSpriteHit,
               Color32 ColorSelect, int NumberTile, int IndexTile, Node GridPosition,
               engine::Transform* Parent);
-    // number = numberDefault = trunc(numberTile × the kind's multiplier), shown; indexTile = IndexTile.
+    // number = numberDefault = trunc(numberTile × the kind's multiplier), shown; indexTile = IndexTile, its
+    // rescue mark shown when that is the level's rescue kind.
     void SetNumber(int numberTile, int IndexTile);
     // Registers a fresh end-of-turn listener for the growing and spawning kinds; nothing for the others.
     void OnGenerator();

@@ -4,7 +4,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorController.h"
 #include "platform/resources/Resources.h"
-#include "scenes/Art.h"
+#include "scenes/MenuArt.h"
 #include "scenes/Tweens.h"
 #include "scenes/Widgets.h"
 
@@ -19,7 +19,7 @@ constexpr float kCoinSize = 56;  // as large as the counter's icon it lands on
 
 engine::GameObject* BuildImageCoin(engine::Transform* parent) {
     engine::GameObject* coin = &Widgets::AddImage(*parent, "ImageCoin", {0, 0}, {kCoinSize, kCoinSize},
-                                                  Art::Disc(56), Widgets::kGold)
+                                                  MenuArt::Coin(), engine::Color::White())
                                     ->gameObject();
     coin->AddComponent<ImageCoin>();
     return coin;

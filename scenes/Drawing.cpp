@@ -48,6 +48,15 @@ Shape Polygon(std::vector<Vector2> points) {
     };
 }
 
+Shape Star(Vector2 centre, float outer, float inner) {
+    std::vector<Vector2> corners;
+    for (int i = 0; i < 10; ++i) {
+        const float radius = i % 2 ? inner : outer, angle = 3.14159265f * i / 5;
+        corners.push_back({centre.x + radius * std::sin(angle), centre.y + radius * std::cos(angle)});
+    }
+    return Polygon(std::move(corners));
+}
+
 Shape Union(std::vector<Shape> shapes) {
     return [shapes = std::move(shapes)](Vector2 p) {
         float distance = 1e9f;

@@ -25,6 +25,8 @@ Shape Ring(engine::Vector2 centre, float radius, float thickness);
 Shape Segment(engine::Vector2 a, engine::Vector2 b, float halfWidth);
 // Any simple polygon, convex or not.
 Shape Polygon(std::vector<engine::Vector2> points);
+// A five-pointed star standing on two points, `outer` and `inner` the radii of its points and notches.
+Shape Star(engine::Vector2 centre, float outer, float inner);
 Shape Union(std::vector<Shape> shapes);
 // Grows (positive) or shrinks a shape by `amount` pixels.
 Shape Grow(Shape shape, float amount);

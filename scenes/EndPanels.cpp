@@ -10,7 +10,7 @@
 #include "platform/animation/SkeletonData.h"
 #include "platform/math/Color.h"
 #include "platform/scene/GameObject.h"
-#include "scenes/Art.h"
+#include "scenes/PlayArt.h"
 #include "scenes/PlayerTemplates.h"
 #include "scenes/Tweens.h"
 #include "scenes/Widgets.h"
@@ -137,6 +137,7 @@ void AddCompletePanel(engine::Transform& canvas, GameLevel& level,
     engine::Transform& result = AddGroup(card, "Result", {0, -70}, {860, 300});
     result.SetLocalScale(Uniform(0));  // popped in by the animation, so the panel's first frame shows none
     panel->imageRescue = AddImage(result, "imageRescue", {-90, 80}, {100, 100}, nullptr, Color::White());
+    PlayArt::AddRescueMark(*panel->imageRescue);
     panel->textRescue = AddText(result, "textRescue", {70, 80}, {240, 100}, 64, "0/0");
     AddText(result, "LabelScore", {0, -20}, {600, 50}, 36, "SCORE")->color = kMuted;
     level.textScoreComplete = AddText(result, "textScoreComplete", {0, -90}, {700, 110}, 88, "0");
@@ -167,11 +168,8 @@ void AddSetPicture(engine::Transform& pictures, int set) {
     const Color body = Color::Hex(PlayerTemplates::kGunColours[set]);
     engine::Transform& picture =
         *AddRect(pictures, "Set" + std::to_string(set), {0.5f, 0.5f}, {0, 0}, {400, 360});
-    AddImage(picture, "Barrel", {0, 90}, {56, 150}, Art::RoundedRect(56, 150, 20),
-             Color::Lerp(body, Color::Black(), 0.25f));
-    AddImage(picture, "Muzzle", {0, 160}, {76, 26}, Art::RoundedRect(76, 26, 10), Color::White());
-    AddImage(picture, "Base", {0, 20}, {200, 200}, Art::Disc(200), Color::Lerp(body, Color::Black(), 0.45f));
-    AddImage(picture, "Face", {0, 20}, {160, 160}, Art::Disc(160), body);
+    // The play view's gun, larger; its turret sits at the picture's centre.
+    AddImage(picture, "Gun", {0, 10}, {198, 360}, PlayArt::Gun(body), Color::White());
     AddText(picture, "Name", {0, -130}, {400, 60}, 44, SetName(set))->color = kMuted;
     picture.gameObject().SetActive(false);
 }

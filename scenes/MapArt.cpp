@@ -24,15 +24,6 @@ Color Sky(float t) {
     return Mix(bands[i], bands[i + 1], at - i);
 }
 
-Shape Star(Vector2 centre, float outer, float inner) {
-    std::vector<Vector2> corners;
-    for (int i = 0; i < 10; ++i) {
-        const float radius = i % 2 ? inner : outer, angle = 3.14159265f * i / 5;
-        corners.push_back({centre.x + radius * std::sin(angle), centre.y + radius * std::cos(angle)});
-    }
-    return Polygon(std::move(corners));
-}
-
 }  // namespace
 
 std::shared_ptr<engine::Sprite> Background(Vector2 size, const std::vector<Vector2>& stops) {

@@ -3,6 +3,7 @@
 #include "core/SpriteLibrary.h"
 #include "platform/math/Color.h"
 #include "scenes/Drawing.h"
+#include "scenes/PlayArt.h"
 #include "scenes/PlayerTemplates.h"
 
 #include <algorithm>
@@ -35,12 +36,7 @@ std::shared_ptr<engine::Sprite> Card(const std::string& name, Color face, Color 
 
 std::shared_ptr<engine::Sprite> Gun(const std::string& name, Color body) {
     Canvas canvas(kGun, kGun);
-    const Color dark = Mix(body, Color::Black(), 0.45f);
-    canvas.Fill(RoundBox({0, 40}, {22, 70}, 14), Mix(body, Color::Black(), 0.6f));
-    canvas.Fill(RoundBox({0, 108}, {28, 9}, 5), Color::White());
-    canvas.Fill(Circle({0, -30}, 78), dark);
-    canvas.Fill(Circle({0, -30}, 62), body);
-    canvas.Fill(Circle({-20, -10}, 18), Mix(body, Color::White(), 0.5f));
+    PlayArt::PaintGun(canvas, {0, -35}, 1.4f, body);
     return canvas.ToSprite(name);
 }
 
@@ -111,10 +107,18 @@ std::array<std::shared_ptr<engine::Sprite>, 2> MenuArt::SelectMark() {
 
 std::shared_ptr<engine::Sprite> MenuArt::Coin() {
     static const std::shared_ptr<engine::Sprite> coin = [] {
+        // A gold piece lit from above: a dark edge, a face that warms towards the bottom, a raised rim and
+        // star, and a glint at the upper left.
+        const Color edge = Color::Hex(0x9C6A00), deep = Color::Hex(0xD99A12);
         Canvas canvas(64, 64);
-        canvas.Fill(Circle({0, 0}, 31), Color::Hex(0xC99A1E));
-        canvas.Fill(Circle({0, 0}, 25), Color::Hex(0xFFD54F));
-        canvas.Fill(RoundBox({0, 0}, {5, 13}, 3), Color::Hex(0xC99A1E));
+        canvas.Fill(Circle({0, 0}, 31), edge);
+        canvas.Fill(Circle({0, 1}, 28.5f), [](Vector2 p) {
+            return Mix(Color::Hex(0xFFE27A), Color::Hex(0xF5B21C), std::clamp(0.5f - p.y / 56, 0.f, 1.f));
+        });
+        canvas.Fill(Ring({0, 1}, 21.5f, 3), deep);
+        canvas.Fill(Star({0, -0.5f}, 13, 5.5f), deep);
+        canvas.Fill(Star({0, 1}, 12, 5), Color::Hex(0xFFF1B8));
+        canvas.Fill(Segment({-19, 9}, {-11, 19}, 2.5f), WithAlpha(Color::White(), 0.75f));
         return canvas.ToSprite("MenuCoin");
     }();
     return coin;

@@ -9,7 +9,6 @@
 #include "meta/CameraMoving.h"
 #include "meta/FolowCamera.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/math/Mathf.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/render/Camera.h"
@@ -31,7 +30,9 @@
 #include "scenes/EndPanels.h"
 #include "scenes/GuideTemplates.h"
 #include "scenes/MapScene.h"
+#include "scenes/MenuArt.h"
 #include "scenes/PauseMenu.h"
+#include "scenes/PlayArt.h"
 #include "scenes/PlayerTemplates.h"
 #include "scenes/SkillBarScreen.h"
 #include "scenes/SkillTemplates.h"
@@ -52,43 +53,6 @@ using namespace Widgets;
 
 constexpr Color kBackground = Color::Hex(0x1E2433);
 constexpr Color kWall = Color::Hex(0x3A4560);
-
-// A five-pointed star, white with a soft edge (4 x 4 samples a pixel), to be tinted: lit gold, unlit grey.
-std::shared_ptr<engine::Sprite> Star(int size) {
-    std::vector<Vector2> corners;
-    for (int i = 0; i < 10; ++i) {
-        const float radius = size * (i % 2 ? 0.2f : 0.48f), angle = engine::Mathf::PI * i / 5;
-        corners.push_back({size / 2.f + radius * std::sin(angle), size / 2.f - radius * std::cos(angle)});
-    }
-    auto inside = [&corners](float x, float y) {
-        bool in = false;
-        for (std::size_t i = 0, j = corners.size() - 1; i < corners.size(); j = i++)
-            if ((corners[i].y > y) != (corners[j].y > y) &&
-                x < corners[j].x +
-                        (corners[i].x - corners[j].x) * (y - corners[j].y) / (corners[i].y - corners[j].y))
-                in = !in;
-        return in;
-    };
-    std::vector<uint32_t> pixels(static_cast<std::size_t>(size) * size);
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x) {
-            int hits = 0;
-            for (int sy = 0; sy < 4; ++sy)
-                for (int sx = 0; sx < 4; ++sx) hits += inside(x + (sx + 0.5f) / 4, y + (sy + 0.5f) / 4);
-            pixels[static_cast<std::size_t>(y) * size + x] =
-                0xFFFFFF00u | static_cast<uint32_t>(hits * 255 / 16);
-        }
-    return engine::Sprite::FromPixels("Star" + std::to_string(size), size, size, std::move(pixels));
-}
-
-// The same picture tinted into a sprite of its own, so the star images can swap lit and unlit sprites.
-std::shared_ptr<engine::Sprite> Tinted(const engine::Sprite& white, const std::string& name, uint32_t rgb) {
-    std::vector<uint32_t> pixels;
-    pixels.reserve(static_cast<std::size_t>(white.width()) * white.height());
-    for (int y = 0; y < white.height(); ++y)
-        for (int x = 0; x < white.width(); ++x) pixels.push_back((rgb << 8) | (white.GetPixel(x, y) & 0xFFu));
-    return engine::Sprite::FromPixels(name, white.width(), white.height(), std::move(pixels));
-}
 
 // A vertical gradient over the whole view, 2 × sizeBgX wide and as high as the camera shows.
 std::shared_ptr<engine::Sprite> Gradient(const std::string& name, uint32_t top, uint32_t bottom) {
@@ -129,7 +93,19 @@ void AddWall(engine::Transform& parent, const std::string& name, Vector2 centre,
     look->sortingOrder = -5;
 }
 
+// The floor between the walls, over the backdrop and under everything on the board.
+void AddBoardFloor(engine::Transform& parent) {
+    constexpr float kColumn = 1.34f;  // the board's pitch: a tile and its gap
+    const engine::Rect area{PlayField::kLeft, PlayField::kFloor, PlayField::kRight - PlayField::kLeft,
+                            PlayField::kTop - PlayField::kFloor};
+    auto* floor = NewGameObject("BoardFloor", &parent)->AddComponent<engine::SpriteRenderer>();
+    floor->sprite = PlayArt::BoardFloor(area, kColumn);
+    floor->sortingOrder = -50;
+    floor->transform().SetPosition({area.Center().x, area.Center().y, 0});
+}
+
 void AddWalls(engine::Transform& parent) {
+    AddBoardFloor(parent);
     engine::GameObject* walls = NewGameObject("Walls", &parent);
     constexpr float t = 1.0f;  // thickness; only the inner faces matter to the balls
     const float height = PlayField::kTop - PlayField::kFloor + 2 * t;
@@ -190,9 +166,9 @@ void AddHeader(engine::Transform& canvas, GameLevel& level, const StarSprites& s
     engine::Transform& bar = AddImage(canvas, "Header", {0, 830}, {1080, 260}, nullptr, kPanel, true)->transform();
     level.textLevelPlay = AddText(bar, "textLevelPlay", {-400, 60}, {240, 80}, 56, "1");
     AddText(bar, "LabelLevel", {-400, -10}, {240, 50}, 30, "LEVEL")->color = kMuted;
-    AddImage(bar, "ScoreBarBack", {0, 60}, {460, 40}, Art::RoundedRect(46, 40, 20), Color::Hex(0x161B27));
-    engine::Image* fill = AddImage(bar, "imageStartShow", {0, 60}, {460, 40}, Art::RoundedRect(46, 40, 20),
-                                   Color::Hex(0x4FC3F7));
+    AddImage(bar, "ScoreBarBack", {0, 60}, {460, 40}, PlayArt::ScoreTrack(), Color::White());
+    engine::Image* fill =
+        AddImage(bar, "imageStartShow", {0, 60}, {460, 40}, PlayArt::ScoreFill(), Color::White());
     fill->type = engine::Image::Type::Filled;
     fill->fillMethod = engine::Image::FillMethod::Horizontal;
     fill->fillAmount = 0;
@@ -205,10 +181,11 @@ void AddHeader(engine::Transform& canvas, GameLevel& level, const StarSprites& s
     level.arrSpriteStars = {stars.lit, stars.unlit};
     level.textScore = AddText(bar, "textScore", {0, -10}, {400, 60}, 44, "0");
     level.imageRescue = AddImage(bar, "imageRescue", {-160, -85}, {60, 60}, nullptr, Color::White());
+    PlayArt::AddRescueMark(*level.imageRescue);
     level.textNumberRescue = AddText(bar, "textNumberRescue", {-60, -85}, {160, 60}, 44, "0/0");
     level.imageWeapon = AddImage(bar, "imageWeapon", {100, -85}, {50, 50}, Art::Disc(50), Color::White());
     level.textNumberWeapon = AddText(bar, "textNumberWeapon", {190, -85}, {140, 60}, 44, "0");
-    engine::Image* coinIcon = AddImage(bar, "imageCoin", {370, 60}, {56, 56}, Art::Disc(56), kGold);
+    engine::Image* coinIcon = AddImage(bar, "imageCoin", {370, 60}, {56, 56}, MenuArt::Coin(), Color::White());
     level.canvasImageCoin = AddCoinBounce(coinIcon->gameObject());
     level.textCoin = AddText(bar, "textCoin", {440, 60}, {120, 60}, 40, "0");
 }
@@ -225,6 +202,7 @@ void AddStartPanel(engine::Transform& canvas, GameLevel& level, const StarSprite
     }
     AddText(card, "LabelRescue", {0, 30}, {700, 60}, 40, "Rescue")->color = kMuted;
     level.imageRescueMap = AddImage(card, "imageRescueMap", {-70, -60}, {100, 100}, nullptr, Color::White());
+    PlayArt::AddRescueMark(*level.imageRescueMap);
     level.textRescueMap = AddText(card, "textRescueMap", {60, -60}, {160, 100}, 72, "0");
     GameLevel* controller = &level;
     AddButton(card, "ButtonPlay", {0, -230}, "PLAY", kGreen,
@@ -238,8 +216,8 @@ void AddScreens(GameLevel& level) {
     engine::GameObject* canvas = NewGameObject<engine::RectTransform>("Canvas");
     canvas->AddComponent<engine::Canvas>();
     NewGameObject("EventSystem")->AddComponent<engine::EventSystem>();
-    auto white = Star(96);
-    const StarSprites stars{Tinted(*white, "StarLit", 0xFFD54F), Tinted(*white, "StarUnlit", 0x546E7A)};
+    const auto [lit, unlit] = PlayArt::Stars();
+    const StarSprites stars{lit, unlit};
     // The header, the pause menu and the skill bar show with the play view only; the coin counter also over
     // the map.
     engine::RectTransform* play = AddRect(canvas->transform(), "ScreensPlay", {0.5f, 0.5f}, {0, 0}, {1080, 1920});

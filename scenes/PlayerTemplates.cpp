@@ -11,6 +11,7 @@
 #include "platform/resources/Resources.h"
 #include "platform/scene/World.h"
 #include "scenes/Art.h"
+#include "scenes/PlayArt.h"
 #include "scenes/SkillTemplates.h"
 #include "shooting/LightningBolt.h"
 #include "shooting/Player.h"
@@ -93,7 +94,7 @@ engine::SpriteRenderer* AddPicture(engine::GameObject& object, std::shared_ptr<e
     return renderer;
 }
 
-// The gun: a round base in the set's colour with a barrel that turns with the aim, and the preview dots.
+// The gun: a turret in the set's colour whose barrel turns with the aim, and the preview dots.
 engine::GameObject* BuildPlayer(engine::Transform* parent, engine::Color body) {
     engine::GameObject* root = engine::NewGameObject("Player", parent);
     root->transform().SetPosition(kPlayerStart);
@@ -103,16 +104,7 @@ engine::GameObject* BuildPlayer(engine::Transform* parent, engine::Color body) {
 
     // Drawn under the balls, so the ball resting in the gun shows it is loaded.
     engine::GameObject* gun = engine::NewGameObject("Gun", &root->transform());
-    AddPicture(*gun, Art::Disc(84), engine::Color::Lerp(body, engine::Color::Black(), 0.45f), 0);
-    engine::GameObject* barrel = engine::NewGameObject("Barrel", &gun->transform());
-    barrel->transform().SetLocalPosition({0, 0.45f, 0});
-    AddPicture(*barrel, Art::RoundedRect(30, 90, 12),
-               engine::Color::Lerp(body, engine::Color::Black(), 0.25f), 0);
-    engine::GameObject* muzzle = engine::NewGameObject("Muzzle", &barrel->transform());
-    muzzle->transform().SetLocalPosition({0, 0.4f, 0});
-    AddPicture(*muzzle, Art::RoundedRect(38, 14, 6), engine::Color::White(), 1);
-    engine::GameObject* face = engine::NewGameObject("Face", &gun->transform());
-    AddPicture(*face, Art::Disc(68), body, 1);
+    AddPicture(*gun, PlayArt::Gun(body), engine::Color::White(), 0);
 
     engine::GameObject* dots = engine::NewGameObject("Dots", &root->transform());
     const std::shared_ptr<engine::Sprite> dot = Art::Disc(kDotPixels);

@@ -1,5 +1,6 @@
 #include "scenes/SkillArt.h"
 
+#include "platform/loop/RunCache.h"
 #include "platform/math/Color.h"
 #include "platform/math/Mathf.h"
 #include "platform/math/Vector2.h"
@@ -169,6 +170,21 @@ std::shared_ptr<engine::Sprite> SkillArt::Padlock() {
          {RoundBox({0, -0.3f}, {0.6f, 0.5f}, 0.1f), Color::Hex(0xFFB300)},
          {Circle({0, -0.2f}, 0.12f), kInk},
          {RoundBox({0, -0.42f}, {0.05f, 0.16f}, 0.03f), kInk}});
+}
+
+std::shared_ptr<engine::Sprite> SkillArt::LockedSlot() {
+    struct Made {
+        std::shared_ptr<engine::Sprite> slot;
+    };
+    std::shared_ptr<engine::Sprite>& slot = engine::RunCache::Current().Get<Made>().slot;
+    if (slot) return slot;
+    Canvas canvas(200, 200);
+    canvas.Fill(RoundBox({0, 0}, {100, 100}, 36), Color::Hex(0x2C3447));
+    // Sunken: darker under its upper edge, where the shadow falls.
+    canvas.Fill(RoundBox({0, -2}, {93, 92}, 30),
+                [](Vector2 p) { return Mix(Color::Hex(0x121622), Color::Hex(0x1C2231), std::clamp(0.5f - p.y / 180, 0.f, 1.f)); });
+    slot = canvas.ToSprite("LockedSlot");
+    return slot;
 }
 
 std::shared_ptr<engine::Sprite> SkillArt::FastForward() {

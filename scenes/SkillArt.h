@@ -17,6 +17,8 @@ public:
     static std::array<std::shared_ptr<engine::Sprite>, 7> SkillIcons();
     static std::shared_ptr<engine::Sprite> Magnet();
     static std::shared_ptr<engine::Sprite> Padlock();
+    // A locked bar slot, 200 pixels: an opaque sunken face, so nothing of the skill under it shows.
+    static std::shared_ptr<engine::Sprite> LockedSlot();
     static std::shared_ptr<engine::Sprite> FastForward();
     // A white rounded-square outline with a soft glow, to be tinted: the frame of a lit button.
     static std::shared_ptr<engine::Sprite> Highlight(int size);

@@ -8,6 +8,7 @@
 #include "platform/ui/Button.h"
 #include "scenes/Art.h"
 #include "scenes/BoardTemplates.h"
+#include "scenes/MenuArt.h"
 #include "scenes/PlayScene.h"
 #include "scenes/SkillArt.h"
 #include "scenes/Widgets.h"
@@ -78,10 +79,9 @@ ButtonSkill* AddSkillButton(engine::Transform& bar, SkillItem& controller, int p
     engine::Text* number = AddText(badge->transform(), "textNumber", {0, 0}, {72, 72}, 42);
     number->color = kOutline;
     number->outlineColor = Color::Clear();
-    // The lock takes the touches itself, so a locked button is never pressed.
-    engine::Image* lock = AddImage(t, "imageBlock", {0, 0}, {kButton, kButton},
-                                   Art::RoundedRect(static_cast<int>(kButton), static_cast<int>(kButton), 36),
-                                   Color::Hex(0x0D1018, 0.85f), true);
+    // The lock takes the touches itself, so a locked button is never pressed; it is opaque, so nothing of
+    // the skill under it shows.
+    engine::Image* lock = AddImage(t, "imageBlock", {0, 0}, {kButton, kButton}, SkillArt::LockedSlot(), Color::White(), true);
     lock->gameObject().AddComponent<engine::Button>();
     AddImage(lock->transform(), "Padlock", {0, 22}, {96, 96}, SkillArt::Padlock(), Color::White());
     AddText(lock->transform(), "LevelOpen", {0, -62}, {190, 50}, 34,
@@ -129,7 +129,7 @@ void AddOffer(engine::Transform& card, PanelShopSkillSupport& shop, int offer) {
             "x" + std::to_string(PanelShopSkillSupport::kNumberItemBuy[offer]));
     engine::Image* price =
         AddImage(t, "Price", {0, -135}, {210, 80}, Art::RoundedRect(210, 80, 40), Color::Hex(0x0D1018, 0.5f));
-    AddImage(price->transform(), "Coin", {-62, 0}, {50, 50}, Art::Disc(50), kGold);
+    AddImage(price->transform(), "Coin", {-62, 0}, {50, 50}, MenuArt::Coin(), Color::White());
     shop.arrTextCoinX[offer] = AddText(price->transform(), "textCoin", {24, 0}, {130, 70}, 44, "0");
 }
 
@@ -151,11 +151,12 @@ void AddShop(engine::Transform& canvas, GameLevel& level) {
 // The balance as the shop shows it: over the header's coins, above the shop's backdrop, and kept up to date
 // by every change of the balance.
 void AddCoinCounter(engine::Transform& canvas, GameLevel& level) {
+    // Right of the header's last star, which it would hide otherwise.
     engine::Image* counter =
-        AddImage(canvas, "imageCoinAll", {380, 890}, {260, 90}, Art::RoundedRect(260, 90, 45), kPanel, true);
-    AddImage(counter->transform(), "Coin", {-80, 0}, {60, 60}, Art::Disc(60), kGold);
+        AddImage(canvas, "imageCoinAll", {405, 890}, {220, 90}, Art::RoundedRect(220, 90, 45), kPanel, true);
+    AddImage(counter->transform(), "Coin", {-65, 0}, {60, 60}, MenuArt::Coin(), Color::White());
     level.textCoinAll =
-        AddText(counter->transform(), "textCoinAll", {30, 0}, {160, 70}, 44, std::to_string(GameLevel::coin));
+        AddText(counter->transform(), "textCoinAll", {30, 0}, {140, 70}, 44, std::to_string(GameLevel::coin));
     level.imageCoinAll = &counter->gameObject();
     counter->gameObject().SetActive(false);
 }

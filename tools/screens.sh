@@ -1,18 +1,56 @@
 #!/bin/sh
-# Screenshots of the menu and the play view at five window shapes, each taken by the game's own --screenshot
-# in a real window under Xvfb, into docs/screens/ (menu-WxH.png, play-WxH.png).
+# Screenshots of every screen at 720 x 1280, and of the menu and the play view at five window shapes, into
+# docs/screens/ (NAME-WxH.png). Each is the game's own screenshot at the end of a script that reaches the
+# screen as a player does, with clicks and waits, in a headless frame of exactly that size.
 # Usage: tools/screens.sh [BUILD_DIR] [OUT_DIR]
 set -e
 build=$(realpath "${1:-build/debug}")
 out=$(realpath -m "${2:-docs/screens}")
 mkdir -p "$out"
-data=$(mktemp -d)
-trap 'rm -rf "$data"' EXIT
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
 export SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy
 
-xvfb-run -a -s "-screen 0 1920x1200x24" sh -c "
-    for size in 540x960 720x1280 1280x720 360x1200 1920x1080; do
-        '$build/tarrow' --data-dir '$data' --window \$size --frames 150 --screenshot '$out/menu-'\$size'.png'
-        '$build/tarrow' --data-dir '$data' --window \$size --level 1 --frames 150 --screenshot '$out/play-'\$size'.png'
+# A level the gun cannot hold: six rows of high numbers come in at once, and one ball a turn.
+printf '0 60 10 1 500 6 0 50\n0 0 0 0 0 0 0 0\n2 2 2 2 1\n' >"$work/lost.txt"
+menu='wait 3'
+map="$menu;click ButtonPlay;wait 2"
+play='level 1;click PanelGuideStart;wait-aim;aim 65;frames 20'
+won='level 1;click PanelGuideStart'
+for angle in 60 120 75 105 90 50 130 65 115 80 100 70; do won="$won;wait-aim;shoot $angle"; done
+lost="level-text 3 $work/lost.txt;level 3;wait 0.5"
+for turn in 1 2 3 4 5 6 7 8; do lost="$lost;wait-aim;shoot 12"; done
+
+# One screen a line: its name, then its script with ";" between the commands.
+screens() {
+    cat <<EOF
+start|frames 2
+menu|$menu
+shop-locked-set|$menu;click ButtonShop;wait 1;drag 360 987 80 987;wait 1.5
+loading|frames 8;click ButtonPlay;frames 1
+map|$map
+level-start|$map;click Level1;wait 1
+play|$play
+pause|level 1;click PanelGuideStart;wait-aim;click ButtonPause;wait 0.5
+complete|$won;wait 3
+failed|$lost;wait 2
+skill-shop|pref int NumberSkill0 0;level 5;wait-aim;click ButtonOkGuide;wait-aim;click ButtonSkill0;wait 0.5
+guide|level 5;wait-aim;wait 0.5
+EOF
+}
+
+# Writes screen $1 at size $2 from the script $3.
+shoot() {
+    data=$(mktemp -d -p "$work")
+    printf '%s;screenshot %s\n' "$3" "$out/$1-$2.png" | tr ';' '\n' |
+        "$build/tarrow" --headless --data-dir "$data" --window "$2" --script - >"$work/$1-$2.log" 2>&1 ||
+        { echo "screens.sh: $1 at $2 failed:" >&2; tail -3 "$work/$1-$2.log" >&2; exit 1; }
+    echo "$out/$1-$2.png"
+}
+
+screens | while IFS='|' read -r name script; do shoot "$name" 720x1280 "$script"; done
+for size in 540x960 1280x720 360x1200 1920x1080; do
+    screens | while IFS='|' read -r name script; do
+        case $name in menu | play) shoot "$name" "$size" "$script" ;; esac
     done
-"
+done
