@@ -66,7 +66,8 @@ void Tile::Awake() {
     theSpriteRenderer = objectChildSprite->GetComponent<engine::SpriteRenderer>();
     size = 0.5f * theSpriteRenderer->bounds().size.x;
     textNumber = gameObject().GetComponentInChildren<engine::TextRenderer>(true);
-    if (engine::Transform* mark = objectChildSprite->transform().Find("RescueMark")) rescueMark = &mark->gameObject();
+    if (engine::Transform* mark = objectChildSprite->transform().Find("RescueMark"))
+        rescueMark = &mark->gameObject();
     AcOnEndTurn = EventFramework::EventCallback(this, &Tile::OnEndTurn);
 }
 

@@ -23,7 +23,8 @@ constexpr int kTrackWidth = 460, kTrackHeight = 40;
 constexpr float kFloorDetail = 20;  // pixels a world unit: the floor holds soft shading only
 
 // Every level's view shows the same pictures: each is painted once a run, by name.
-std::shared_ptr<engine::Sprite> Once(const std::string& name, const std::function<std::shared_ptr<engine::Sprite>()>& paint) {
+std::shared_ptr<engine::Sprite> Once(const std::string& name,
+                                     const std::function<std::shared_ptr<engine::Sprite>()>& paint) {
     struct Made {
         std::map<std::string, std::shared_ptr<engine::Sprite>> sprites;
     };
@@ -41,7 +42,8 @@ std::shared_ptr<engine::Sprite> PaintStar(const std::string& name, Color rim, Co
     Canvas canvas(96, 96);
     // Rounded points: a smaller star grown back to size.
     canvas.Fill(Grow(Star({0, -2}, 40, 17), 6), rim);
-    canvas.Fill(Grow(Star({0, -2}, 36, 15.5f), 4), [top, bottom](Vector2 p) { return Mix(top, bottom, Ramp(-p.y, -30, 34)); });
+    canvas.Fill(Grow(Star({0, -2}, 36, 15.5f), 4),
+                [top, bottom](Vector2 p) { return Mix(top, bottom, Ramp(-p.y, -30, 34)); });
     canvas.Fill(Grow(Star({-3, 6}, 14, 6), 2), WithAlpha(Color::White(), 0.3f));
     return canvas.ToSprite(name);
 }
@@ -57,15 +59,18 @@ Shape Pill(float inset) {
 void PaintGun(Canvas& canvas, Vector2 centre, float scale, Color body) {
     // Shapes and paints are laid out at the play view's size around the turret's centre.
     const auto at = [centre, scale](Shape shape) {
-        return [centre, scale, shape = std::move(shape)](Vector2 p) { return shape((p - centre) / scale) * scale; };
+        return [centre, scale, shape = std::move(shape)](Vector2 p) {
+            return shape((p - centre) / scale) * scale;
+        };
     };
     const auto local = [centre, scale](Paint paint) {
         return [centre, scale, paint = std::move(paint)](Vector2 p) { return paint((p - centre) / scale); };
     };
     const Color rim = Mix(body, Color::Black(), 0.5f), light = Mix(body, Color::White(), 0.35f);
     // A soft shadow all round the turret, so it reads on the floor line at any aim.
-    canvas.Fill(at(Circle({0, 0}, 52)),
-                local([](Vector2 p) { return WithAlpha(Color::Black(), 0.35f * Ramp(52 - p.Magnitude(), 0, 10)); }));
+    canvas.Fill(at(Circle({0, 0}, 52)), local([](Vector2 p) {
+                    return WithAlpha(Color::Black(), 0.35f * Ramp(52 - p.Magnitude(), 0, 10));
+                }));
     // The barrel: a cylinder lit from its left, with a steel band at the muzzle.
     const Shape barrel = RoundBox({0, 50}, {16, 46}, 8), band = RoundBox({0, 86}, {19, 8}, 5);
     canvas.Fill(at(Grow(barrel, 3)), rim);
@@ -75,11 +80,14 @@ void PaintGun(Canvas& canvas, Vector2 centre, float scale, Color body) {
                                           : Mix(body, Color::Black(), 0.3f * Ramp(across, 0.1f, 1));
                 }));
     canvas.Fill(at(Grow(band, 2.5f)), rim);
-    canvas.Fill(at(band), local([](Vector2 p) { return Mix(Color::Hex(0xFFFFFF), Color::Hex(0xB0BEC5), Ramp(p.x, -19, 19)); }));
+    canvas.Fill(at(band), local([](Vector2 p) {
+                    return Mix(Color::Hex(0xFFFFFF), Color::Hex(0xB0BEC5), Ramp(p.x, -19, 19));
+                }));
     // The turret: a dark rim, a face lit from above, a socket the loaded ball rests in and a glint.
     canvas.Fill(at(Circle({0, 0}, 42)), rim);
-    canvas.Fill(at(Circle({0, 0}, 37)),
-                local([body, light](Vector2 p) { return Mix(light, Mix(body, Color::Black(), 0.2f), Ramp(-p.y, -30, 34)); }));
+    canvas.Fill(at(Circle({0, 0}, 37)), local([body, light](Vector2 p) {
+                    return Mix(light, Mix(body, Color::Black(), 0.2f), Ramp(-p.y, -30, 34));
+                }));
     canvas.Fill(at(Circle({0, 0}, 20)), WithAlpha(kInk, 0.45f));
     canvas.Fill(at(Ring({0, 0}, 20, 3)), WithAlpha(Mix(body, Color::White(), 0.6f), 0.7f));
     canvas.Fill(at(Segment({-24, 18}, {-12, 28}, 3.5f)), WithAlpha(Color::White(), 0.55f));
@@ -96,8 +104,15 @@ std::shared_ptr<engine::Sprite> Gun(Color body) {
 }
 
 std::array<std::shared_ptr<engine::Sprite>, 2> Stars() {
-    return {Once("StarLit", [] { return PaintStar("StarLit", Color::Hex(0xA86F00), Color::Hex(0xFFE566), Color::Hex(0xFFA000)); }),
-            Once("StarUnlit", [] { return PaintStar("StarUnlit", Color::Hex(0x2A3244), Color::Hex(0x8391AB), Color::Hex(0x566279)); })};
+    return {Once("StarLit",
+                 [] {
+                     return PaintStar("StarLit", Color::Hex(0xA86F00), Color::Hex(0xFFE566),
+                                      Color::Hex(0xFFA000));
+                 }),
+            Once("StarUnlit", [] {
+                return PaintStar("StarUnlit", Color::Hex(0x2A3244), Color::Hex(0x8391AB),
+                                 Color::Hex(0x566279));
+            })};
 }
 
 std::shared_ptr<engine::Sprite> ScoreTrack() {
@@ -105,7 +120,9 @@ std::shared_ptr<engine::Sprite> ScoreTrack() {
         Canvas canvas(kTrackWidth, kTrackHeight);
         canvas.Fill(Pill(0), kInk);
         // Sunken: darkest under its upper edge, where the shadow falls.
-        canvas.Fill(Pill(3), [](Vector2 p) { return Mix(Color::Hex(0x10141E), Color::Hex(0x262E42), Ramp(-p.y, -14, 14)); });
+        canvas.Fill(Pill(3), [](Vector2 p) {
+            return Mix(Color::Hex(0x10141E), Color::Hex(0x262E42), Ramp(-p.y, -14, 14));
+        });
         return canvas.ToSprite("ScoreTrack");
     });
 }
@@ -113,7 +130,9 @@ std::shared_ptr<engine::Sprite> ScoreTrack() {
 std::shared_ptr<engine::Sprite> ScoreFill() {
     return Once("ScoreFill", [] {
         Canvas canvas(kTrackWidth, kTrackHeight);
-        canvas.Fill(Pill(3), [](Vector2 p) { return Mix(Color::Hex(0x8BDCFF), Color::Hex(0x0288D1), Ramp(-p.y, -16, 16)); });
+        canvas.Fill(Pill(3), [](Vector2 p) {
+            return Mix(Color::Hex(0x8BDCFF), Color::Hex(0x0288D1), Ramp(-p.y, -16, 16));
+        });
         canvas.Fill(RoundBox({0, 7}, {kTrackWidth / 2.f - 16, 4}, 4), WithAlpha(Color::White(), 0.4f));
         return canvas.ToSprite("ScoreFill");
     });
@@ -121,7 +140,8 @@ std::shared_ptr<engine::Sprite> ScoreFill() {
 
 std::shared_ptr<engine::Sprite> BoardFloor(engine::Rect area, float column) {
     return Once("BoardFloor", [area, column] {
-        const int w = static_cast<int>(area.width * kFloorDetail), h = static_cast<int>(area.height * kFloorDetail);
+        const int w = static_cast<int>(area.width * kFloorDetail),
+                  h = static_cast<int>(area.height * kFloorDetail);
         Canvas canvas(w, h);
         canvas.Fill(RoundBox({0, 0}, {w / 2.f + 1, h / 2.f + 1}, 0), [area, column](Vector2 p) {
             const float x = p.x / kFloorDetail + area.width / 2, y = p.y / kFloorDetail + area.height / 2;
@@ -142,7 +162,8 @@ std::shared_ptr<engine::Sprite> RescueMark() {
         Canvas canvas(48, 48);
         canvas.Fill(Circle({0, -1}, 23), WithAlpha(kInk, 0.5f));
         canvas.Fill(Circle({0, 0}, 21), Color::White());
-        const Shape heart = Union({Circle({-6, 4}, 7), Circle({6, 4}, 7), Polygon({{-12.3f, 1}, {12.3f, 1}, {0, -13}})});
+        const Shape heart =
+            Union({Circle({-6, 4}, 7), Circle({6, 4}, 7), Polygon({{-12.3f, 1}, {12.3f, 1}, {0, -13}})});
         canvas.Fill(heart, Color::Hex(0xE53935));
         canvas.Fill(Circle({-7, 6}, 2.5f), WithAlpha(Color::White(), 0.6f));
         return canvas.ToSprite("RescueMark");
@@ -152,8 +173,8 @@ std::shared_ptr<engine::Sprite> RescueMark() {
 void AddRescueMark(engine::Image& icon) {
     const Vector2 size = engine::RectTransform::Of(icon.gameObject())->sizeDelta();
     const float side = size.x * 0.45f;
-    Widgets::AddImage(icon.transform(), "RescueMark", {size.x / 2 - side * 0.3f, size.y / 2 - side * 0.3f}, {side, side},
-                      RescueMark(), Color::White());
+    Widgets::AddImage(icon.transform(), "RescueMark", {size.x / 2 - side * 0.3f, size.y / 2 - side * 0.3f},
+                      {side, side}, RescueMark(), Color::White());
 }
 
 }  // namespace tarrow::PlayArt

@@ -12,7 +12,8 @@
 
 namespace tarrow::PlayArt {
 
-// Paints the gun in the set's colour onto `canvas`, its turret at `centre`, `scale` times the play view's size.
+// Paints the gun in the set's colour onto `canvas`, its turret at `centre`, `scale` times the play view's
+// size.
 void PaintGun(Drawing::Canvas& canvas, engine::Vector2 centre, float scale, engine::Color body);
 // The gun in the set's colour, its barrel pointing up from the turret at the picture's centre; the whole
 // picture turns with the aim.

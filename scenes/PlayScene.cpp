@@ -185,7 +185,8 @@ void AddHeader(engine::Transform& canvas, GameLevel& level, const StarSprites& s
     level.textNumberRescue = AddText(bar, "textNumberRescue", {-60, -85}, {160, 60}, 44, "0/0");
     level.imageWeapon = AddImage(bar, "imageWeapon", {100, -85}, {50, 50}, Art::Disc(50), Color::White());
     level.textNumberWeapon = AddText(bar, "textNumberWeapon", {190, -85}, {140, 60}, 44, "0");
-    engine::Image* coinIcon = AddImage(bar, "imageCoin", {370, 60}, {56, 56}, MenuArt::Coin(), Color::White());
+    engine::Image* coinIcon =
+        AddImage(bar, "imageCoin", {370, 60}, {56, 56}, MenuArt::Coin(), Color::White());
     level.canvasImageCoin = AddCoinBounce(coinIcon->gameObject());
     level.textCoin = AddText(bar, "textCoin", {440, 60}, {120, 60}, 40, "0");
 }

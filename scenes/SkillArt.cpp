@@ -182,7 +182,9 @@ std::shared_ptr<engine::Sprite> SkillArt::LockedSlot() {
     canvas.Fill(RoundBox({0, 0}, {100, 100}, 36), Color::Hex(0x2C3447));
     // Sunken: darker under its upper edge, where the shadow falls.
     canvas.Fill(RoundBox({0, -2}, {93, 92}, 30),
-                [](Vector2 p) { return Mix(Color::Hex(0x121622), Color::Hex(0x1C2231), std::clamp(0.5f - p.y / 180, 0.f, 1.f)); });
+                [](Vector2 p) {
+                    return Mix(Color::Hex(0x121622), Color::Hex(0x1C2231), std::clamp(0.5f - p.y / 180, 0.f, 1.f));
+                });
     slot = canvas.ToSprite("LockedSlot");
     return slot;
 }

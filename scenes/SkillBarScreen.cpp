@@ -81,7 +81,8 @@ ButtonSkill* AddSkillButton(engine::Transform& bar, SkillItem& controller, int p
     number->outlineColor = Color::Clear();
     // The lock takes the touches itself, so a locked button is never pressed; it is opaque, so nothing of
     // the skill under it shows.
-    engine::Image* lock = AddImage(t, "imageBlock", {0, 0}, {kButton, kButton}, SkillArt::LockedSlot(), Color::White(), true);
+    engine::Image* lock =
+        AddImage(t, "imageBlock", {0, 0}, {kButton, kButton}, SkillArt::LockedSlot(), Color::White(), true);
     lock->gameObject().AddComponent<engine::Button>();
     AddImage(lock->transform(), "Padlock", {0, 22}, {96, 96}, SkillArt::Padlock(), Color::White());
     AddText(lock->transform(), "LevelOpen", {0, -62}, {190, 50}, 34,

@@ -256,7 +256,7 @@ engine::GameObject* MakeTile(engine::Transform* parent) {
     engine::Transform* picture = nullptr;
     engine::GameObject* root = TileRoot("Tile", parent, SpriteLibrary::Find("Tile0"), picture);
     AddNumber(*picture, {0, 0}, 0.52f, {1.2f, 0.7f});
-    // In the upper right corner, clear of the number and of the kind's sign; shown on the level's rescue kind.
+    // In the upper right corner, clear of the number and of the kind's sign; shown on the rescue kind.
     engine::SpriteRenderer* mark = AddRenderer(*picture, "RescueMark", PlayArt::RescueMark(), 4);
     mark->transform().SetLocalPosition({0.46f, 0.46f, 0});
     mark->transform().SetLocalScale({0.68f, 0.68f, 1});

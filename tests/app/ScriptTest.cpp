@@ -1,8 +1,10 @@
 // Scripts: lines the driver refuses and why, and whole levels played headless to a win, a loss and by the
 // bot.
 #include "app/ScriptDriver.h"
+#include "scenes/Scenes.h"
 #include "support/LocalServices.h"
 
+#include <SDL_ttf.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -291,6 +293,23 @@ TEST_F(ScriptRunTest, EventsStoredKeysAndScreenshotsAreReported) {
         EXPECT_NE(run.out.find(line), std::string::npos) << line << "\n" << run.out;
     EXPECT_EQ(Count(run.out, "\"event\":\"OnEndTurn\""), 1) << "events off stops the log";
     EXPECT_GT(std::filesystem::file_size(shot), 100u);
+}
+
+TEST_F(ScriptRunTest, TheBoldTextsAreDrawnWithTheShippedDisplayFontWhichHoldsEveryPrintableCharacter) {
+    const std::string shot = (folder / "shot.png").string();
+    RunResult run = Program("--headless --level 1 --frames 3 --screenshot " + shot, true);
+    EXPECT_EQ(run.status, 0) << run.out;
+    EXPECT_EQ(run.out.find("bold font"), std::string::npos) << "the font was not found:\n" << run.out;
+    EXPECT_GT(std::filesystem::file_size(shot), 100u);
+
+    ASSERT_EQ(TTF_Init(), 0) << TTF_GetError();
+    const std::filesystem::path file = std::filesystem::path(TARROW_SOURCE_ASSETS) / tarrow::kDisplayFont;
+    TTF_Font* font = TTF_OpenFont(file.string().c_str(), 24);
+    ASSERT_NE(font, nullptr) << TTF_GetError();
+    for (char32_t c = ' '; c <= '~'; ++c)
+        EXPECT_TRUE(TTF_GlyphIsProvided32(font, c)) << "no glyph for " << static_cast<char>(c);
+    TTF_CloseFont(font);
+    TTF_Quit();
 }
 
 // Each gun/ball set brings three skills; between them the three sets use all seven once, at level 15 where

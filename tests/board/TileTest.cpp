@@ -41,6 +41,17 @@ TEST_F(TileTest, NumberIsTheBaseTimesTheKindsMultiplierTruncated) {
     }
 }
 
+TEST_F(TileTest, RescueMarkShowsOnTheLevelsRescueKindOnlyAcrossReuse) {
+    MapLevel::indexRescue = 8;
+    // The pool hands the same few objects out again: a mark once shown must not stay on the next kind.
+    for (int kind : {8, 0, 8, 8, 2, 0, 8}) {
+        Tile* tile = PlaceTile(kind, 4, {3, 5});
+        ASSERT_NE(tile->rescueMark.get(), nullptr);
+        EXPECT_EQ(tile->rescueMark->activeSelf(), kind == 8) << "kind " << kind;
+        tile->DeactivateObject_Complete();
+    }
+}
+
 TEST_F(TileTest, HalfTileShowsItsTemplatesPictureAndTheHalfMultiplier) {
     GameObject* object = pools->GetPooledObject(ObjectPools::SlotTileHalf0 + 2, map->PositionNode({1, 5}), 0);
     auto* half = object->GetComponent<tarrow::Tile_Half>();

@@ -2,8 +2,10 @@
 // swap with the fast-forward panel during a volley.
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
+#include "platform/render/Sprite.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "skills/Hove.h"
 #include "skills/SkillBarFixture.h"
@@ -56,6 +58,23 @@ TEST_F(SkillBarTest, ALockedButtonTakesThePressWithoutArmingOrSelling) {
     EXPECT_FALSE(ShopShown());
     EXPECT_EQ(Posted(EventID::OnSkillBoomb), 0);
     EXPECT_EQ(Stock(1), -1);
+}
+
+TEST_F(SkillBarTest, ALockedSlotIsOpaqueOverTheWholeButtonSoNothingUnderItShows) {
+    StartLevel(4, kSetGlassesBombHammer);
+    const ButtonSkill& button = Button(1);
+    ASSERT_TRUE(Locked(1));
+    const auto* lock = button.imageBlock->GetComponent<engine::Image>();
+    EXPECT_EQ(lock->color.a, 1.f);
+    EXPECT_EQ(engine::RectTransform::Of(*button.imageBlock)->sizeDelta(),
+              engine::RectTransform::Of(button.gameObject())->sizeDelta());
+    // The stock badge stands in the button's lower right corner, inside the square the face covers.
+    const engine::Sprite& face = *lock->sprite;
+    for (int y = face.height() / 5; y < face.height() * 4 / 5; y += 4)
+        for (int x = face.width() / 5; x < face.width() * 4 / 5; x += 4)
+            ASSERT_EQ(face.GetPixel(x, y) & 0xFFu, 0xFFu) << "see-through at " << x << ", " << y;
+    for (int i = 0; i < face.width(); i += 4)
+        ASSERT_EQ(face.GetPixel(i, face.height() / 2) & 0xFFu, 0xFFu) << "see-through at " << i << " across";
 }
 
 TEST_F(SkillBarTest, TheStoredStockIsShownNotReplacedByTheFreeUses) {
