@@ -142,16 +142,20 @@ std::shared_ptr<engine::Sprite> BoardFloor(engine::Rect area, float column) {
     return Once("BoardFloor", [area, column] {
         const int w = static_cast<int>(area.width * kFloorDetail),
                   h = static_cast<int>(area.height * kFloorDetail);
+        // See-through, so the set's own backdrop still colours the board.
         Canvas canvas(w, h);
-        canvas.Fill(RoundBox({0, 0}, {w / 2.f + 1, h / 2.f + 1}, 0), [area, column](Vector2 p) {
-            const float x = p.x / kFloorDetail + area.width / 2, y = p.y / kFloorDetail + area.height / 2;
-            // Every other column a shade lighter, so a player sees the lanes the tiles stand in.
-            const int lane = static_cast<int>(std::floor((x - (area.width - 7 * column) / 2) / column));
-            Color c = Mix(Color::Hex(0x181D2A), Color::Hex(0x222A3C), y / area.height);
-            if (lane % 2 == 1) c = Mix(c, Color::White(), 0.025f);
-            // A soft shadow under the walls and the top.
-            const float wall = std::min({x, area.width - x, area.height - y});
-            return Mix(c, Color::Black(), 0.35f * (1 - Ramp(wall, 0, 0.45f)));
+        const Shape all = RoundBox({0, 0}, {w / 2.f + 1, h / 2.f + 1}, 0);
+        const auto units = [area](Vector2 p) { return p / kFloorDetail + Vector2{area.width, area.height} / 2; };
+        // Every other column a shade lighter, so a player sees the lanes the tiles stand in.
+        canvas.Fill(all, [area, column, units](Vector2 p) {
+            const int lane = static_cast<int>(std::floor((units(p).x - (area.width - 7 * column) / 2) / column));
+            return WithAlpha(Color::White(), lane % 2 == 1 ? 0.035f : 0);
+        });
+        // A soft shadow under the walls and the top.
+        canvas.Fill(all, [area, units](Vector2 p) {
+            const Vector2 at = units(p);
+            const float wall = std::min({at.x, area.width - at.x, area.height - at.y});
+            return WithAlpha(Color::Black(), 0.4f * (1 - Ramp(wall, 0, 0.45f)));
         });
         return canvas.ToSprite("BoardFloor", kFloorDetail);
     });

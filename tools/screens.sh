@@ -42,7 +42,8 @@ EOF
 # Writes screen $1 at size $2 from the script $3.
 shoot() {
     data=$(mktemp -d -p "$work")
-    printf '%s;screenshot %s\n' "$3" "$out/$1-$2.png" | tr ';' '\n' |
+    # One seed for all, so the boards and so the pictures come out the same each time.
+    printf 'seed 7;%s;screenshot %s\n' "$3" "$out/$1-$2.png" | tr ';' '\n' |
         "$build/tarrow" --headless --data-dir "$data" --window "$2" --script - >"$work/$1-$2.log" 2>&1 ||
         { echo "screens.sh: $1 at $2 failed:" >&2; tail -3 "$work/$1-$2.log" >&2; exit 1; }
     echo "$out/$1-$2.png"
