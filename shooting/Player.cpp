@@ -130,6 +130,10 @@ engine::Vector3 Player::GunPosition() const {
     return Gun ? Gun->transform().position() : transform().position();
 }
 
+int Player::NumberWeaponAtGun() const {
+    return std::max(0, static_cast<int>(listWeapon.size()) - numberWeaponShot);
+}
+
 void Player::Update() {
     if (GameLevel::gameState != GameState::GamePlay) return;
     // A tap that opens, closes or falls on the pause menu is the menu's, whenever it comes; a won level
@@ -328,6 +332,7 @@ engine::Routine Player::MovingWeapons() {
         weapon->vtEnd = listVtDot[1];
         weapon->hitTarget = targetHitMoving;
         weapon->distanceMoving = engine::Vector2::Distance(listVtDot[0], listVtDot[1]);
+        ++numberWeaponShot;
     }
     listVtDot.clear();
 }
@@ -355,6 +360,7 @@ engine::Routine Player::PlayGameAfterEndShooter(bool isCheckMagnet) {
     co_await engine::WaitForSeconds(kTurnEndDelay);
     playerState = PlayerState::Idle;
     numberWeapon_Platform = 0;
+    numberWeaponShot = 0;
     isTurnEnding = false;
     EventDispatcherExtension::PostEvent(this, EventID::OnEndTurn);
     const engine::Vector3 gun = GunPosition();
@@ -603,6 +609,7 @@ void Player::ResetGame() {
     listVtDot.clear();
     listWeapon.clear();
     numberWeapon_Platform = 0;
+    numberWeaponShot = 0;
     isTurnEnding = false;
     numberAddWeaponEndTurn = 0;
     isPercent = isPower = isGlasses = isBoomb = isHammer = isBoomb52 = false;

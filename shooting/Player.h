@@ -47,6 +47,7 @@ public:
     int numberWeapon_Platform = 0;                // balls landed this turn
     bool isTurnEnding = false;                    // the last landing is in: the turn ends in a moment
     int numberAddWeaponEndTurn = 0;               // balls earned this turn
+    int numberWeaponShot = 0;                     // balls of this volley that have left the gun
     engine::Vector3 target;                       // where the gun glides; (0, 0, 0) means no glide
     float timeStartShooter = 0;
     float timeDelayShow_ButtonFast_Forward = 2.5f;
@@ -158,6 +159,8 @@ public:
 
     // The gun's world position.
     engine::Vector3 GunPosition() const;
+    // The balls still waiting at the gun: all of them between volleys, fewer as a volley leaves.
+    int NumberWeaponAtGun() const;
 
 protected:
     void Awake() override;

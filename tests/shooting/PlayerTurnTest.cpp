@@ -135,6 +135,28 @@ TEST_F(PlayerTurnTest, FastForwardIsOfferedOnce2_5sAfterTheRelease) {
     EXPECT_NEAR(Of(EventID::OnShooterFor5Minutes)[0].time - release, 2.5f, kStep + 1e-4f);
 }
 
+// What the label under the gun reads now.
+std::string CountShown(const Player& player) {
+    const engine::Transform* label = player.transform().Find("NumberWeapon");
+    return label ? label->gameObject().GetComponent<engine::TextRenderer>()->text : "no label";
+}
+
+TEST_F(PlayerTurnTest, TheCountUnderTheGunGoesDownAsTheVolleyLeavesAndComesBackWithTheEarnedBall) {
+    GiveBalls(3);
+    bus->PostEvent(EventID::OnAddNumberEndTurn);
+    engine.RunFrames(1);
+    EXPECT_EQ(CountShown(*player), "x3");
+    Shoot(20);
+    std::vector<std::string> seen{CountShown(*player)};
+    RunUntil([&] {
+        if (CountShown(*player) != seen.back()) seen.push_back(CountShown(*player));
+        return Count(EventID::OnEndTurn) > 0;
+    });
+    engine.RunFrames(1);
+    // Nothing shows while every ball is out; at the turn's end the earned ball joins the count.
+    EXPECT_EQ(seen, (std::vector<std::string>{"x3", "x2", "x1", "", "x4"}));
+}
+
 TEST_F(PlayerTurnTest, BallsEarnedInATurnArriveAtTheGunWithThePercentBonus) {
     GiveBalls(1);
     player->isPercent = true;

@@ -1,0 +1,15 @@
+#include "shooting/GunBallCount.h"
+
+#include "shooting/Player.h"
+
+namespace tarrow {
+
+std::string GunBallCount::Text(int count) {
+    return count > 0 ? "x" + std::to_string(count) : std::string();
+}
+
+void GunBallCount::LateUpdate() {
+    if (label && player) label->text = Text(player->NumberWeaponAtGun());
+}
+
+}  // namespace tarrow
