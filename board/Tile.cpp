@@ -1,6 +1,7 @@
 #include "board/Tile.h"
 
 #include "board/EffBreakGem.h"
+#include "board/BombBlast.h"
 #include "board/MapLevel.h"
 #include "core/AudioManager.h"
 #include "core/EventDispatcherExtension.h"
@@ -178,9 +179,10 @@ void Tile::DeactivateObject() {
         else
             sound->PlaySpaced("Break", kBreakSoundGap);
     }
-    if (indexTile == kBomb)
+    if (indexTile == kBomb) {
+        if (BombBlast* blast = BombBlast::Instance()) blast->Blast(transform().position());
         DeactivateObjectBoomb();
-    else if (indexTile == kDouble)
+    } else if (indexTile == kDouble)
         DeactivateObjectDouble();
     else
         DeactivateObjectDefault();

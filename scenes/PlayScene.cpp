@@ -176,6 +176,7 @@ MapLevel* AddBoard(engine::Transform& view, engine::Transform& play) {
     map->pointStartMap = &startMap;
     map->warning = warning;
     map->arrSpriteItem = ItemSprites();
+    AddBombBlast(view);
     return map;
 }
 
