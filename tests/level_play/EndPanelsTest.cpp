@@ -177,6 +177,41 @@ TEST_F(EndPanelsTest, TheStarsEarnedPickTheAnimationAndNoStarPlaysTheFirst) {
     }
 }
 
+// The confetti's pieces drawn now (scaled above nothing), and how wide they are strewn, in UI pixels.
+struct Strewn {
+    int shown = 0;
+    float width = 0;
+};
+
+TEST_F(EndPanelsTest, TheCompletePanelThrowsConfettiWideThatIsGoneBeforeTheCountEndsAndAgainNextTime) {
+    engine::Transform* confetti = level->panelGameComplete->transform().Find("Confetti");
+    ASSERT_NE(confetti, nullptr);
+    auto strewn = [confetti] {
+        Strewn now;
+        float left = 1e9f, right = -1e9f;
+        for (engine::Transform* piece : confetti->children()) {
+            if (piece->localScale().x <= 0) continue;
+            ++now.shown;
+            left = std::min(left, piece->localPosition().x);
+            right = std::max(right, piece->localPosition().x);
+        }
+        now.width = now.shown ? right - left : 0;
+        return now;
+    };
+    EXPECT_EQ(strewn().shown, 0) << "none at rest";
+    for (int showing = 0; showing < 2; ++showing) {
+        Complete(1);
+        Seconds(0.5f);
+        const Strewn flying = strewn();
+        EXPECT_EQ(flying.shown, confetti->childCount()) << "showing " << showing;
+        EXPECT_GT(flying.width, 400) << "showing " << showing;
+        ASSERT_TRUE(SecondsUntil([this, showing] { return Fired("EndButtonComplete") > showing; }, 3));
+        EXPECT_EQ(strewn().shown, 0) << "showing " << showing;
+        level->ResetLevel_LoadGame();
+        Seconds(0.2f);
+    }
+}
+
 // The panel's listeners belong to one showing: however often it was shown, each event acts once.
 TEST_F(EndPanelsTest, OnTheFifthCompletionTheShowAndEndEventsAreHandledOnceEach) {
     const int before = ShowRate();
