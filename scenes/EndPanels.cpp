@@ -232,8 +232,8 @@ void AddOverPanel(engine::Transform& canvas, GameLevel& level) {
     engine::Transform& card = AddPanel(canvas, "panelGameOver", level.panelGameOver, kOverCard);
     engine::Text* title = AddText(card, "Title", {0, 320}, {760, 110}, 80, "Level failed");
     title->color = Color::Hex(0xEF5350);
-    engine::Text* reason = AddText(card, "Reason", {0, 230}, {760, 60}, 36, "The tiles reached the line");
-    reason->color = kMuted;
+    // The one way a level is lost: a tile crossed the red line over the gun. Said first, before the set.
+    engine::Text* reason = AddText(card, "Reason", {0, 240}, {780, 64}, 44, "The tiles reached the red line");
 
     // The first child holds the set pictures, by set number, as the panel expects.
     engine::Transform& buttons = AddGroup(card, "bttnGameOver", {0, -90}, {860, 560});

@@ -96,6 +96,14 @@ protected:
         const engine::TrackEntry* entry = skeleton.state().GetCurrent(0);
         return entry ? entry->animation().name : "";
     }
+    // The lower and upper edges of a control on the screen, in pixels.
+    static float Bottom(const engine::GameObject& control) { return Corner(control, 0).y; }
+    static float Top(const engine::GameObject& control) { return Corner(control, 2).y; }
+    static engine::Vector2 Corner(const engine::GameObject& control, int index) {
+        engine::Vector2 corners[4];
+        engine::RectTransform::Of(control)->GetWorldCorners(corners);
+        return corners[index];
+    }
     // Set numbers of the failed panel's pictures shown.
     std::vector<int> SetPicturesShown() const {
         std::vector<int> shown;
@@ -270,6 +278,8 @@ TEST_F(EndPanelsTest, TheFailedPanelShowsOnlyTheSelectedSetsPictureAndNoneOnceHi
         Seconds(0.8f);
         ASSERT_TRUE(over->bttnGameOver->activeSelf()) << "set " << set;
         EXPECT_EQ(SetPicturesShown(), std::vector<int>{set});
+        EXPECT_GT(Bottom(*Shown("Reason")), Top(over->bttnGameOver->transform().GetChild(0)->GetChild(set)->gameObject()))
+            << "why the level was lost stands clear above the set's picture";
         Press(set == 1 ? "ButtonBackMapGameOver" : "ButtonReplayGameOver");
         EXPECT_FALSE(level->panelGameOver->activeSelf());
         EXPECT_TRUE(SetPicturesShown().empty()) << "set " << set;
