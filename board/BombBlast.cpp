@@ -1,3 +1,4 @@
+// The bomb blast's ring, grown and faded frame by frame, and the dying shake of the main camera's picture.
 #include "board/BombBlast.h"
 
 #include "platform/render/Camera.h"

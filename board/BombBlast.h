@@ -16,9 +16,9 @@ class BombBlast : public Singleton<BombBlast> {
 public:
     // Used in turn, so blasts close together each get one; hidden at rest.
     std::vector<engine::Ref<engine::SpriteRenderer>> rings;
-    float ringTime = 0.35f;   // seconds a ring spreads and fades
-    float ringScale = 1.6f;   // its last scale; its first is a quarter of it
-    float shakeTime = 0.25f;  // seconds the view shakes, dying away
+    float ringTime = 0.35f;        // seconds a ring spreads and fades
+    float ringScale = 1.6f;        // its last scale; its first is a quarter of it
+    float shakeTime = 0.25f;       // seconds the view shakes, dying away
     float shakeAmplitude = 0.07f;  // world units at the shake's start: a few pixels
 
     // A ring at `position`, and the view shaken from now.

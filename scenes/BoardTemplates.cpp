@@ -84,7 +84,8 @@ void AddBombBlast(engine::Transform& view) {
     canvas.Fill(Drawing::Ring({0, 0}, 90, 10), Color::White());
     const std::shared_ptr<engine::Sprite> picture = canvas.ToSprite("BlastRing");
     for (int i = 0; i < 3; ++i) {
-        auto* ring = engine::NewGameObject("Ring", &root->transform())->AddComponent<engine::SpriteRenderer>();
+        auto* ring =
+            engine::NewGameObject("Ring", &root->transform())->AddComponent<engine::SpriteRenderer>();
         ring->sprite = picture;
         ring->color = Color::Hex(0xFFCC80);
         ring->sortingOrder = kEffectOrder;

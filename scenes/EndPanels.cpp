@@ -89,12 +89,16 @@ PartMotion ConfettiFlight(int index) {
     constexpr int kKeys = 8;
     for (int k = 0; k <= kKeys; ++k) {
         const float t = kConfettiLife * static_cast<float>(k) / kKeys;
-        motion.offset.keys.push_back({kConfettiStart + t, {vx * t, vy * t - kConfettiGravity * t * t / 2, 0}});
+        motion.offset.keys.push_back(
+            {kConfettiStart + t, {vx * t, vy * t - kConfettiGravity * t * t / 2, 0}});
         motion.angle.keys.push_back({kConfettiStart + t, spin * t});
     }
     const float end = kConfettiStart + kConfettiLife;
-    motion.scale = {{{0, Uniform(0)}, {kConfettiStart, Uniform(0)}, {kConfettiStart + 0.05f, Uniform(1)},
-                     {end - 0.4f, Uniform(1)}, {end, Uniform(0)}}};
+    motion.scale = {{{0, Uniform(0)},
+                     {kConfettiStart, Uniform(0)},
+                     {kConfettiStart + 0.05f, Uniform(1)},
+                     {end - 0.4f, Uniform(1)},
+                     {end, Uniform(0)}}};
     return motion;
 }
 

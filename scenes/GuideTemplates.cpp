@@ -65,7 +65,9 @@ Vector3 At(Vector2 p) {
 std::shared_ptr<const engine::SkeletonData> HandLoop() {
     // The hand's offset is from where it rests, with its fingertip on the press point.
     PartMotion hand{.part = "Hand",
-                    .scale = {{{0, Uniform(1.15f)}, {kTouch, Uniform(0.92f)}, {kLift, Uniform(0.92f)},
+                    .scale = {{{0, Uniform(1.15f)},
+                               {kTouch, Uniform(0.92f)},
+                               {kLift, Uniform(0.92f)},
                                {kLift + 0.2f, Uniform(1.1f)}}},
                     .alpha = {{{0, 0}, {0.2f, 1}, {kLift + 0.1f, 1}, {kLift + 0.4f, 0}}}};
     PartMotion aim{.part = "Aim"};
@@ -80,14 +82,21 @@ std::shared_ptr<const engine::SkeletonData> HandLoop() {
     hand.offset.keys.push_back({kLift, At(kDragEnd - kPress)});
     hand.offset.keys.push_back({kLift + 0.3f, At(kDragEnd - kPress + Vector2{0, 60})});
     const PartMotion dots{.part = "Aim/Dots",
-                          .scale = {{{0, Uniform(0)}, {kTouch, Uniform(0)}, {kTouch + 0.05f, Uniform(1)},
-                                     {kLift, Uniform(1)}, {kLift + 0.05f, Uniform(0)}}}};
+                          .scale = {{{0, Uniform(0)},
+                                     {kTouch, Uniform(0)},
+                                     {kTouch + 0.05f, Uniform(1)},
+                                     {kLift, Uniform(1)},
+                                     {kLift + 0.05f, Uniform(0)}}}};
     const PartMotion ball{.part = "Aim/Ball",
                           .offset = {{{kLift, {}}, {kLift + 0.5f, {0, 1100, 0}}}},
-                          .scale = {{{0, Uniform(0)}, {kLift, Uniform(0)}, {kLift + 0.02f, Uniform(1)},
-                                     {kLift + 0.5f, Uniform(1)}, {kLift + 0.52f, Uniform(0)}}}};
+                          .scale = {{{0, Uniform(0)},
+                                     {kLift, Uniform(0)},
+                                     {kLift + 0.02f, Uniform(1)},
+                                     {kLift + 0.5f, Uniform(1)},
+                                     {kLift + 0.52f, Uniform(0)}}}};
     auto data = std::make_shared<engine::SkeletonData>();
-    data->AddAnimation({.name = "HandLoop", .duration = kLoop, .motions = {hand, aim, dots, ball}, .events = {}});
+    data->AddAnimation(
+        {.name = "HandLoop", .duration = kLoop, .motions = {hand, aim, dots, ball}, .events = {}});
     return data;
 }
 
@@ -99,8 +108,8 @@ void AddHand(engine::Image& screen) {
     for (int i = 0; i < kAimDots; ++i)
         AddImage(dots, "Dot", {0, 110.f + 75 * i}, {22, 22}, dot, Color(1, 1, 1, 0.85f));
     AddImage(aim, "Ball", {0, 0}, {30, 30}, Art::Disc(30), Color::Hex(0xFFD23F));
-    engine::Image* hand =
-        AddImage(screen.transform(), "Hand", kPress - kFingertip, {180, 240}, GuideArt::Finger(), Color::White());
+    engine::Image* hand = AddImage(screen.transform(), "Hand", kPress - kFingertip, {180, 240},
+                                   GuideArt::Finger(), Color::White());
     auto* skeleton = screen.gameObject().AddComponent<engine::SkeletonAnimation>();
     skeleton->SetSkeletonData(HandLoop());
     skeleton->BindColor("Hand", Tweens::ColorOf(*hand));
@@ -113,7 +122,8 @@ engine::GameObject* BuildGuideStart(engine::Transform* parent) {
     engine::Image* screen =
         AddImage(*parent, "PanelGuideStart", {0, 0}, kScreen, nullptr, Color::Hex(0x000000, 0.35f), true);
     screen->gameObject().AddComponent<GuideStart>();
-    AddText(screen->transform(), "TextTouchToStart", {0, 100}, {1000, 120}, 84, "Touch to start")->color = kGold;
+    AddText(screen->transform(), "TextTouchToStart", {0, 100}, {1000, 120}, 84, "Touch to start")->color =
+        kGold;
     AddText(screen->transform(), "TextAimFire", {0, 10}, {1000, 70}, 44, "Drag to aim, let go to fire");
     AddHand(*screen);
     return &screen->gameObject();

@@ -1,3 +1,4 @@
+// The gun's ball count label, read from the gun after every frame's updates.
 #include "shooting/GunBallCount.h"
 
 #include "shooting/Player.h"

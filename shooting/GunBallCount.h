@@ -13,7 +13,7 @@ class Player;
 
 class GunBallCount : public engine::Component {
 public:
-    engine::Ref<Player> player;                // whose balls are counted
+    engine::Ref<Player> player;               // whose balls are counted
     engine::Ref<engine::TextRenderer> label;  // where the count shows
 
     // What the label shows for `count` balls: "x12", nothing when none are left at the gun.

@@ -17,7 +17,8 @@ void DrawList::Triangles(const Sprite* sprite, std::span<const Vertex> vertices,
     int base = static_cast<int>(command.vertices.size());
     command.vertices.insert(command.vertices.end(), vertices.begin(), vertices.end());
     if (origin_ != Vector2{})
-        for (auto v = command.vertices.begin() + base; v != command.vertices.end(); ++v) v->position += origin_;
+        for (auto v = command.vertices.begin() + base; v != command.vertices.end(); ++v)
+            v->position += origin_;
     for (int index : indices) command.indices.push_back(base + index);
 }
 

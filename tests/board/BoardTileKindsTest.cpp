@@ -69,7 +69,8 @@ TEST_F(BoardTileKindsTest, ABlastRingsAndShakesTheViewBrieflyWhileTouchesMapAsBe
         engine.RunFrames(1);
         widest = std::max(widest, camera->drawOffset.Magnitude());
         shaken += camera->drawOffset != engine::Vector2{};
-        if (ring->gameObject().activeSelf()) ringWidest = std::max(ringWidest, ring->transform().localScale().x);
+        if (ring->gameObject().activeSelf())
+            ringWidest = std::max(ringWidest, ring->transform().localScale().x);
         EXPECT_NEAR(camera->ScreenToWorldPoint(touch).x, At(bomb).x, 1e-4f) << "frame " << frame;
     }
     EXPECT_GT(widest, 0.02f);

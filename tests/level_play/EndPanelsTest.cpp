@@ -278,7 +278,8 @@ TEST_F(EndPanelsTest, TheFailedPanelShowsOnlyTheSelectedSetsPictureAndNoneOnceHi
         Seconds(0.8f);
         ASSERT_TRUE(over->bttnGameOver->activeSelf()) << "set " << set;
         EXPECT_EQ(SetPicturesShown(), std::vector<int>{set});
-        EXPECT_GT(Bottom(*Shown("Reason")), Top(over->bttnGameOver->transform().GetChild(0)->GetChild(set)->gameObject()))
+        EXPECT_GT(Bottom(*Shown("Reason")),
+                  Top(over->bttnGameOver->transform().GetChild(0)->GetChild(set)->gameObject()))
             << "why the level was lost stands clear above the set's picture";
         Press(set == 1 ? "ButtonBackMapGameOver" : "ButtonReplayGameOver");
         EXPECT_FALSE(level->panelGameOver->activeSelf());

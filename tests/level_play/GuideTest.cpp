@@ -158,8 +158,8 @@ TEST_F(GuideTest, LevelOnesHandDragsTheAimAndLiftsInALoopAndATouchOnItStillStart
         }
         Seconds(0.2f);
     }
-    const auto [left, right] = std::minmax_element(first.begin(), first.end(),
-                                                   [](engine::Vector2 a, engine::Vector2 b) { return a.x < b.x; });
+    const auto [left, right] = std::minmax_element(
+        first.begin(), first.end(), [](engine::Vector2 a, engine::Vector2 b) { return a.x < b.x; });
     EXPECT_GT(right->x - left->x, 60) << "the hand drags sideways";
     EXPECT_GT(*std::max_element(turns.begin(), turns.end()), 30) << "the aim turns with it";
     for (std::size_t i = 0; i < first.size(); ++i)
