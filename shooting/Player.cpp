@@ -131,7 +131,7 @@ engine::Vector3 Player::GunPosition() const {
 }
 
 int Player::NumberWeaponAtGun() const {
-    return std::max(0, static_cast<int>(listWeapon.size()) - numberWeaponShot);
+    return numberWeaponWaiting.value_or(static_cast<int>(listWeapon.size()));
 }
 
 void Player::Update() {
@@ -315,6 +315,7 @@ void Player::HandleTouchUp() {
     playerState = PlayerState::Shooter;
     timeStartShooter = engine::Time::time();
     DeactivateListDotPrefabs();
+    numberWeaponWaiting = static_cast<int>(listWeapon.size());
     StartCoroutine(MovingWeapons());
     EventDispatcherExtension::PostEvent(this, EventID::OnStartShooter);
 }
@@ -332,8 +333,10 @@ engine::Routine Player::MovingWeapons() {
         weapon->vtEnd = listVtDot[1];
         weapon->hitTarget = targetHitMoving;
         weapon->distanceMoving = engine::Vector2::Distance(listVtDot[0], listVtDot[1]);
-        ++numberWeaponShot;
+        numberWeaponWaiting = static_cast<int>(listWeapon.size() - i - 1);
     }
+    // A ball split off after the last one left was never at the gun.
+    numberWeaponWaiting = 0;
     listVtDot.clear();
 }
 
@@ -360,7 +363,7 @@ engine::Routine Player::PlayGameAfterEndShooter(bool isCheckMagnet) {
     co_await engine::WaitForSeconds(kTurnEndDelay);
     playerState = PlayerState::Idle;
     numberWeapon_Platform = 0;
-    numberWeaponShot = 0;
+    numberWeaponWaiting.reset();
     isTurnEnding = false;
     EventDispatcherExtension::PostEvent(this, EventID::OnEndTurn);
     const engine::Vector3 gun = GunPosition();
@@ -609,7 +612,7 @@ void Player::ResetGame() {
     listVtDot.clear();
     listWeapon.clear();
     numberWeapon_Platform = 0;
-    numberWeaponShot = 0;
+    numberWeaponWaiting.reset();
     isTurnEnding = false;
     numberAddWeaponEndTurn = 0;
     isPercent = isPower = isGlasses = isBoomb = isHammer = isBoomb52 = false;

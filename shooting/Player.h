@@ -21,6 +21,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -47,7 +48,7 @@ public:
     int numberWeapon_Platform = 0;                // balls landed this turn
     bool isTurnEnding = false;                    // the last landing is in: the turn ends in a moment
     int numberAddWeaponEndTurn = 0;               // balls earned this turn
-    int numberWeaponShot = 0;                     // balls of this volley that have left the gun
+    std::optional<int> numberWeaponWaiting;       // balls of the volley under way not yet gone; none between
     engine::Vector3 target;                       // where the gun glides; (0, 0, 0) means no glide
     float timeStartShooter = 0;
     float timeDelayShow_ButtonFast_Forward = 2.5f;

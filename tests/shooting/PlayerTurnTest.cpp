@@ -150,11 +150,15 @@ TEST_F(PlayerTurnTest, TheCountUnderTheGunGoesDownAsTheVolleyLeavesAndComesBackW
     std::vector<std::string> seen{CountShown(*player)};
     RunUntil([&] {
         if (CountShown(*player) != seen.back()) seen.push_back(CountShown(*player));
+        // A ball split off in the air once the volley has all left, as the split item adds one.
+        if (seen.back().empty() && player->listWeapon.size() == 3)
+            player->listWeapon.push_back(Launch({0, 0}, {1, 1}));
         return Count(EventID::OnEndTurn) > 0;
     });
     engine.RunFrames(1);
-    // Nothing shows while every ball is out; at the turn's end the earned ball joins the count.
-    EXPECT_EQ(seen, (std::vector<std::string>{"x3", "x2", "x1", "", "x4"}));
+    // Nothing shows while every ball is out, the split one too; at the turn's end the split ball and the
+    // earned one join the count.
+    EXPECT_EQ(seen, (std::vector<std::string>{"x3", "x2", "x1", "", "x5"}));
 }
 
 TEST_F(PlayerTurnTest, BallsEarnedInATurnArriveAtTheGunWithThePercentBonus) {
