@@ -316,7 +316,7 @@ void Player::HandleTouchUp() {
     timeStartShooter = engine::Time::time();
     DeactivateListDotPrefabs();
     numberWeaponWaiting = static_cast<int>(listWeapon.size());
-    StartCoroutine(MovingWeapons());
+    volley_ = StartCoroutine(MovingWeapons());
     EventDispatcherExtension::PostEvent(this, EventID::OnStartShooter);
 }
 
@@ -333,10 +333,11 @@ engine::Routine Player::MovingWeapons() {
         weapon->vtEnd = listVtDot[1];
         weapon->hitTarget = targetHitMoving;
         weapon->distanceMoving = engine::Vector2::Distance(listVtDot[0], listVtDot[1]);
-        numberWeaponWaiting = static_cast<int>(listWeapon.size() - i - 1);
+        // A recall ends the turn while this loop goes on: the count is then the gun's again, not the loop's.
+        if (numberWeaponWaiting) numberWeaponWaiting = static_cast<int>(listWeapon.size() - i - 1);
     }
     // A ball split off after the last one left was never at the gun.
-    numberWeaponWaiting = 0;
+    if (numberWeaponWaiting) numberWeaponWaiting = 0;
     listVtDot.clear();
 }
 
@@ -407,6 +408,10 @@ void Player::GeneratorWeapontEndTurn(engine::Vector3 vtTarget) {
 }
 
 void Player::ClickMagnet() {
+    // The balls still at the gun stay there: launched after the recall, they would fly on into the next turn.
+    if (volley_) StopCoroutine(volley_);
+    volley_ = {};
+    listVtDot.clear();
     for (std::size_t i = 0; i < listWeapon.size(); ++i) {
         if (!listWeapon[i]) continue;
         listWeapon[i]->isMoving = false;

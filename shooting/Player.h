@@ -206,6 +206,7 @@ private:
     Weapon* TakeWeapon(engine::Vector3 position);
 
     engine::RoutineHandle delayedState_;
+    engine::RoutineHandle volley_;  // the launches of the volley under way
 };
 
 }  // namespace tarrow

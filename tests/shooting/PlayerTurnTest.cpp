@@ -201,6 +201,23 @@ TEST_F(PlayerTurnTest, TheMagnetCallsEveryBallBackAndEndsTheTurnOnce) {
         EXPECT_EQ(Vector2(ball->transform().position()), Vector2(player->GunPosition()));
 }
 
+// A big volley is still leaving when the magnet's button comes, 2.5 s after the release.
+TEST_F(PlayerTurnTest, ARecallMidVolleyKeepsTheBallsNotYetGoneAtTheGun) {
+    GiveBalls(30);
+    Shoot(25);
+    ASSERT_TRUE(RunUntil([&] { return Count(EventID::OnShooterFor5Minutes) > 0; }));
+    ASSERT_FALSE(player->listWeapon.back()->isMoving) << "the last balls are still at the gun";
+    bus->PostEvent(EventID::OnClickMagnet);
+    ASSERT_TRUE(RunUntil([&] { return Count(EventID::OnEndTurn) > 0; }));
+    engine.RunFrames(120);
+    EXPECT_EQ(Count(EventID::OnEndTurn), 1);
+    for (const auto& ball : player->listWeapon) {
+        EXPECT_FALSE(ball->isMoving);
+        EXPECT_EQ(Vector2(ball->transform().position()), Vector2(player->GunPosition()));
+    }
+    EXPECT_EQ(CountShown(*player), "x30");
+}
+
 TEST_F(PlayerTurnTest, ALevelResetPutsEverythingBackAndNoLateTurnEndFollows) {
     GiveBalls(2);
     player->isGlasses = player->isPercent = true;
