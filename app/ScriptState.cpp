@@ -69,6 +69,7 @@ Json PlayerJson() {
                 {"gunX", RoundForOutput(gun.x)},
                 {"gunY", RoundForOutput(gun.y)},
                 {"ballsInFlight", flying},
+                {"atGun", player->NumberWeaponAtGun()},
                 {"preview", player->listVtDot.size()},
                 {"dots", dots},
                 {"path", path},

@@ -1,5 +1,6 @@
 #include "board/Tile.h"
 
+#include "board/BombBlast.h"
 #include "board/EffBreakGem.h"
 #include "board/MapLevel.h"
 #include "core/AudioManager.h"
@@ -7,6 +8,7 @@
 #include "core/GameHelper.h"
 #include "core/GameLayers.h"
 #include "core/ObjectPools.h"
+#include "core/PlayField.h"
 #include "level_play/CanvasTextAdd.h"
 #include "level_play/GameLevel.h"
 #include "platform/physics/Physics2D.h"
@@ -46,8 +48,9 @@ CanvasTextAdd* TakeTextAdd(int slot, engine::Vector3 position) {
 }  // namespace
 
 void Tile::ShowTextAddNumber(engine::Vector3 position, const std::string& text) {
-    const engine::Vector3 at{engine::Random::Range(position.x - 0.5f, position.x + 0.5f), position.y + 0.7f,
-                             position.z};
+    const float x = engine::Random::Range(position.x - 0.5f, position.x + 0.5f);
+    constexpr float kInside = PlayField::kRight - kNewsWidth / 2;  // beyond it the text would lie on a wall
+    const engine::Vector3 at{std::clamp(x, -kInside, kInside), position.y + 0.7f, position.z};
     if (CanvasTextAdd* popup = TakeTextAdd(ObjectPools::SlotTextAdd, at)) popup->SetTextAddNumber(text);
 }
 
@@ -181,9 +184,10 @@ void Tile::DeactivateObject() {
         else
             sound->PlaySpaced("Break", kBreakSoundGap);
     }
-    if (indexTile == kBomb)
+    if (indexTile == kBomb) {
+        if (BombBlast* blast = BombBlast::Instance()) blast->Blast(transform().position());
         DeactivateObjectBoomb();
-    else if (indexTile == kDouble)
+    } else if (indexTile == kDouble)
         DeactivateObjectDouble();
     else
         DeactivateObjectDefault();

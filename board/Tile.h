@@ -81,8 +81,11 @@ public:
     // The growing and spawning kinds act at every second end of turn they count.
     void OnEndTurn();
 
+    // Width in world units of a popup's text box: "+1 Weapon" fits it at full size.
+    static constexpr float kNewsWidth = 2.6f;
+
     // Shows `text` on a floating text of pool slot 3 just above `position`, its x moved at random by up
-    // to 0.5 either way, as hits and the extra-ball item do.
+    // to 0.5 either way, as the extra-ball item does; kept whole inside the walls.
     static void ShowTextAddNumber(engine::Vector3 position, const std::string& text);
 
 protected:

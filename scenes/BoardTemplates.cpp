@@ -1,11 +1,14 @@
 #include "scenes/BoardTemplates.h"
 
+#include "board/BombBlast.h"
 #include "board/DeactivateParticle.h"
 #include "board/EffBreakGem.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/World.h"
 #include "scenes/Art.h"
+#include "scenes/Drawing.h"
 
 namespace tarrow {
 namespace {
@@ -71,6 +74,24 @@ ParticleSystem* NewPooledBurst(engine::Transform* parent, const std::string& nam
     burst->sortingOrder = 30;
     effect->AddComponent<DeactivateParticle>()->ps = burst;
     return burst;
+}
+
+void AddBombBlast(engine::Transform& view) {
+    engine::GameObject* root = engine::NewGameObject("BombBlast", &view);
+    auto* blast = root->AddComponent<BombBlast>();
+    // A thin white ring two units across, tinted warm; three, for bombs that set each other off.
+    Drawing::Canvas canvas(200, 200);
+    canvas.Fill(Drawing::Ring({0, 0}, 90, 10), Color::White());
+    const std::shared_ptr<engine::Sprite> picture = canvas.ToSprite("BlastRing");
+    for (int i = 0; i < 3; ++i) {
+        auto* ring =
+            engine::NewGameObject("Ring", &root->transform())->AddComponent<engine::SpriteRenderer>();
+        ring->sprite = picture;
+        ring->color = Color::Hex(0xFFCC80);
+        ring->sortingOrder = kEffectOrder;
+        ring->gameObject().SetActive(false);
+        blast->rings.push_back(ring);
+    }
 }
 
 void RegisterBoardTemplates() {

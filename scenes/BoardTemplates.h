@@ -1,4 +1,4 @@
-// Pool templates of the board's effects: the tile break burst, drawn in code.
+// The board's effects, drawn in code: the tile break burst (a pool template) and the bomb tile's blast.
 #pragma once
 
 #include "platform/math/Color.h"
@@ -14,6 +14,9 @@ inline constexpr const char* kTemplateEffBreakGem = "Prefabs/EffBreakGem";
 
 // Registers the board's effect templates with Resources; calling it again is harmless.
 void RegisterBoardTemplates();
+
+// The bomb tile's ring and shake, under the play view `view`.
+void AddBombBlast(engine::Transform& view);
 
 // One burst of `count` particles on `object` that fade out, drawn above the board; no emission after it.
 engine::ParticleSystem* AddBurst(engine::GameObject& object, int count, engine::MinMax lifetime,

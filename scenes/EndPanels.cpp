@@ -9,12 +9,14 @@
 #include "platform/animation/SkeletonAnimation.h"
 #include "platform/animation/SkeletonData.h"
 #include "platform/math/Color.h"
+#include "platform/math/Mathf.h"
 #include "platform/scene/GameObject.h"
 #include "scenes/PlayArt.h"
 #include "scenes/PlayerTemplates.h"
 #include "scenes/Tweens.h"
 #include "scenes/Widgets.h"
 
+#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
@@ -62,6 +64,56 @@ PartMotion PopIn(const std::string& part, float at, float from) {
                        {at + 0.26f, Uniform(1)}}}};
 }
 
+// Confetti thrown up from above the title as it lands, falling and spinning, shrinking away before the end.
+constexpr int kConfetti = 28;
+constexpr float kConfettiStart = 0.35f, kConfettiLife = 1.6f, kConfettiGravity = 1800;  // UI pixels a second²
+
+std::string ConfettiPart(int index) {
+    return "Confetti/Piece" + std::to_string(index + 1);
+}
+
+// A fraction from 0 to 1 that looks random for piece `index` and `seed` yet is the same every showing, so
+// the game's own random draws stay untouched.
+float Scatter(int index, float seed) {
+    const float v = std::sin(static_cast<float>(index) * 12.9898f + seed * 78.233f) * 43758.5453f;
+    return v - std::floor(v);
+}
+
+PartMotion ConfettiFlight(int index) {
+    // Thrown up within 60 degrees of straight up, some faster than others.
+    const float heading = engine::Mathf::PI * (0.5f + (Scatter(index, 1) - 0.5f) * 0.67f);
+    const float speed = 600 + 700 * Scatter(index, 2);
+    const float vx = std::cos(heading) * speed, vy = std::sin(heading) * speed;
+    const float spin = (index % 2 ? 1 : -1) * (360 + 540 * Scatter(index, 3));
+    PartMotion motion{.part = ConfettiPart(index)};
+    constexpr int kKeys = 8;
+    for (int k = 0; k <= kKeys; ++k) {
+        const float t = kConfettiLife * static_cast<float>(k) / kKeys;
+        motion.offset.keys.push_back(
+            {kConfettiStart + t, {vx * t, vy * t - kConfettiGravity * t * t / 2, 0}});
+        motion.angle.keys.push_back({kConfettiStart + t, spin * t});
+    }
+    const float end = kConfettiStart + kConfettiLife;
+    motion.scale = {{{0, Uniform(0)},
+                     {kConfettiStart, Uniform(0)},
+                     {kConfettiStart + 0.05f, Uniform(1)},
+                     {end - 0.4f, Uniform(1)},
+                     {end, Uniform(0)}}};
+    return motion;
+}
+
+// The pieces, hidden at rest, over the card.
+void AddConfetti(engine::Transform& panel) {
+    const Color colours[] = {kGold, Color::Hex(0xF06292), Color::Hex(0x4FC3F7), Color::Hex(0x81C784),
+                             Color::Hex(0xFFFFFF)};
+    engine::Transform& confetti = *AddRect(panel, "Confetti", {0.5f, 0.5f}, {0, 480}, {0, 0});
+    const std::shared_ptr<engine::Sprite> piece = Art::RoundedRect(18, 30, 5);
+    for (int i = 0; i < kConfetti; ++i)
+        AddImage(confetti, "Piece" + std::to_string(i + 1), {0, 0}, {18, 30}, piece, colours[i % 5])
+            ->transform()
+            .SetLocalScale(Uniform(0));
+}
+
 std::string StarPart(int index) {
     return "Card/StarLit" + std::to_string(index + 1);
 }
@@ -73,6 +125,7 @@ engine::AnimationClip CompleteClip(int stars) {
     for (int i = 0; i < stars; ++i) motions.push_back(PopIn(StarPart(i), kFirstStar + kStarGap * i, 0));
     motions.push_back(PopIn("Card/Result", show, 0));
     motions.push_back(PopIn("Card/bttnComplete", show, 0.6f));
+    for (int i = 0; i < kConfetti; ++i) motions.push_back(ConfettiFlight(i));
     return {.name = "Complete" + std::to_string(stars),
             .duration = show + kScoreCount,
             .motions = std::move(motions),
@@ -149,6 +202,8 @@ void AddCompletePanel(engine::Transform& canvas, GameLevel& level,
     buttons.gameObject().SetActive(false);
     panel->bttnComplete = &buttons.gameObject();
 
+    AddConfetti(level.panelGameComplete->transform());
+
     panel->arrAnim_sao = {"Complete1", "Complete2", "Complete3"};
     panel->eventShowButtonComplete = kShowComplete;
     panel->eventEndButtonComplete = kEndComplete;
@@ -179,8 +234,8 @@ void AddOverPanel(engine::Transform& canvas, GameLevel& level) {
     engine::Transform& card = AddPanel(canvas, "panelGameOver", level.panelGameOver, kOverCard);
     engine::Text* title = AddText(card, "Title", {0, 320}, {760, 110}, 80, "Level failed");
     title->color = Color::Hex(0xEF5350);
-    engine::Text* reason = AddText(card, "Reason", {0, 230}, {760, 60}, 36, "The tiles reached the line");
-    reason->color = kMuted;
+    // The one way a level is lost: a tile crossed the red line over the gun. Said first, before the set.
+    engine::Text* reason = AddText(card, "Reason", {0, 240}, {780, 64}, 44, "The tiles reached the red line");
 
     // The first child holds the set pictures, by set number, as the panel expects.
     engine::Transform& buttons = AddGroup(card, "bttnGameOver", {0, -90}, {860, 560});

@@ -1,6 +1,7 @@
 #include "scenes/PlayScene.h"
 
 #include "board/MapLevel.h"
+#include "board/Tile.h"
 #include "core/GameLayers.h"
 #include "core/ObjectPools.h"
 #include "level_play/BackGround.h"
@@ -152,6 +153,7 @@ MapLevel* AddBoard(engine::Transform& view, engine::Transform& play) {
     map->pointStartMap = &startMap;
     map->warning = warning;
     map->arrSpriteItem = ItemSprites();
+    AddBombBlast(view);
     return map;
 }
 
@@ -240,7 +242,8 @@ engine::GameObject* BuildTextAdd(engine::Transform* parent) {
     engine::GameObject* popup = NewGameObject("TextAdd", parent);
     auto* label = NewGameObject("Text", &popup->transform())->AddComponent<engine::TextRenderer>();
     label->characterSize = 0.42f;
-    label->boxSize = {1.6f, 0.6f};
+    // Wide enough for "+1 Weapon" at full size: a narrower box would shrink it to fit.
+    label->boxSize = {Tile::kNewsWidth, 0.6f};
     label->bold = true;
     label->outline = Color::Hex(0x0D1018);
     label->sortingOrder = 20;

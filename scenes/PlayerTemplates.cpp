@@ -8,11 +8,13 @@
 #include "platform/render/Material.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/render/TextRenderer.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/World.h"
 #include "scenes/Art.h"
 #include "scenes/PlayArt.h"
 #include "scenes/SkillTemplates.h"
+#include "shooting/GunBallCount.h"
 #include "shooting/LightningBolt.h"
 #include "shooting/Player.h"
 #include "shooting/Weapon.h"
@@ -94,6 +96,21 @@ engine::SpriteRenderer* AddPicture(engine::GameObject& object, std::shared_ptr<e
     return renderer;
 }
 
+// The balls left at the gun, on the floor under it: white with a dark rim, readable on any backdrop.
+void AddBallCount(Player& player) {
+    engine::GameObject* object = engine::NewGameObject("NumberWeapon", &player.transform());
+    object->transform().SetLocalPosition({0, -0.62f, 0});
+    auto* label = object->AddComponent<engine::TextRenderer>();
+    label->characterSize = 0.4f;
+    label->boxSize = {1.6f, 0.5f};
+    label->bold = true;
+    label->outline = engine::Color::Hex(0x0D1018);
+    label->sortingOrder = 5;
+    auto* count = object->AddComponent<GunBallCount>();
+    count->player = &player;
+    count->label = label;
+}
+
 // The gun: a turret in the set's colour whose barrel turns with the aim, and the preview dots.
 engine::GameObject* BuildPlayer(engine::Transform* parent, engine::Color body) {
     engine::GameObject* root = engine::NewGameObject("Player", parent);
@@ -114,6 +131,7 @@ engine::GameObject* BuildPlayer(engine::Transform* parent, engine::Color body) {
         d->SetActive(false);
     }
     player->hove = SkillTemplates::AddHove(root->transform());
+    AddBallCount(*player);
     return root;
 }
 

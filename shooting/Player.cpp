@@ -130,6 +130,10 @@ engine::Vector3 Player::GunPosition() const {
     return Gun ? Gun->transform().position() : transform().position();
 }
 
+int Player::NumberWeaponAtGun() const {
+    return numberWeaponWaiting.value_or(static_cast<int>(listWeapon.size()));
+}
+
 void Player::Update() {
     if (GameLevel::gameState != GameState::GamePlay) return;
     // A tap that opens, closes or falls on the pause menu is the menu's, whenever it comes; a won level
@@ -311,7 +315,8 @@ void Player::HandleTouchUp() {
     playerState = PlayerState::Shooter;
     timeStartShooter = engine::Time::time();
     DeactivateListDotPrefabs();
-    StartCoroutine(MovingWeapons());
+    numberWeaponWaiting = static_cast<int>(listWeapon.size());
+    volley_ = StartCoroutine(MovingWeapons());
     EventDispatcherExtension::PostEvent(this, EventID::OnStartShooter);
 }
 
@@ -328,7 +333,11 @@ engine::Routine Player::MovingWeapons() {
         weapon->vtEnd = listVtDot[1];
         weapon->hitTarget = targetHitMoving;
         weapon->distanceMoving = engine::Vector2::Distance(listVtDot[0], listVtDot[1]);
+        // A recall ends the turn while this loop goes on: the count is then the gun's again, not the loop's.
+        if (numberWeaponWaiting) numberWeaponWaiting = static_cast<int>(listWeapon.size() - i - 1);
     }
+    // A ball split off after the last one left was never at the gun.
+    if (numberWeaponWaiting) numberWeaponWaiting = 0;
     listVtDot.clear();
 }
 
@@ -355,6 +364,7 @@ engine::Routine Player::PlayGameAfterEndShooter(bool isCheckMagnet) {
     co_await engine::WaitForSeconds(kTurnEndDelay);
     playerState = PlayerState::Idle;
     numberWeapon_Platform = 0;
+    numberWeaponWaiting.reset();
     isTurnEnding = false;
     EventDispatcherExtension::PostEvent(this, EventID::OnEndTurn);
     const engine::Vector3 gun = GunPosition();
@@ -398,6 +408,10 @@ void Player::GeneratorWeapontEndTurn(engine::Vector3 vtTarget) {
 }
 
 void Player::ClickMagnet() {
+    // The balls still at the gun stay there: launched after the recall, they would fly on into the next turn.
+    if (volley_) StopCoroutine(volley_);
+    volley_ = {};
+    listVtDot.clear();
     for (std::size_t i = 0; i < listWeapon.size(); ++i) {
         if (!listWeapon[i]) continue;
         listWeapon[i]->isMoving = false;
@@ -603,6 +617,7 @@ void Player::ResetGame() {
     listVtDot.clear();
     listWeapon.clear();
     numberWeapon_Platform = 0;
+    numberWeaponWaiting.reset();
     isTurnEnding = false;
     numberAddWeaponEndTurn = 0;
     isPercent = isPower = isGlasses = isBoomb = isHammer = isBoomb52 = false;

@@ -21,6 +21,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -47,6 +48,7 @@ public:
     int numberWeapon_Platform = 0;                // balls landed this turn
     bool isTurnEnding = false;                    // the last landing is in: the turn ends in a moment
     int numberAddWeaponEndTurn = 0;               // balls earned this turn
+    std::optional<int> numberWeaponWaiting;       // balls of the volley under way not yet gone; none between
     engine::Vector3 target;                       // where the gun glides; (0, 0, 0) means no glide
     float timeStartShooter = 0;
     float timeDelayShow_ButtonFast_Forward = 2.5f;
@@ -158,6 +160,8 @@ public:
 
     // The gun's world position.
     engine::Vector3 GunPosition() const;
+    // The balls still waiting at the gun: all of them between volleys, fewer as a volley leaves.
+    int NumberWeaponAtGun() const;
 
 protected:
     void Awake() override;
@@ -202,6 +206,7 @@ private:
     Weapon* TakeWeapon(engine::Vector3 position);
 
     engine::RoutineHandle delayedState_;
+    engine::RoutineHandle volley_;  // the launches of the volley under way
 };
 
 }  // namespace tarrow

@@ -27,6 +27,9 @@ public:
     float depth = 0;
     // Bit n set: objects on layer n are drawn by this camera.
     uint32_t cullingMask = 0xFFFFFFFF;
+    // World units the picture is moved by when drawn, for a shake; the conversions below ignore it, so
+    // touches land where they did.
+    Vector2 drawOffset;
 
     // The first active camera tagged "MainCamera", else the first active camera, else null.
     static Camera* main();

@@ -16,6 +16,9 @@ void DrawList::Triangles(const Sprite* sprite, std::span<const Vertex> vertices,
     DrawCommand& command = commands_.back();
     int base = static_cast<int>(command.vertices.size());
     command.vertices.insert(command.vertices.end(), vertices.begin(), vertices.end());
+    if (origin_ != Vector2{})
+        for (auto v = command.vertices.begin() + base; v != command.vertices.end(); ++v)
+            v->position += origin_;
     for (int index : indices) command.indices.push_back(base + index);
 }
 
@@ -41,7 +44,7 @@ void DrawList::Text(std::string utf8, Rect box, const TextStyle& style) {
     if (utf8.empty()) return;
     DrawCommand& command = commands_.emplace_back();
     command.text = std::move(utf8);
-    command.box = box;
+    command.box = {box.x + origin_.x, box.y + origin_.y, box.width, box.height};
     command.style = style;
 }
 

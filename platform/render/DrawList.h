@@ -57,7 +57,10 @@ struct DrawCommand {
 
 class DrawList {
 public:
-    void Clear() { commands_.clear(); }
+    void Clear() {
+        commands_.clear();
+        origin_ = {};
+    }
     // Triangles drawn after the previous ones with the same sprite and blend join their command.
     void Triangles(const Sprite* sprite, std::span<const Vertex> vertices, std::span<const int> indices,
                    BlendMode blend = BlendMode::Alpha);
@@ -70,9 +73,12 @@ public:
     // UTF-8 text laid out inside `box`.
     void Text(std::string utf8, Rect box, const TextStyle& style);
     const std::vector<DrawCommand>& commands() const { return commands_; }
+    // Pixels added to everything drawn from now on, until set again.
+    void SetOrigin(Vector2 origin) { origin_ = origin; }
 
 private:
     std::vector<DrawCommand> commands_;
+    Vector2 origin_;
 };
 
 }  // namespace engine

@@ -34,8 +34,10 @@ void FrameBuilder::Build(DrawList& list, Vector2 screenSize) {
     for (Camera* camera : Camera::allCameras()) {
         if (camera->clearFlags == CameraClearFlags::SolidColor)
             list.Quad(nullptr, Rect{0, 0, screenSize.x, screenSize.y}, camera->backgroundColor);
+        list.SetOrigin(camera->drawOffset * camera->pixelsPerUnit());
         for (Renderer* renderer : renderers)
             if (camera->Draws(renderer->gameObject())) renderer->Draw(list, *camera);
+        list.SetOrigin({});
     }
     std::vector<Overlay*> overlays = ActiveAndEnabled<Overlay>();
     std::stable_sort(overlays.begin(), overlays.end(),

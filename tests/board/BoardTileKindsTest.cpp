@@ -1,7 +1,9 @@
 // The board's side of the special tiles and items: the bomb's blast, the teleport's jump and the black
 // hole's partner.
 #include "board/BoardFixture.h"
+#include "board/BombBlast.h"
 #include "board/ItemStyle.h"
+#include "platform/render/Camera.h"
 
 using namespace boardtest;
 using tarrow::Tile;
@@ -48,6 +50,36 @@ TEST_F(BoardTileKindsTest, BombBreaksTheSideTilesOnly) {
     EXPECT_TRUE(item->activeSelf()) << "items are not touched";
     EXPECT_TRUE(diagonal->gameObject().activeSelf());
     EXPECT_FALSE(OnBoard(bomb)) << "the bomb's own key goes once the blast is over";
+}
+
+TEST_F(BoardTileKindsTest, ABlastRingsAndShakesTheViewBrieflyWhileTouchesMapAsBefore) {
+    GameObject* eye = NewGameObject("Main Camera");
+    eye->tag = "MainCamera";
+    eye->transform().SetPosition({0, 0, -10});
+    auto* camera = eye->AddComponent<engine::Camera>();
+    tarrow::AddBombBlast(play->transform());
+    Tile* source = PutTile(bomb, At(bomb), 4, Tile::kBomb);
+    const engine::Vector3 touch = camera->WorldToScreenPoint(At(bomb));
+    source->DeactivateObject();
+    engine::SpriteRenderer* ring = tarrow::BombBlast::Instance()->rings.front().get();
+    EXPECT_EQ(ring->transform().position(), At(bomb));
+    float widest = 0, ringWidest = 0;
+    int shaken = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+        engine.RunFrames(1);
+        widest = std::max(widest, camera->drawOffset.Magnitude());
+        shaken += camera->drawOffset != engine::Vector2{};
+        if (ring->gameObject().activeSelf())
+            ringWidest = std::max(ringWidest, ring->transform().localScale().x);
+        EXPECT_NEAR(camera->ScreenToWorldPoint(touch).x, At(bomb).x, 1e-4f) << "frame " << frame;
+    }
+    EXPECT_GT(widest, 0.02f);
+    EXPECT_LE(widest, 0.1f) << "a few pixels, not a lurch";
+    EXPECT_GE(shaken, 8);
+    EXPECT_LE(shaken, 20) << "a quarter of a second or so";
+    EXPECT_EQ(camera->drawOffset, engine::Vector2{}) << "the view is back in its place";
+    EXPECT_GT(ringWidest, 1.f) << "the ring spreads out towards the tiles beside the bomb";
+    EXPECT_FALSE(ring->gameObject().activeSelf());
 }
 
 TEST_F(BoardTileKindsTest, ABombSoundsOneBlastAndItsBrokenNeighboursOneBreak) {

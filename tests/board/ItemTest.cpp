@@ -1,6 +1,7 @@
 // Board items: marking at the first ball, leaving at once or at the end of the turn, the rotate arrows,
 // the split ball and the black holes' partner.
 #include "board/TileFixture.h"
+#include "core/PlayField.h"
 #include "platform/render/SpriteRenderer.h"
 #include "shooting/Player.h"
 #include "shooting/Weapon.h"
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 using namespace tiletest;
 using tarrow::ItemRotate;
@@ -44,6 +46,26 @@ TEST_F(ItemTest, ExtraBallGoesToTheFirstOfTwoBallsReachingItInOneFrame) {
     EXPECT_FALSE(item->gameObject().activeInHierarchy());
     EXPECT_EQ(At({2, 3}), nullptr);
     EXPECT_EQ(Popups(), std::vector<std::string>{"+1 Weapon"});
+}
+
+TEST_F(ItemTest, TheExtraBallPopupStandsAboveItsItemAndWhollyInsideTheWallsEvenAtTheEdges) {
+    constexpr float kInside = tarrow::PlayField::kRight - Tile::kNewsWidth / 2;
+    for (int column : {0, 3, 6}) {
+        for (int draw = 0; draw < 10; ++draw) {
+            Item* item = PlaceItem(tarrow::Item_Weapon, {column, 3});
+            const engine::Vector3 at = item->transform().position();
+            item->ItemCollider();
+            for (const auto& popup : pools->listPool[ObjectPools::SlotTextAdd]) {
+                if (!popup || !popup->activeSelf()) continue;
+                const engine::Vector3 shown = popup->transform().position();
+                // Up to 0.5 either side of the item, unless a wall would cut the text: then just clear of it.
+                EXPECT_GE(shown.x, std::clamp(at.x - 0.5f, -kInside, kInside) - 1e-4f) << "column " << column;
+                EXPECT_LE(shown.x, std::clamp(at.x + 0.5f, -kInside, kInside) + 1e-4f) << "column " << column;
+                EXPECT_NEAR(shown.y, at.y + 0.7f, 1e-4f);
+                popup->SetActive(false);
+            }
+        }
+    }
 }
 
 TEST_F(ItemTest, ReachedItemsKeepActingForTheTurnAndLeaveAtItsEndUnreachedOnesStay) {

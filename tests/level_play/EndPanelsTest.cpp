@@ -96,6 +96,14 @@ protected:
         const engine::TrackEntry* entry = skeleton.state().GetCurrent(0);
         return entry ? entry->animation().name : "";
     }
+    // The lower and upper edges of a control on the screen, in pixels.
+    static float Bottom(const engine::GameObject& control) { return Corner(control, 0).y; }
+    static float Top(const engine::GameObject& control) { return Corner(control, 2).y; }
+    static engine::Vector2 Corner(const engine::GameObject& control, int index) {
+        engine::Vector2 corners[4];
+        engine::RectTransform::Of(control)->GetWorldCorners(corners);
+        return corners[index];
+    }
     // Set numbers of the failed panel's pictures shown.
     std::vector<int> SetPicturesShown() const {
         std::vector<int> shown;
@@ -177,6 +185,41 @@ TEST_F(EndPanelsTest, TheStarsEarnedPickTheAnimationAndNoStarPlaysTheFirst) {
     }
 }
 
+// The confetti's pieces drawn now (scaled above nothing), and how wide they are strewn, in UI pixels.
+struct Strewn {
+    int shown = 0;
+    float width = 0;
+};
+
+TEST_F(EndPanelsTest, TheCompletePanelThrowsConfettiWideThatIsGoneBeforeTheCountEndsAndAgainNextTime) {
+    engine::Transform* confetti = level->panelGameComplete->transform().Find("Confetti");
+    ASSERT_NE(confetti, nullptr);
+    auto strewn = [confetti] {
+        Strewn now;
+        float left = 1e9f, right = -1e9f;
+        for (engine::Transform* piece : confetti->children()) {
+            if (piece->localScale().x <= 0) continue;
+            ++now.shown;
+            left = std::min(left, piece->localPosition().x);
+            right = std::max(right, piece->localPosition().x);
+        }
+        now.width = now.shown ? right - left : 0;
+        return now;
+    };
+    EXPECT_EQ(strewn().shown, 0) << "none at rest";
+    for (int showing = 0; showing < 2; ++showing) {
+        Complete(1);
+        Seconds(0.5f);
+        const Strewn flying = strewn();
+        EXPECT_EQ(flying.shown, confetti->childCount()) << "showing " << showing;
+        EXPECT_GT(flying.width, 400) << "showing " << showing;
+        ASSERT_TRUE(SecondsUntil([this, showing] { return Fired("EndButtonComplete") > showing; }, 3));
+        EXPECT_EQ(strewn().shown, 0) << "showing " << showing;
+        level->ResetLevel_LoadGame();
+        Seconds(0.2f);
+    }
+}
+
 // The panel's listeners belong to one showing: however often it was shown, each event acts once.
 TEST_F(EndPanelsTest, OnTheFifthCompletionTheShowAndEndEventsAreHandledOnceEach) {
     const int before = ShowRate();
@@ -235,6 +278,9 @@ TEST_F(EndPanelsTest, TheFailedPanelShowsOnlyTheSelectedSetsPictureAndNoneOnceHi
         Seconds(0.8f);
         ASSERT_TRUE(over->bttnGameOver->activeSelf()) << "set " << set;
         EXPECT_EQ(SetPicturesShown(), std::vector<int>{set});
+        EXPECT_GT(Bottom(*Shown("Reason")),
+                  Top(over->bttnGameOver->transform().GetChild(0)->GetChild(set)->gameObject()))
+            << "why the level was lost stands clear above the set's picture";
         Press(set == 1 ? "ButtonBackMapGameOver" : "ButtonReplayGameOver");
         EXPECT_FALSE(level->panelGameOver->activeSelf());
         EXPECT_TRUE(SetPicturesShown().empty()) << "set " << set;

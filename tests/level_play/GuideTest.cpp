@@ -12,7 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 using namespace tarrow;
 using engine::PlayerPrefs;
@@ -137,6 +139,39 @@ TEST_F(GuideTest, TheFirstLevelStartsAtTheFirstTouchWithoutFiring) {
     Seconds(4);
     EXPECT_EQ(Player::Instance()->playerState, PlayerState::Standard) << "the touch that starts does not shoot";
     EXPECT_FALSE(fired);
+}
+
+TEST_F(GuideTest, LevelOnesHandDragsTheAimAndLiftsInALoopAndATouchOnItStillStartsPlay) {
+    StartLevel(1);
+    Seconds(1.1f);
+    engine::GameObject* hand = Shown("Hand");
+    ASSERT_NE(hand, nullptr);
+    const engine::Transform& aim = *guides->GuideShown()->transform().Find("Aim");
+    // Most of one 2.6 s loop, sampled every tenth of a second, then the same moments of the next loop.
+    std::vector<engine::Vector2> first, second;
+    std::vector<float> turns;
+    for (auto* loop : {&first, &second}) {
+        for (int i = 0; i < 24; ++i) {
+            loop->push_back(CentreOf(*hand));
+            turns.push_back(aim.localAngle());
+            Seconds(0.1f);
+        }
+        Seconds(0.2f);
+    }
+    const auto [left, right] = std::minmax_element(
+        first.begin(), first.end(), [](engine::Vector2 a, engine::Vector2 b) { return a.x < b.x; });
+    EXPECT_GT(right->x - left->x, 60) << "the hand drags sideways";
+    EXPECT_GT(*std::max_element(turns.begin(), turns.end()), 30) << "the aim turns with it";
+    for (std::size_t i = 0; i < first.size(); ++i)
+        EXPECT_NEAR(first[i].x, second[i].x, 2) << "the loop repeats, moment " << i;
+
+    Seconds(0.8f);  // mid-drag
+    const std::vector<engine::RaycastResult> hits = engine::EventSystem::RaycastAll(CentreOf(*hand));
+    ASSERT_FALSE(hits.empty());
+    EXPECT_EQ(hits.front().gameObject->name, "PanelGuideStart") << "the hand takes no touch of its own";
+    Tap(CentreOf(*hand));
+    EXPECT_EQ(GameLevel::gameState, GameState::GamePlay);
+    EXPECT_EQ(GuideShown(), "");
 }
 
 TEST_F(GuideTest, SkippingTheLevelFifteenGuideRemindsOfTheLevelTenSkillUnlessItWasTakenIn) {

@@ -340,6 +340,19 @@ TEST_F(RenderTest, OverlaysDrawOverTheWorldInSortingOrder) {
     EXPECT_TRUE(Near(shot.At(400, 480), Bytes(kRed)));
 }
 
+TEST_F(RenderTest, ADrawOffsetMovesTheCamerasPictureOnlyNotTheOverlaysNorTheMapping) {
+    Draw(Solid(kRed), {0, 0});
+    auto* ui = NewGameObject("ui")->AddComponent<FillOverlay>();  // the left half of the screen
+    ui->color = Color::Hex(0x00FF00);
+    camera->drawOffset = {1.5f, 0};
+    Picture shot = Shoot();
+    EXPECT_TRUE(Near(shot.At(ScreenOf({1.5f, 0})), Bytes(kRed)));
+    EXPECT_TRUE(Near(shot.At(ScreenOf({0.3f, 0})), Background())) << "nothing left where it stood";
+    EXPECT_TRUE(Near(shot.At(100, 480), Bytes(kGreen))) << "the overlay stays put";
+    const Vector3 touched = camera->ScreenToWorldPoint(ScreenOf({0, 0}));
+    EXPECT_NEAR(touched.x, 0, 1e-4f) << "a touch still maps to where the object is";
+}
+
 struct AlignCase {
     TextAnchor anchor;
     bool left, right, top, bottom;  // which box edges the ink must lie close to

@@ -135,6 +135,32 @@ TEST_F(PlayerTurnTest, FastForwardIsOfferedOnce2_5sAfterTheRelease) {
     EXPECT_NEAR(Of(EventID::OnShooterFor5Minutes)[0].time - release, 2.5f, kStep + 1e-4f);
 }
 
+// What the label under the gun reads now.
+std::string CountShown(const Player& player) {
+    const engine::Transform* label = player.transform().Find("NumberWeapon");
+    return label ? label->gameObject().GetComponent<engine::TextRenderer>()->text : "no label";
+}
+
+TEST_F(PlayerTurnTest, TheCountUnderTheGunGoesDownAsTheVolleyLeavesAndComesBackWithTheEarnedBall) {
+    GiveBalls(3);
+    bus->PostEvent(EventID::OnAddNumberEndTurn);
+    engine.RunFrames(1);
+    EXPECT_EQ(CountShown(*player), "x3");
+    Shoot(20);
+    std::vector<std::string> seen{CountShown(*player)};
+    RunUntil([&] {
+        if (CountShown(*player) != seen.back()) seen.push_back(CountShown(*player));
+        // A ball split off in the air once the volley has all left, as the split item adds one.
+        if (seen.back().empty() && player->listWeapon.size() == 3)
+            player->listWeapon.push_back(Launch({0, 0}, {1, 1}));
+        return Count(EventID::OnEndTurn) > 0;
+    });
+    engine.RunFrames(1);
+    // Nothing shows while every ball is out, the split one too; at the turn's end the split ball and the
+    // earned one join the count.
+    EXPECT_EQ(seen, (std::vector<std::string>{"x3", "x2", "x1", "", "x5"}));
+}
+
 TEST_F(PlayerTurnTest, BallsEarnedInATurnArriveAtTheGunWithThePercentBonus) {
     GiveBalls(1);
     player->isPercent = true;
@@ -173,6 +199,23 @@ TEST_F(PlayerTurnTest, TheMagnetCallsEveryBallBackAndEndsTheTurnOnce) {
     EXPECT_EQ(Count(EventID::OnEndTurn), 1);
     for (const auto& ball : player->listWeapon)
         EXPECT_EQ(Vector2(ball->transform().position()), Vector2(player->GunPosition()));
+}
+
+// A big volley is still leaving when the magnet's button comes, 2.5 s after the release.
+TEST_F(PlayerTurnTest, ARecallMidVolleyKeepsTheBallsNotYetGoneAtTheGun) {
+    GiveBalls(30);
+    Shoot(25);
+    ASSERT_TRUE(RunUntil([&] { return Count(EventID::OnShooterFor5Minutes) > 0; }));
+    ASSERT_FALSE(player->listWeapon.back()->isMoving) << "the last balls are still at the gun";
+    bus->PostEvent(EventID::OnClickMagnet);
+    ASSERT_TRUE(RunUntil([&] { return Count(EventID::OnEndTurn) > 0; }));
+    engine.RunFrames(120);
+    EXPECT_EQ(Count(EventID::OnEndTurn), 1);
+    for (const auto& ball : player->listWeapon) {
+        EXPECT_FALSE(ball->isMoving);
+        EXPECT_EQ(Vector2(ball->transform().position()), Vector2(player->GunPosition()));
+    }
+    EXPECT_EQ(CountShown(*player), "x30");
 }
 
 TEST_F(PlayerTurnTest, ALevelResetPutsEverythingBackAndNoLateTurnEndFollows) {
