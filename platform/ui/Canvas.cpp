@@ -29,13 +29,14 @@ void Visit(const Transform& node, std::optional<Rect> clip,
            const std::function<void(Graphic&, const std::optional<Rect>&)>& visit) {
     const GameObject& object = node.gameObject();
     if (!object.activeSelf()) return;
-    const auto* rect = dynamic_cast<const RectTransform*>(&node);
+    const RectTransform* rect = RectTransform::Of(&node);
     if (auto* nested = object.GetComponent<Canvas>(); nested && !nested->enabled()) return;
     if (rect) {  // graphics and masks need a rectangle; under a plain Transform they stay out
         for (const auto& c : object.components())
             if (IsMask(*c)) clip = clip ? Intersect(*clip, rect->screenRect()) : rect->screenRect();
         for (const auto& c : object.components())
-            if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->isActiveAndEnabled()) visit(*g, clip);
+            if (c->isActiveAndEnabled())  // first: a cast that fails costs a walk of the class tree
+                if (auto* g = dynamic_cast<Graphic*>(c.get())) visit(*g, clip);
     }
     for (const Transform* child : node.children()) Visit(*child, clip, visit);
 }
