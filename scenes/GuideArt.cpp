@@ -71,7 +71,7 @@ public:
         canvas_.Fill(shape, color, Around(p, reach));
         return *this;
     }
-    std::shared_ptr<engine::Sprite> Done(const std::string& name) const { return canvas_.ToSprite(name); }
+    std::vector<uint32_t> Done() const { return canvas_.Rgba(); }
 
 private:
     // The framed board every picture starts from, painted once.
@@ -223,9 +223,11 @@ std::vector<std::string> Names() {
 std::shared_ptr<engine::Sprite> Picture(const std::string& name) {
     for (const auto& [known, draw] : kDrawn) {
         if (name != known) continue;
-        Scene scene;
-        draw(scene);
-        return scene.Done(name);
+        return engine::Sprite::Painted(name, kWidth, kHeight, [draw] {
+            Scene scene;
+            draw(scene);
+            return scene.Done();
+        });
     }
     return nullptr;
 }

@@ -37,22 +37,22 @@ Shape Star(Vector2 centre, float outer, float inner) {
 
 std::shared_ptr<engine::Sprite> Background(Vector2 size, const std::vector<Vector2>& stops) {
     const int w = static_cast<int>(size.x * kBackgroundDetail), h = static_cast<int>(size.y * kBackgroundDetail);
-    Canvas canvas(w, h);
-    canvas.Fill(RoundBox({0, 0}, {w / 2.f + 2, h / 2.f + 2}, 0), [h](Vector2 p) {
-        // Gentle hills: the bands' edges wave across the width.
-        const float wave = 12 * std::sin(p.x * 0.045f + p.y * 0.0065f);
-        return Sky((p.y + wave) / h + 0.5f);
-    });
-    // The road from stop to stop, a light stone band with a darker border, each piece painted in its box.
-    for (int pass = 0; pass < 2; ++pass)
-        for (std::size_t i = 1; i < stops.size(); ++i) {
-            const Vector2 a = stops[i - 1] * kBackgroundDetail, b = stops[i] * kBackgroundDetail;
-            const float half = pass == 0 ? 11.f : 8.f;
-            const engine::Rect box{std::min(a.x, b.x) - 16, std::min(a.y, b.y) - 16, std::abs(b.x - a.x) + 32,
-                                   std::abs(b.y - a.y) + 32};
-            canvas.Fill(Segment(a, b, half), pass == 0 ? Color::Hex(0x5D4A36) : Color::Hex(0xE8D9B5), box);
-        }
-    return canvas.ToSprite("MapBackground", kBackgroundDetail * 100);
+    return Painted("MapBackground", w, h, [w, h, stops](Canvas& canvas) {
+        canvas.Fill(RoundBox({0, 0}, {w / 2.f + 2, h / 2.f + 2}, 0), [h](Vector2 p) {
+            // Gentle hills: the bands' edges wave across the width.
+            const float wave = 12 * std::sin(p.x * 0.045f + p.y * 0.0065f);
+            return Sky((p.y + wave) / h + 0.5f);
+        });
+        // The road from stop to stop, a light stone band with a darker border, each piece painted in its box.
+        for (int pass = 0; pass < 2; ++pass)
+            for (std::size_t i = 1; i < stops.size(); ++i) {
+                const Vector2 a = stops[i - 1] * kBackgroundDetail, b = stops[i] * kBackgroundDetail;
+                const float half = pass == 0 ? 11.f : 8.f;
+                const engine::Rect box{std::min(a.x, b.x) - 16, std::min(a.y, b.y) - 16,
+                                       std::abs(b.x - a.x) + 32, std::abs(b.y - a.y) + 32};
+                canvas.Fill(Segment(a, b, half), pass == 0 ? Color::Hex(0x5D4A36) : Color::Hex(0xE8D9B5), box);
+            }
+    }, kBackgroundDetail * 100);
 }
 
 std::shared_ptr<engine::Sprite> ButtonOpen() {

@@ -72,14 +72,14 @@ void PaintBlock(Canvas& canvas, const Shape& outline, Color face, float rim) {
 }
 
 std::shared_ptr<engine::Sprite> TileSprite(int kind, Color face, const std::string& name) {
-    Canvas canvas(kTilePixels, kTilePixels);
-    PaintBlock(canvas, RoundBox({0, 0}, {65, 65}, 18), face, 6);
-    canvas.Fill(RoundBox({0, 38}, {50, 14}, 10), WithAlpha(Color::White(), 0.16f));
-    const Color mark =
-        Luminance(face) > 0.6f ? Mix(face, Color::Black(), 0.55f) : WithAlpha(Color::White(), 0.9f);
-    canvas.Fill(KindMark(kind), mark);
-    if (kind == Tile::kBomb) canvas.Fill(Circle({14, 56}, 5), Color::Hex(0xFFB300));  // the lit fuse
-    return canvas.ToSprite(name);
+    return Painted(name, kTilePixels, kTilePixels, [kind, face](Canvas& canvas) {
+        PaintBlock(canvas, RoundBox({0, 0}, {65, 65}, 18), face, 6);
+        canvas.Fill(RoundBox({0, 38}, {50, 14}, 10), WithAlpha(Color::White(), 0.16f));
+        const Color mark =
+            Luminance(face) > 0.6f ? Mix(face, Color::Black(), 0.55f) : WithAlpha(Color::White(), 0.9f);
+        canvas.Fill(KindMark(kind), mark);
+        if (kind == Tile::kBomb) canvas.Fill(Circle({14, 56}, 5), Color::Hex(0xFFB300));  // the lit fuse
+    });
 }
 
 // The hit picture: the same block, flashed towards white.
