@@ -26,43 +26,43 @@ Color SetColour(int set) {
 }
 
 std::shared_ptr<engine::Sprite> Card(const std::string& name, Color face, Color rim) {
-    Canvas canvas(kCard, kCard);
-    canvas.Fill(RoundBox({0, 0}, {kCard / 2.f - 2, kCard / 2.f - 2}, 44), rim);
-    canvas.Fill(RoundBox({0, 0}, {kCard / 2.f - 14, kCard / 2.f - 14}, 34),
-                [face](Vector2 p) { return Mix(face, Color::Black(), 0.35f - p.y / kCard * 0.4f); });
-    return canvas.ToSprite(name);
+    return Painted(name, kCard, kCard, [=](Canvas& canvas) {
+        canvas.Fill(RoundBox({0, 0}, {kCard / 2.f - 2, kCard / 2.f - 2}, 44), rim);
+        canvas.Fill(RoundBox({0, 0}, {kCard / 2.f - 14, kCard / 2.f - 14}, 34),
+                    [face](Vector2 p) { return Mix(face, Color::Black(), 0.35f - p.y / kCard * 0.4f); });
+    });
 }
 
 std::shared_ptr<engine::Sprite> Gun(const std::string& name, Color body) {
-    Canvas canvas(kGun, kGun);
-    const Color dark = Mix(body, Color::Black(), 0.45f);
-    canvas.Fill(RoundBox({0, 40}, {22, 70}, 14), Mix(body, Color::Black(), 0.6f));
-    canvas.Fill(RoundBox({0, 108}, {28, 9}, 5), Color::White());
-    canvas.Fill(Circle({0, -30}, 78), dark);
-    canvas.Fill(Circle({0, -30}, 62), body);
-    canvas.Fill(Circle({-20, -10}, 18), Mix(body, Color::White(), 0.5f));
-    return canvas.ToSprite(name);
+    return Painted(name, kGun, kGun, [=](Canvas& canvas) {
+        const Color dark = Mix(body, Color::Black(), 0.45f);
+        canvas.Fill(RoundBox({0, 40}, {22, 70}, 14), Mix(body, Color::Black(), 0.6f));
+        canvas.Fill(RoundBox({0, 108}, {28, 9}, 5), Color::White());
+        canvas.Fill(Circle({0, -30}, 78), dark);
+        canvas.Fill(Circle({0, -30}, 62), body);
+        canvas.Fill(Circle({-20, -10}, 18), Mix(body, Color::White(), 0.5f));
+    });
 }
 
 std::shared_ptr<engine::Sprite> Padlock(const std::string& name) {
-    Canvas canvas(kGun, kGun);
-    const Color metal = Color::Hex(0xB0BEC5);
-    canvas.Fill(Ring({0, 30}, 50, 16), metal);
-    canvas.Fill(RoundBox({0, -40}, {78, 62}, 16), metal);
-    canvas.Fill(Circle({0, -30}, 14), Color::Hex(0x37474F));
-    canvas.Fill(RoundBox({0, -58}, {6, 20}, 4), Color::Hex(0x37474F));
-    return canvas.ToSprite(name);
+    return Painted(name, kGun, kGun, [=](Canvas& canvas) {
+        const Color metal = Color::Hex(0xB0BEC5);
+        canvas.Fill(Ring({0, 30}, 50, 16), metal);
+        canvas.Fill(RoundBox({0, -40}, {78, 62}, 16), metal);
+        canvas.Fill(Circle({0, -30}, 14), Color::Hex(0x37474F));
+        canvas.Fill(RoundBox({0, -58}, {6, 20}, 4), Color::Hex(0x37474F));
+    });
 }
 
 std::shared_ptr<engine::Sprite> Ball(const std::string& name, Color rim) {
-    Canvas canvas(kBallPixels, kBallPixels);
-    const float r = kBallPixels / 2.f - 1;
-    canvas.Fill(Circle({0, 0}, r), [rim, r](Vector2 p) {
-        const Vector2 d = p - Vector2{-r * 0.35f, r * 0.35f};
-        const float shine = std::max(0.f, 1 - d.Magnitude() / (r * 1.1f));
-        return Mix(rim, Color::White(), shine * shine);
-    });
-    return canvas.ToSprite(name, kBallPixels / 0.3f);
+    return Painted(name, kBallPixels, kBallPixels, [=](Canvas& canvas) {
+        const float r = kBallPixels / 2.f - 1;
+        canvas.Fill(Circle({0, 0}, r), [rim, r](Vector2 p) {
+            const Vector2 d = p - Vector2{-r * 0.35f, r * 0.35f};
+            const float shine = std::max(0.f, 1 - d.Magnitude() / (r * 1.1f));
+            return Mix(rim, Color::White(), shine * shine);
+        });
+    }, kBallPixels / 0.3f);
 }
 
 }  // namespace
@@ -111,11 +111,11 @@ std::array<std::shared_ptr<engine::Sprite>, 2> MenuArt::SelectMark() {
 
 std::shared_ptr<engine::Sprite> MenuArt::Coin() {
     static const std::shared_ptr<engine::Sprite> coin = [] {
-        Canvas canvas(64, 64);
-        canvas.Fill(Circle({0, 0}, 31), Color::Hex(0xC99A1E));
-        canvas.Fill(Circle({0, 0}, 25), Color::Hex(0xFFD54F));
-        canvas.Fill(RoundBox({0, 0}, {5, 13}, 3), Color::Hex(0xC99A1E));
-        return canvas.ToSprite("MenuCoin");
+        return Painted("MenuCoin", 64, 64, [=](Canvas& canvas) {
+            canvas.Fill(Circle({0, 0}, 31), Color::Hex(0xC99A1E));
+            canvas.Fill(Circle({0, 0}, 25), Color::Hex(0xFFD54F));
+            canvas.Fill(RoundBox({0, 0}, {5, 13}, 3), Color::Hex(0xC99A1E));
+        });
     }();
     return coin;
 }

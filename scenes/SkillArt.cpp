@@ -50,7 +50,8 @@ std::shared_ptr<engine::Sprite> PaintIcon(const std::string& name, int size,
     const float half = size / 2.f;  // pixels per icon unit
     return Painted(name, size, size, [layers, half](Canvas& canvas) {
         for (const Layer& layer : layers)
-            canvas.Fill([&layer, half](Vector2 p) { return layer.shape(p * (1 / half)) * half; }, layer.color);
+            canvas.Fill([&layer, half](Vector2 p) { return layer.shape(p * (1 / half)) * half; },
+                        layer.color);
     });
 }
 

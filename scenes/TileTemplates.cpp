@@ -104,9 +104,9 @@ Vector2 Centroid(const std::vector<Vector2>& points) {
 std::shared_ptr<engine::Sprite> HalfSprite(int shape, Color face) {
     std::vector<Vector2> pixels;
     for (Vector2 corner : HalfCorners(shape)) pixels.push_back(corner * kPixelsPerUnit);
-    Canvas canvas(kTilePixels, kTilePixels);
-    PaintBlock(canvas, Polygon(std::move(pixels)), face, 6);
-    return canvas.ToSprite("TileHalf" + std::to_string(shape));
+    return Painted("TileHalf" + std::to_string(shape), kTilePixels, kTilePixels, [=](Canvas& canvas) {
+        PaintBlock(canvas, Polygon(std::move(pixels)), face, 6);
+    });
 }
 
 // The round frame every item sits in: a dark disc with a coloured ring.
@@ -198,9 +198,9 @@ std::shared_ptr<engine::Sprite> ItemSprite(int kind) {
 
 // An arrow pointing along +x, white, to be tinted by its renderer.
 std::shared_ptr<engine::Sprite> ArrowSprite() {
-    Canvas canvas(40, 40);
-    canvas.Fill(Union({Segment({-14, 0}, {4, 0}, 4), Arrowhead({18, 0}, {1, 0}, 16)}), Color::White());
-    return canvas.ToSprite("ItemRotateArrow");
+    return Painted("ItemRotateArrow", 40, 40, [=](Canvas& canvas) {
+        canvas.Fill(Union({Segment({-14, 0}, {4, 0}, 4), Arrowhead({18, 0}, {1, 0}, 16)}), Color::White());
+    });
 }
 
 // The tile table's break colours, which the pictures share: a block breaks in its own colour.
@@ -309,10 +309,10 @@ engine::GameObject* MakeItemRotate(engine::Transform* parent, int slot, std::sha
 
 // The rotate items' centre: a small lavender disc.
 std::shared_ptr<engine::Sprite> HubSprite() {
-    Canvas canvas(50, 50);
-    canvas.Fill(Circle({0, 0}, 20), Color::Hex(0x4527A0));
-    canvas.Fill(Ring({0, 0}, 18, 5), Color::Hex(0xB39DDB));
-    return canvas.ToSprite("ItemRotateHub");
+    return Painted("ItemRotateHub", 50, 50, [=](Canvas& canvas) {
+        canvas.Fill(Circle({0, 0}, 20), Color::Hex(0x4527A0));
+        canvas.Fill(Ring({0, 0}, 18, 5), Color::Hex(0xB39DDB));
+    });
 }
 
 // Every picture of the tiles and items, drawn once per run: drawing them takes longer than a scene build.

@@ -29,8 +29,8 @@ public:
     // A picture of width × height pixels that `paint` gives (laid out as for FromPixels) the first time they
     // are read or drawn: a run that never draws it, such as a headless one, never pays for painting it.
     static std::shared_ptr<Sprite> Painted(std::string name, int width, int height,
-                                           std::function<std::vector<uint32_t>()> paint, float pixelsPerUnit = 100,
-                                           Vector2 pivot = {0.5f, 0.5f});
+                                           std::function<std::vector<uint32_t>()> paint,
+                                           float pixelsPerUnit = 100, Vector2 pivot = {0.5f, 0.5f});
     // Null, with a logged line naming the file, when the picture cannot be read.
     static std::shared_ptr<Sprite> Load(const std::filesystem::path& file, float pixelsPerUnit = 100,
                                         Vector2 pivot = {0.5f, 0.5f});
@@ -67,7 +67,8 @@ private:
     bool CopyPixels(const std::vector<uint32_t>& rgba);
 
     mutable SDL_Surface* surface_ = nullptr;
-    mutable std::function<std::vector<uint32_t>()> paint_;  // until a Painted sprite's pixels are first needed
+    // A Painted sprite's painter, until its pixels are first needed.
+    mutable std::function<std::vector<uint32_t>()> paint_;
     int width_ = 0, height_ = 0;
     float pixelsPerUnit_ = 100;
     Vector2 pivot_{0.5f, 0.5f};
