@@ -238,14 +238,14 @@ std::shared_ptr<engine::Sprite> Finger() {
     };
     return engine::RunCache::Current()
         .Get<Hand>([] {
-            Canvas canvas(180, 240);
-            const Color skin = Color::Hex(0xFFCC80), edge = Color::Hex(0x8D6E63);
-            const Shape hand = Union({RoundBox({0, 40}, {60, 62}, 30), RoundBox({-8, -40}, {20, 76}, 20),
-                                      RoundBox({-52, 80}, {16, 38}, 16)});
-            canvas.Fill(Grow(hand, 5), edge);
-            canvas.Fill(hand, skin);
-            canvas.Fill(RoundBox({-8, -92}, {12, 12}, 8), Color::Hex(0xFFE0B2));  // the nail
-            return Hand{canvas.ToSprite("GuideFinger")};
+            return Hand{Painted("GuideFinger", 180, 240, [](Canvas& canvas) {
+                const Color skin = Color::Hex(0xFFCC80), edge = Color::Hex(0x8D6E63);
+                const Shape hand = Union({RoundBox({0, 40}, {60, 62}, 30), RoundBox({-8, -40}, {20, 76}, 20),
+                                          RoundBox({-52, 80}, {16, 38}, 16)});
+                canvas.Fill(Grow(hand, 5), edge);
+                canvas.Fill(hand, skin);
+                canvas.Fill(RoundBox({-8, -92}, {12, 12}, 8), Color::Hex(0xFFE0B2));  // the nail
+            })};
         })
         .sprite;
 }
