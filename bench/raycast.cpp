@@ -134,7 +134,8 @@ void BM_Physics2DRaycast(benchmark::State& state) {
 }
 BENCHMARK(BM_Physics2DRaycast);
 
-// The console report, then the ratio of the two medians (or of single runs without repetitions).
+// The console report, then the ratio of the two medians (or of single runs without repetitions), in CPU
+// time: on a shared machine the wall time of either can swell by half with the load, the CPU time less.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
@@ -142,14 +143,14 @@ public:
         for (const Run& run : runs) {
             bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
             if (median || run.run_type == Run::RT_Iteration)
-                times_[run.run_name.function_name] = run.GetAdjustedRealTime();
+                times_[run.run_name.function_name] = run.GetAdjustedCPUTime();
         }
     }
 
     void PrintRatio() const {
         auto bare = times_.find("BM_Box2DRayCast"), ours = times_.find("BM_Physics2DRaycast");
         if (bare == times_.end() || ours == times_.end()) return;
-        std::printf("Physics2D::Raycast / b2World::RayCast = %.3f (target: at most 1.5)\n",
+        std::printf("Physics2D::Raycast / b2World::RayCast = %.3f in CPU time (target: at most 1.15)\n",
                     ours->second / bare->second);
     }
 

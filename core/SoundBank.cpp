@@ -1,4 +1,4 @@
-// The game's sound effects and music, rendered from notes at start-up by our own synthesiser.
+// The game's sound effects and music, made from notes by our own synthesiser when a mixer first plays them.
 #include "core/SoundBank.h"
 
 #include <algorithm>
@@ -35,11 +35,16 @@ float Oscillate(Wave wave, float phase, uint32_t& noise) {
     return 0;
 }
 
-// Renders notes into a mono buffer; a short attack and an exponential decay keep every edge click-free.
-std::shared_ptr<const engine::AudioClip> Render(std::string name, const std::vector<Note>& notes) {
+// Mono samples of the notes, at the clip rate.
+std::size_t Frames(const std::vector<Note>& notes) {
     float length = 0;
     for (const Note& n : notes) length = std::max(length, n.start + n.duration);
-    std::vector<float> mix(static_cast<std::size_t>(length * kRate) + 1, 0.f);
+    return static_cast<std::size_t>(length * kRate) + 1;
+}
+
+// Renders notes into a mono buffer; a short attack and an exponential decay keep every edge click-free.
+std::vector<int16_t> Synthesise(const std::vector<Note>& notes) {
+    std::vector<float> mix(Frames(notes), 0.f);
     uint32_t noise = 12345;
     for (const Note& n : notes) {
         const int first = static_cast<int>(n.start * kRate);
@@ -58,7 +63,18 @@ std::shared_ptr<const engine::AudioClip> Render(std::string name, const std::vec
     std::vector<int16_t> samples(mix.size());
     std::transform(mix.begin(), mix.end(), samples.begin(),
                    [](float v) { return static_cast<int16_t>(std::clamp(v, -1.f, 1.f) * 30000); });
-    return engine::AudioClip::FromSamples(std::move(name), samples, 1, kRate);
+    return samples;
+}
+
+// A clip of the notes, rendered the first time it is played through a mixer; mono at the clip rate comes out
+// as the clip's stereo, each sample twice.
+std::shared_ptr<const engine::AudioClip> Render(std::string name, std::vector<Note> notes) {
+    static_assert(engine::AudioClip::kChannels == 2);
+    const std::size_t samples = Frames(notes) * engine::AudioClip::kChannels;
+    return engine::AudioClip::Rendered(name, samples, [name, notes = std::move(notes)] {
+        const auto clip = engine::AudioClip::FromSamples(name, Synthesise(notes), 1, kRate);
+        return clip ? clip->samples() : std::vector<int16_t>{};
+    });
 }
 
 // Equal-tempered pitch of a MIDI note number.

@@ -32,18 +32,20 @@ std::shared_ptr<engine::Sprite> Art::RoundedRect(int width, int height, int radi
 }
 
 std::shared_ptr<engine::Sprite> Art::PaintRoundedRect(int width, int height, int radius) {
-    std::vector<uint32_t> pixels(static_cast<std::size_t>(width) * height);
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            // Distance outside the rectangle shrunk by the radius, measured from pixel centres.
-            float dx = std::max(std::fabs(x + 0.5f - width / 2.f) - (width / 2.f - radius), 0.f);
-            float dy = std::max(std::fabs(y + 0.5f - height / 2.f) - (height / 2.f - radius), 0.f);
-            float outside = std::sqrt(dx * dx + dy * dy) - radius;
-            pixels[static_cast<std::size_t>(y) * width + x] = White(0.5f - outside);
-        }
-    }
-    return engine::Sprite::FromPixels("RoundedRect" + std::to_string(width) + "x" + std::to_string(height), width,
-                                      height, std::move(pixels));
+    return engine::Sprite::Painted(
+        "RoundedRect" + std::to_string(width) + "x" + std::to_string(height), width, height, [=] {
+            std::vector<uint32_t> pixels(static_cast<std::size_t>(width) * height);
+            for (int y = 0; y < height; ++y) {
+                for (int x = 0; x < width; ++x) {
+                    // Distance outside the rectangle shrunk by the radius, measured from pixel centres.
+                    float dx = std::max(std::fabs(x + 0.5f - width / 2.f) - (width / 2.f - radius), 0.f);
+                    float dy = std::max(std::fabs(y + 0.5f - height / 2.f) - (height / 2.f - radius), 0.f);
+                    float outside = std::sqrt(dx * dx + dy * dy) - radius;
+                    pixels[static_cast<std::size_t>(y) * width + x] = White(0.5f - outside);
+                }
+            }
+            return pixels;
+        });
 }
 
 std::shared_ptr<engine::Sprite> Art::Disc(int diameter) { return RoundedRect(diameter, diameter, diameter / 2); }

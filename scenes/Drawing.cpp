@@ -117,12 +117,28 @@ void Canvas::Fill(const Shape& shape, Color color) {
 }
 
 std::shared_ptr<engine::Sprite> Canvas::ToSprite(const std::string& name, float pixelsPerUnit) const {
+    return engine::Sprite::FromPixels(name, width_, height_, Rgba(), pixelsPerUnit);
+}
+
+std::vector<uint32_t> Canvas::Rgba() const {
     std::vector<uint32_t> rgba;
     rgba.reserve(pixels_.size());
     for (const Color& c : pixels_)
         rgba.push_back(uint32_t(Color::Byte(c.r)) << 24 | uint32_t(Color::Byte(c.g)) << 16 |
                        uint32_t(Color::Byte(c.b)) << 8 | Color::Byte(c.a));
-    return engine::Sprite::FromPixels(name, width_, height_, std::move(rgba), pixelsPerUnit);
+    return rgba;
+}
+
+std::shared_ptr<engine::Sprite> Painted(const std::string& name, int width, int height,
+                                        std::function<void(Canvas&)> paint, float pixelsPerUnit) {
+    return engine::Sprite::Painted(
+        name, width, height,
+        [width, height, paint = std::move(paint)] {
+            Canvas canvas(width, height);
+            paint(canvas);
+            return canvas.Rgba();
+        },
+        pixelsPerUnit);
 }
 
 void Canvas::Over(Color& dst, Color src, float coverage) {

@@ -6,6 +6,7 @@
 #include "platform/math/Vector2.h"
 #include "platform/render/Sprite.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -48,6 +49,8 @@ public:
     void Fill(const Shape& shape, engine::Color color, engine::Rect area);
 
     std::shared_ptr<engine::Sprite> ToSprite(const std::string& name, float pixelsPerUnit = 100) const;
+    // The pixels as 0xRRGGBBAA, row by row from the top, as a sprite takes them.
+    std::vector<uint32_t> Rgba() const;
 
 private:
     void FillRows(const Shape& shape, const Paint& paint, int x0, int x1, int y0, int y1);
@@ -56,5 +59,10 @@ private:
     int width_, height_;
     std::vector<engine::Color> pixels_;
 };
+
+// A sprite of a width × height canvas that `paint` paints when the sprite's pixels are first needed (see
+// Sprite::Painted). `paint` must hold what it paints by value: it runs after its maker has returned.
+std::shared_ptr<engine::Sprite> Painted(const std::string& name, int width, int height,
+                                        std::function<void(Canvas&)> paint, float pixelsPerUnit = 100);
 
 }  // namespace tarrow::Drawing

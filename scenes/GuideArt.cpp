@@ -71,7 +71,7 @@ public:
         canvas_.Fill(shape, color, Around(p, reach));
         return *this;
     }
-    std::shared_ptr<engine::Sprite> Done(const std::string& name) const { return canvas_.ToSprite(name); }
+    std::vector<uint32_t> Done() const { return canvas_.Rgba(); }
 
 private:
     // The framed board every picture starts from, painted once.
@@ -223,9 +223,11 @@ std::vector<std::string> Names() {
 std::shared_ptr<engine::Sprite> Picture(const std::string& name) {
     for (const auto& [known, draw] : kDrawn) {
         if (name != known) continue;
-        Scene scene;
-        draw(scene);
-        return scene.Done(name);
+        return engine::Sprite::Painted(name, kWidth, kHeight, [draw] {
+            Scene scene;
+            draw(scene);
+            return scene.Done();
+        });
     }
     return nullptr;
 }
@@ -236,14 +238,14 @@ std::shared_ptr<engine::Sprite> Finger() {
     };
     return engine::RunCache::Current()
         .Get<Hand>([] {
-            Canvas canvas(180, 240);
-            const Color skin = Color::Hex(0xFFCC80), edge = Color::Hex(0x8D6E63);
-            const Shape hand = Union({RoundBox({0, 40}, {60, 62}, 30), RoundBox({-8, -40}, {20, 76}, 20),
-                                      RoundBox({-52, 80}, {16, 38}, 16)});
-            canvas.Fill(Grow(hand, 5), edge);
-            canvas.Fill(hand, skin);
-            canvas.Fill(RoundBox({-8, -92}, {12, 12}, 8), Color::Hex(0xFFE0B2));  // the nail
-            return Hand{canvas.ToSprite("GuideFinger")};
+            return Hand{Painted("GuideFinger", 180, 240, [](Canvas& canvas) {
+                const Color skin = Color::Hex(0xFFCC80), edge = Color::Hex(0x8D6E63);
+                const Shape hand = Union({RoundBox({0, 40}, {60, 62}, 30), RoundBox({-8, -40}, {20, 76}, 20),
+                                          RoundBox({-52, 80}, {16, 38}, 16)});
+                canvas.Fill(Grow(hand, 5), edge);
+                canvas.Fill(hand, skin);
+                canvas.Fill(RoundBox({-8, -92}, {12, 12}, 8), Color::Hex(0xFFE0B2));  // the nail
+            })};
         })
         .sprite;
 }

@@ -28,70 +28,71 @@ Color Sky(float t) {
 
 std::shared_ptr<engine::Sprite> Background(Vector2 size, const std::vector<Vector2>& stops) {
     const int w = static_cast<int>(size.x * kBackgroundDetail), h = static_cast<int>(size.y * kBackgroundDetail);
-    Canvas canvas(w, h);
-    canvas.Fill(RoundBox({0, 0}, {w / 2.f + 2, h / 2.f + 2}, 0), [h](Vector2 p) {
-        // Gentle hills: the bands' edges wave across the width.
-        const float wave = 12 * std::sin(p.x * 0.045f + p.y * 0.0065f);
-        return Sky((p.y + wave) / h + 0.5f);
-    });
-    // The road from stop to stop, a light stone band with a darker border, each piece painted in its box.
-    for (int pass = 0; pass < 2; ++pass)
-        for (std::size_t i = 1; i < stops.size(); ++i) {
-            const Vector2 a = stops[i - 1] * kBackgroundDetail, b = stops[i] * kBackgroundDetail;
-            const float half = pass == 0 ? 11.f : 8.f;
-            const engine::Rect box{std::min(a.x, b.x) - 16, std::min(a.y, b.y) - 16, std::abs(b.x - a.x) + 32,
-                                   std::abs(b.y - a.y) + 32};
-            canvas.Fill(Segment(a, b, half), pass == 0 ? Color::Hex(0x5D4A36) : Color::Hex(0xE8D9B5), box);
-        }
-    return canvas.ToSprite("MapBackground", kBackgroundDetail * 100);
+    return Painted("MapBackground", w, h, [w, h, stops](Canvas& canvas) {
+        canvas.Fill(RoundBox({0, 0}, {w / 2.f + 2, h / 2.f + 2}, 0), [h](Vector2 p) {
+            // Gentle hills: the bands' edges wave across the width.
+            const float wave = 12 * std::sin(p.x * 0.045f + p.y * 0.0065f);
+            return Sky((p.y + wave) / h + 0.5f);
+        });
+        // The road from stop to stop, a light stone band with a darker border, each piece painted in its box.
+        for (int pass = 0; pass < 2; ++pass)
+            for (std::size_t i = 1; i < stops.size(); ++i) {
+                const Vector2 a = stops[i - 1] * kBackgroundDetail, b = stops[i] * kBackgroundDetail;
+                const float half = pass == 0 ? 11.f : 8.f;
+                const engine::Rect box{std::min(a.x, b.x) - 16, std::min(a.y, b.y) - 16,
+                                       std::abs(b.x - a.x) + 32, std::abs(b.y - a.y) + 32};
+                const Color colour = pass == 0 ? Color::Hex(0x5D4A36) : Color::Hex(0xE8D9B5);
+                canvas.Fill(Segment(a, b, half), colour, box);
+            }
+    }, kBackgroundDetail * 100);
 }
 
 std::shared_ptr<engine::Sprite> ButtonOpen() {
-    Canvas canvas(200, 200);
-    canvas.Fill(Circle({0, -4}, 92), Color::Hex(0x1B5E20));
-    canvas.Fill(Circle({0, 2}, 88), Color::Hex(0x43A047));
-    canvas.Fill(Circle({0, 12}, 70), Color::Hex(0x66BB6A));
-    // Three sockets the stars won there fill.
-    for (int i = -1; i <= 1; ++i) canvas.Fill(Star({i * 52.f, -52}, 26, 11), Color::Hex(0x1B5E20, 0.8f));
-    return canvas.ToSprite("MapButtonOpen");
+    return Painted("MapButtonOpen", 200, 200, [=](Canvas& canvas) {
+        canvas.Fill(Circle({0, -4}, 92), Color::Hex(0x1B5E20));
+        canvas.Fill(Circle({0, 2}, 88), Color::Hex(0x43A047));
+        canvas.Fill(Circle({0, 12}, 70), Color::Hex(0x66BB6A));
+        // Three sockets the stars won there fill.
+        for (int i = -1; i <= 1; ++i) canvas.Fill(Star({i * 52.f, -52}, 26, 11), Color::Hex(0x1B5E20, 0.8f));
+    });
 }
 
 std::shared_ptr<engine::Sprite> ButtonLocked() {
-    Canvas canvas(200, 200);
-    canvas.Fill(Circle({0, -4}, 92), Color::Hex(0x37474F));
-    canvas.Fill(Circle({0, 2}, 88), Color::Hex(0x78909C));
-    // A padlock under the number.
-    canvas.Fill(Subtract(Ring({0, -38}, 20, 7), RoundBox({0, -62}, {30, 22}, 0)), Color::Hex(0x37474F));
-    canvas.Fill(RoundBox({0, -62}, {28, 20}, 5), Color::Hex(0x37474F));
-    return canvas.ToSprite("MapButtonLocked");
+    return Painted("MapButtonLocked", 200, 200, [=](Canvas& canvas) {
+        canvas.Fill(Circle({0, -4}, 92), Color::Hex(0x37474F));
+        canvas.Fill(Circle({0, 2}, 88), Color::Hex(0x78909C));
+        // A padlock under the number.
+        canvas.Fill(Subtract(Ring({0, -38}, 20, 7), RoundBox({0, -62}, {30, 22}, 0)), Color::Hex(0x37474F));
+        canvas.Fill(RoundBox({0, -62}, {28, 20}, 5), Color::Hex(0x37474F));
+    });
 }
 
 std::shared_ptr<engine::Sprite> StarSmall() {
-    Canvas canvas(64, 64);
-    canvas.Fill(Star({0, 0}, 31, 13), Color::Hex(0x8D6E00));
-    canvas.Fill(Star({0, 1}, 26, 11), Color::Hex(0xFFD54F));
-    return canvas.ToSprite("MapStar");
+    return Painted("MapStar", 64, 64, [=](Canvas& canvas) {
+        canvas.Fill(Star({0, 0}, 31, 13), Color::Hex(0x8D6E00));
+        canvas.Fill(Star({0, 1}, 26, 11), Color::Hex(0xFFD54F));
+    });
 }
 
 std::shared_ptr<engine::Sprite> Marker() {
-    Canvas canvas(120, 150);
-    const Shape pin = Union({Circle({0, 20}, 52), Polygon({{-40, -12}, {40, -12}, {0, -74}})});
-    canvas.Fill(Grow(pin, 4), Color::Hex(0x0D1018));
-    canvas.Fill(pin, Color::Hex(0xE53935));
-    canvas.Fill(Circle({0, 20}, 26), Color::White());
-    return canvas.ToSprite("MapMarker");
+    return Painted("MapMarker", 120, 150, [=](Canvas& canvas) {
+        const Shape pin = Union({Circle({0, 20}, 52), Polygon({{-40, -12}, {40, -12}, {0, -74}})});
+        canvas.Fill(Grow(pin, 4), Color::Hex(0x0D1018));
+        canvas.Fill(pin, Color::Hex(0xE53935));
+        canvas.Fill(Circle({0, 20}, 26), Color::White());
+    });
 }
 
 std::shared_ptr<engine::Sprite> Gear() {
-    Canvas canvas(120, 120);
-    canvas.Fill(Circle({0, 0}, 58), Color::Hex(0x2B3347));
-    std::vector<Shape> teeth{Circle({0, 0}, 30)};
-    for (int i = 0; i < 8; ++i) {
-        const float a = 3.14159265f * i / 4;
-        teeth.push_back(Segment({0, 0}, {40 * std::cos(a), 40 * std::sin(a)}, 9));
-    }
-    canvas.Fill(Subtract(Union(std::move(teeth)), Circle({0, 0}, 13)), Color::White());
-    return canvas.ToSprite("MapGear");
+    return Painted("MapGear", 120, 120, [=](Canvas& canvas) {
+        canvas.Fill(Circle({0, 0}, 58), Color::Hex(0x2B3347));
+        std::vector<Shape> teeth{Circle({0, 0}, 30)};
+        for (int i = 0; i < 8; ++i) {
+            const float a = 3.14159265f * i / 4;
+            teeth.push_back(Segment({0, 0}, {40 * std::cos(a), 40 * std::sin(a)}, 9));
+        }
+        canvas.Fill(Subtract(Union(std::move(teeth)), Circle({0, 0}, 13)), Color::White());
+    });
 }
 
 }  // namespace tarrow::MapArt

@@ -27,38 +27,36 @@ Color SetColour(int set) {
 }
 
 std::shared_ptr<engine::Sprite> Card(const std::string& name, Color face, Color rim) {
-    Canvas canvas(kCard, kCard);
-    canvas.Fill(RoundBox({0, 0}, {kCard / 2.f - 2, kCard / 2.f - 2}, 44), rim);
-    canvas.Fill(RoundBox({0, 0}, {kCard / 2.f - 14, kCard / 2.f - 14}, 34),
-                [face](Vector2 p) { return Mix(face, Color::Black(), 0.35f - p.y / kCard * 0.4f); });
-    return canvas.ToSprite(name);
+    return Painted(name, kCard, kCard, [=](Canvas& canvas) {
+        canvas.Fill(RoundBox({0, 0}, {kCard / 2.f - 2, kCard / 2.f - 2}, 44), rim);
+        canvas.Fill(RoundBox({0, 0}, {kCard / 2.f - 14, kCard / 2.f - 14}, 34),
+                    [face](Vector2 p) { return Mix(face, Color::Black(), 0.35f - p.y / kCard * 0.4f); });
+    });
 }
 
 std::shared_ptr<engine::Sprite> Gun(const std::string& name, Color body) {
-    Canvas canvas(kGun, kGun);
-    PlayArt::PaintGun(canvas, {0, -35}, 1.4f, body);
-    return canvas.ToSprite(name);
+    return Painted(name, kGun, kGun, [=](Canvas& canvas) { PlayArt::PaintGun(canvas, {0, -35}, 1.4f, body); });
 }
 
 std::shared_ptr<engine::Sprite> Padlock(const std::string& name) {
-    Canvas canvas(kGun, kGun);
-    const Color metal = Color::Hex(0xB0BEC5);
-    canvas.Fill(Ring({0, 30}, 50, 16), metal);
-    canvas.Fill(RoundBox({0, -40}, {78, 62}, 16), metal);
-    canvas.Fill(Circle({0, -30}, 14), Color::Hex(0x37474F));
-    canvas.Fill(RoundBox({0, -58}, {6, 20}, 4), Color::Hex(0x37474F));
-    return canvas.ToSprite(name);
+    return Painted(name, kGun, kGun, [=](Canvas& canvas) {
+        const Color metal = Color::Hex(0xB0BEC5);
+        canvas.Fill(Ring({0, 30}, 50, 16), metal);
+        canvas.Fill(RoundBox({0, -40}, {78, 62}, 16), metal);
+        canvas.Fill(Circle({0, -30}, 14), Color::Hex(0x37474F));
+        canvas.Fill(RoundBox({0, -58}, {6, 20}, 4), Color::Hex(0x37474F));
+    });
 }
 
 std::shared_ptr<engine::Sprite> Ball(const std::string& name, Color rim) {
-    Canvas canvas(kBallPixels, kBallPixels);
-    const float r = kBallPixels / 2.f - 1;
-    canvas.Fill(Circle({0, 0}, r), [rim, r](Vector2 p) {
-        const Vector2 d = p - Vector2{-r * 0.35f, r * 0.35f};
-        const float shine = std::max(0.f, 1 - d.Magnitude() / (r * 1.1f));
-        return Mix(rim, Color::White(), shine * shine);
-    });
-    return canvas.ToSprite(name, kBallPixels / 0.3f);
+    return Painted(name, kBallPixels, kBallPixels, [=](Canvas& canvas) {
+        const float r = kBallPixels / 2.f - 1;
+        canvas.Fill(Circle({0, 0}, r), [rim, r](Vector2 p) {
+            const Vector2 d = p - Vector2{-r * 0.35f, r * 0.35f};
+            const float shine = std::max(0.f, 1 - d.Magnitude() / (r * 1.1f));
+            return Mix(rim, Color::White(), shine * shine);
+        });
+    }, kBallPixels / 0.3f);
 }
 
 }  // namespace
@@ -109,17 +107,17 @@ std::shared_ptr<engine::Sprite> MenuArt::Coin() {
     static const std::shared_ptr<engine::Sprite> coin = [] {
         // A gold piece lit from above: a dark edge, a face that warms towards the bottom, a raised rim and
         // star, and a glint at the upper left.
-        const Color edge = Color::Hex(0x9C6A00), deep = Color::Hex(0xD99A12);
-        Canvas canvas(64, 64);
-        canvas.Fill(Circle({0, 0}, 31), edge);
-        canvas.Fill(Circle({0, 1}, 28.5f), [](Vector2 p) {
-            return Mix(Color::Hex(0xFFE27A), Color::Hex(0xF5B21C), std::clamp(0.5f - p.y / 56, 0.f, 1.f));
+        return Painted("MenuCoin", 64, 64, [](Canvas& canvas) {
+            const Color edge = Color::Hex(0x9C6A00), deep = Color::Hex(0xD99A12);
+            canvas.Fill(Circle({0, 0}, 31), edge);
+            canvas.Fill(Circle({0, 1}, 28.5f), [](Vector2 p) {
+                return Mix(Color::Hex(0xFFE27A), Color::Hex(0xF5B21C), std::clamp(0.5f - p.y / 56, 0.f, 1.f));
+            });
+            canvas.Fill(Ring({0, 1}, 21.5f, 3), deep);
+            canvas.Fill(Star({0, -0.5f}, 13, 5.5f), deep);
+            canvas.Fill(Star({0, 1}, 12, 5), Color::Hex(0xFFF1B8));
+            canvas.Fill(Segment({-19, 9}, {-11, 19}, 2.5f), WithAlpha(Color::White(), 0.75f));
         });
-        canvas.Fill(Ring({0, 1}, 21.5f, 3), deep);
-        canvas.Fill(Star({0, -0.5f}, 13, 5.5f), deep);
-        canvas.Fill(Star({0, 1}, 12, 5), Color::Hex(0xFFF1B8));
-        canvas.Fill(Segment({-19, 9}, {-11, 19}, 2.5f), WithAlpha(Color::White(), 0.75f));
-        return canvas.ToSprite("MenuCoin");
     }();
     return coin;
 }

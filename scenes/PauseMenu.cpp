@@ -45,15 +45,15 @@ Shape Phone() {
 
 // On: a white sign on blue. Off: greyed and struck through in red.
 std::shared_ptr<engine::Sprite> SwitchPicture(const std::string& name, const Shape& sign, bool on) {
-    Canvas canvas(kSwitchPixels, kSwitchPixels);
-    const float r = kSwitchPixels / 2.f;
-    canvas.Fill(Circle({0, 0}, r - 1), on ? kBlue : Color::Hex(0x546E7A));
-    canvas.Fill(sign, on ? Color::White() : Color::Hex(0xB0BEC5));
-    if (!on) {
-        canvas.Fill(Segment({-36, 36}, {36, -36}, 10), kPanel);
-        canvas.Fill(Segment({-36, 36}, {36, -36}, 6), Color::Hex(0xEF5350));
-    }
-    return canvas.ToSprite(name + (on ? "On" : "Off"));
+    return Painted(name + (on ? "On" : "Off"), kSwitchPixels, kSwitchPixels, [=](Canvas& canvas) {
+        const float r = kSwitchPixels / 2.f;
+        canvas.Fill(Circle({0, 0}, r - 1), on ? kBlue : Color::Hex(0x546E7A));
+        canvas.Fill(sign, on ? Color::White() : Color::Hex(0xB0BEC5));
+        if (!on) {
+            canvas.Fill(Segment({-36, 36}, {36, -36}, 10), kPanel);
+            canvas.Fill(Segment({-36, 36}, {36, -36}, 6), Color::Hex(0xEF5350));
+        }
+    });
 }
 
 std::array<std::shared_ptr<engine::Sprite>, 2> SwitchPictures(const std::string& name, const Shape& sign) {
@@ -61,10 +61,10 @@ std::array<std::shared_ptr<engine::Sprite>, 2> SwitchPictures(const std::string&
 }
 
 std::shared_ptr<engine::Sprite> PausePicture() {
-    Canvas canvas(110, 110);
-    canvas.Fill(RoundBox({0, 0}, {54, 54}, 26), Color::Hex(0x3A4560));
-    canvas.Fill(Union({RoundBox({-14, 0}, {7, 26}, 3), RoundBox({14, 0}, {7, 26}, 3)}), Color::White());
-    return canvas.ToSprite("ButtonPause");
+    return Painted("ButtonPause", 110, 110, [=](Canvas& canvas) {
+        canvas.Fill(RoundBox({0, 0}, {54, 54}, 26), Color::Hex(0x3A4560));
+        canvas.Fill(Union({RoundBox({-14, 0}, {7, 26}, 3), RoundBox({14, 0}, {7, 26}, 3)}), Color::White());
+    });
 }
 
 // Hidden behind the header, the menu slides down on "TriggerShow" and back up on "TriggerHide".

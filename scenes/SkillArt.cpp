@@ -49,10 +49,11 @@ Shape Stroke(Vector2 a, Vector2 b, float thickness) {
 std::shared_ptr<engine::Sprite> PaintIcon(const std::string& name, int size,
                                           const std::vector<Layer>& layers) {
     const float half = size / 2.f;  // pixels per icon unit
-    Canvas canvas(size, size);
-    for (const Layer& layer : layers)
-        canvas.Fill([&layer, half](Vector2 p) { return layer.shape(p * (1 / half)) * half; }, layer.color);
-    return canvas.ToSprite(name);
+    return Painted(name, size, size, [layers, half](Canvas& canvas) {
+        for (const Layer& layer : layers)
+            canvas.Fill([&layer, half](Vector2 p) { return layer.shape(p * (1 / half)) * half; },
+                        layer.color);
+    });
 }
 
 // Every skill icon stands on a disc of its own colour, with a darker rim, so the bar reads at a glance.

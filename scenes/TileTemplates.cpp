@@ -73,14 +73,14 @@ void PaintBlock(Canvas& canvas, const Shape& outline, Color face, float rim) {
 }
 
 std::shared_ptr<engine::Sprite> TileSprite(int kind, Color face, const std::string& name) {
-    Canvas canvas(kTilePixels, kTilePixels);
-    PaintBlock(canvas, RoundBox({0, 0}, {65, 65}, 18), face, 6);
-    canvas.Fill(RoundBox({0, 38}, {50, 14}, 10), WithAlpha(Color::White(), 0.16f));
-    const Color mark =
-        Luminance(face) > 0.6f ? Mix(face, Color::Black(), 0.55f) : WithAlpha(Color::White(), 0.9f);
-    canvas.Fill(KindMark(kind), mark);
-    if (kind == Tile::kBomb) canvas.Fill(Circle({14, 56}, 5), Color::Hex(0xFFB300));  // the lit fuse
-    return canvas.ToSprite(name);
+    return Painted(name, kTilePixels, kTilePixels, [kind, face](Canvas& canvas) {
+        PaintBlock(canvas, RoundBox({0, 0}, {65, 65}, 18), face, 6);
+        canvas.Fill(RoundBox({0, 38}, {50, 14}, 10), WithAlpha(Color::White(), 0.16f));
+        const Color mark =
+            Luminance(face) > 0.6f ? Mix(face, Color::Black(), 0.55f) : WithAlpha(Color::White(), 0.9f);
+        canvas.Fill(KindMark(kind), mark);
+        if (kind == Tile::kBomb) canvas.Fill(Circle({14, 56}, 5), Color::Hex(0xFFB300));  // the lit fuse
+    });
 }
 
 // The hit picture: the same block, flashed towards white.
@@ -105,17 +105,15 @@ Vector2 Centroid(const std::vector<Vector2>& points) {
 std::shared_ptr<engine::Sprite> HalfSprite(int shape, Color face) {
     std::vector<Vector2> pixels;
     for (Vector2 corner : HalfCorners(shape)) pixels.push_back(corner * kPixelsPerUnit);
-    Canvas canvas(kTilePixels, kTilePixels);
-    PaintBlock(canvas, Polygon(std::move(pixels)), face, 6);
-    return canvas.ToSprite("TileHalf" + std::to_string(shape));
+    return Painted("TileHalf" + std::to_string(shape), kTilePixels, kTilePixels, [=](Canvas& canvas) {
+        PaintBlock(canvas, Polygon(std::move(pixels)), face, 6);
+    });
 }
 
 // The round frame every item sits in: a dark disc with a coloured ring.
-Canvas ItemFrame(Color accent) {
-    Canvas canvas(kItemPixels, kItemPixels);
+void ItemFrame(Canvas& canvas, Color accent) {
     canvas.Fill(Circle({0, 0}, 46), WithAlpha(Mix(accent, Color::Black(), 0.75f), 0.85f));
     canvas.Fill(Ring({0, 0}, 43, 6), accent);
-    return canvas;
 }
 
 Shape Arrowhead(Vector2 tip, Vector2 direction, float size) {
@@ -133,32 +131,32 @@ Shape Swirl() {
     };
 }
 
-std::shared_ptr<engine::Sprite> ItemSprite(int kind) {
-    const std::string name = "Item" + std::to_string(kind);
+// Item `kind`'s picture on a canvas of kItemPixels.
+void PaintItem(Canvas& c, int kind) {
     const Color white = Color::White();
     switch (kind) {
         case Item_Weapon: {  // "+1": one more ball
-            Canvas c = ItemFrame(Color::Hex(0x66BB6A));
+            ItemFrame(c, Color::Hex(0x66BB6A));
             c.Fill(Union({Segment({-28, 0}, {-6, 0}, 4), Segment({-17, -11}, {-17, 11}, 4),
                           Segment({14, -20}, {14, 20}, 4.5f), Segment({14, 20}, {4, 12}, 4)}),
                    white);
-            return c.ToSprite(name);
+            break;
         }
         case Item_Set: {  // double chevron up: a stronger ball
-            Canvas c = ItemFrame(Color::Hex(0xFFA726));
+            ItemFrame(c, Color::Hex(0xFFA726));
             c.Fill(Union({Segment({-18, -4}, {0, 14}, 5), Segment({0, 14}, {18, -4}, 5),
                           Segment({-18, -22}, {0, -4}, 5), Segment({0, -4}, {18, -22}, 5)}),
                    Color::Hex(0xFFE082));
-            return c.ToSprite(name);
+            break;
         }
         case Item_Rotate: {  // four arrows out
-            Canvas c = ItemFrame(Color::Hex(0xB39DDB));
+            ItemFrame(c, Color::Hex(0xB39DDB));
             for (Vector2 d : {Vector2{1, 0}, Vector2{-1, 0}, Vector2{0, 1}, Vector2{0, -1}})
                 c.Fill(Union({Segment(d * 8, d * 26, 3.5f), Arrowhead(d * 36, d, 12)}), white);
-            return c.ToSprite(name);
+            break;
         }
         case Item_Lasers: {  // a lightning bolt across, with the beam's two ends
-            Canvas c = ItemFrame(Color::Hex(0xEF5350));
+            ItemFrame(c, Color::Hex(0xEF5350));
             const std::vector<Vector2> bolt = {{-30, 0}, {-14, 9}, {-4, -9}, {8, 9}, {18, -9}, {30, 0}};
             std::vector<Shape> strokes;
             for (std::size_t i = 1; i < bolt.size(); ++i)
@@ -166,42 +164,47 @@ std::shared_ptr<engine::Sprite> ItemSprite(int kind) {
             strokes.push_back(Arrowhead({40, 0}, {1, 0}, 10));
             strokes.push_back(Arrowhead({-40, 0}, {-1, 0}, 10));
             c.Fill(Union(std::move(strokes)), Color::Hex(0xFFEB3B));
-            return c.ToSprite(name);
+            break;
         }
         case Item_BlackHole: {  // a swirl
-            Canvas c = ItemFrame(Color::Hex(0x7E57C2));
+            ItemFrame(c, Color::Hex(0x7E57C2));
             c.Fill(Circle({0, 0}, 40), Color::Hex(0x120A24));
             c.Fill(Swirl(), Color::Hex(0xB388FF));
             c.Fill(Circle({0, 0}, 7), Color::Black());
-            return c.ToSprite(name);
+            break;
         }
         case Item_add1Weapon: {  // a ball that forks into two paths
-            Canvas c = ItemFrame(Color::Hex(0x4DD0E1));
+            ItemFrame(c, Color::Hex(0x4DD0E1));
             c.Fill(Union({Segment({0, -14}, {-16, 6}, 3.5f), Segment({0, -14}, {16, 6}, 3.5f),
                           Arrowhead({-24, 16}, {-1, 1}, 12), Arrowhead({24, 16}, {1, 1}, 12)}),
                    white);
             c.Fill(Circle({0, -20}, 9), Color::Hex(0xB2EBF2));
-            return c.ToSprite(name);
+            break;
         }
         case Item_Weight: {  // a weight
-            Canvas c = ItemFrame(Color::Hex(0x90A4AE));
+            ItemFrame(c, Color::Hex(0x90A4AE));
             c.Fill(Union({Polygon({{-22, -22}, {22, -22}, {14, 8}, {-14, 8}}), Ring({0, 14}, 10, 5)}),
                    Color::Hex(0xCFD8DC));
-            return c.ToSprite(name);
+            break;
         }
         default: {  // three bullets: the machine gun
-            Canvas c = ItemFrame(Color::Hex(0xA1887F));
+            ItemFrame(c, Color::Hex(0xA1887F));
             for (float x : {-16.f, 0.f, 16.f}) c.Fill(Segment({x, -16}, {x, 14}, 5), Color::Hex(0xFFCC80));
-            return c.ToSprite(name);
+            break;
         }
     }
 }
 
+std::shared_ptr<engine::Sprite> ItemSprite(int kind) {
+    return Painted("Item" + std::to_string(kind), kItemPixels, kItemPixels,
+                   [kind](Canvas& canvas) { PaintItem(canvas, kind); });
+}
+
 // An arrow pointing along +x, white, to be tinted by its renderer.
 std::shared_ptr<engine::Sprite> ArrowSprite() {
-    Canvas canvas(40, 40);
-    canvas.Fill(Union({Segment({-14, 0}, {4, 0}, 4), Arrowhead({18, 0}, {1, 0}, 16)}), Color::White());
-    return canvas.ToSprite("ItemRotateArrow");
+    return Painted("ItemRotateArrow", 40, 40, [=](Canvas& canvas) {
+        canvas.Fill(Union({Segment({-14, 0}, {4, 0}, 4), Arrowhead({18, 0}, {1, 0}, 16)}), Color::White());
+    });
 }
 
 // The tile table's break colours, which the pictures share: a block breaks in its own colour.
@@ -315,10 +318,10 @@ engine::GameObject* MakeItemRotate(engine::Transform* parent, int slot, std::sha
 
 // The rotate items' centre: a small lavender disc.
 std::shared_ptr<engine::Sprite> HubSprite() {
-    Canvas canvas(50, 50);
-    canvas.Fill(Circle({0, 0}, 20), Color::Hex(0x4527A0));
-    canvas.Fill(Ring({0, 0}, 18, 5), Color::Hex(0xB39DDB));
-    return canvas.ToSprite("ItemRotateHub");
+    return Painted("ItemRotateHub", 50, 50, [=](Canvas& canvas) {
+        canvas.Fill(Circle({0, 0}, 20), Color::Hex(0x4527A0));
+        canvas.Fill(Ring({0, 0}, 18, 5), Color::Hex(0xB39DDB));
+    });
 }
 
 // Every picture of the tiles and items, drawn once per run: drawing them takes longer than a scene build.

@@ -98,9 +98,10 @@ void Weapon::SetSprite(std::shared_ptr<engine::Sprite> spriteSelect) {
 void Weapon::ResetWeapon() {
     // Back to what the chosen ball does on every volley, the flight's power-ups and bonus gone.
     damage = Player::damageWeapon;
-    if (theSpriteRenderer) {
-        theSpriteRenderer->material = materialDefault;
-        theSpriteRenderer->sortingOrder = 2;
+    // The handle looked up once: every landing comes here.
+    if (engine::SpriteRenderer* sprite = theSpriteRenderer.get()) {
+        sprite->material = materialDefault;
+        sprite->sortingOrder = 2;
     }
     isPower = false;
     isMoving = false;

@@ -40,11 +40,32 @@ std::shared_ptr<const AudioClip> AudioClip::Load(std::string name, const std::st
     return std::make_shared<const AudioClip>(std::move(name), std::move(samples));
 }
 
+std::shared_ptr<const AudioClip> AudioClip::Rendered(std::string name, std::size_t sampleCount,
+                                                     std::function<std::vector<int16_t>()> render) {
+    auto clip = std::make_shared<AudioClip>(std::move(name), std::vector<int16_t>{});
+    clip->sampleCount_ = sampleCount;
+    clip->render_ = std::move(render);
+    return clip;
+}
+
 AudioClip::AudioClip(std::string name, std::vector<int16_t> samples)
-    : name_(std::move(name)), samples_(std::move(samples)) {}
+    : name_(std::move(name)), samples_(std::move(samples)), sampleCount_(samples_.size()) {}
+
+const std::vector<int16_t>& AudioClip::samples() const {
+    if (render_) {
+        const auto render = std::move(render_);
+        render_ = nullptr;
+        samples_ = render();
+        if (samples_.size() != sampleCount_)
+            Log::Warning("the sound '" + name_ + "' came out " + std::to_string(samples_.size()) +
+                         " samples long, not the " + std::to_string(sampleCount_) + " it was made for");
+        sampleCount_ = samples_.size();
+    }
+    return samples_;
+}
 
 float AudioClip::length() const {
-    return static_cast<float>(samples_.size()) / static_cast<float>(kChannels * kFrequency);
+    return static_cast<float>(sampleCount_) / static_cast<float>(kChannels * kFrequency);
 }
 
 }  // namespace engine

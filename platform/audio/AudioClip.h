@@ -1,7 +1,9 @@
 // A sound by name, held as 16-bit stereo samples at the mixer's rate: made in code or decoded from a file.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,17 +23,24 @@ public:
     // Decodes a WAV or OGG file. Null, and a logged line, when it cannot be read.
     static std::shared_ptr<const AudioClip> Load(std::string name, const std::string& path);
 
+    // A clip of `sampleCount` samples in the clip format that `render` gives the first time they are read:
+    // a run without sound, which only asks how long a clip lasts, never renders it.
+    static std::shared_ptr<const AudioClip> Rendered(std::string name, std::size_t sampleCount,
+                                                     std::function<std::vector<int16_t>()> render);
+
     // `samples` are interleaved and already in the clip format.
     AudioClip(std::string name, std::vector<int16_t> samples);
 
     const std::string& name() const { return name_; }
-    const std::vector<int16_t>& samples() const { return samples_; }
+    const std::vector<int16_t>& samples() const;
     // Seconds the clip lasts.
     float length() const;
 
 private:
     std::string name_;
-    std::vector<int16_t> samples_;
+    mutable std::vector<int16_t> samples_;
+    mutable std::size_t sampleCount_ = 0;
+    mutable std::function<std::vector<int16_t>()> render_;  // until a Rendered clip's samples are read
 };
 
 }  // namespace engine

@@ -14,6 +14,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <string>
 
 namespace engine {
@@ -187,6 +188,47 @@ private:
     LayerMask mask_;
 };
 
+// One walk of the broad-phase tree for a nearest-hit cast that also finds the colliders holding its origin:
+// every fixture that can hold the origin lies on the ray's path, so the walk visits it anyway, and the
+// separate point query a cast would need before it is spared.
+class NearestFromOrigin {
+public:
+    NearestFromOrigin(const b2BroadPhase& tree, const b2Vec2& origin, LayerMask mask)
+        : nearest(mask), tree_(tree), origin_(origin), mask_(mask) {
+        box_.lowerBound = origin - b2Vec2(kOnOutline, kOnOutline);
+        box_.upperBound = origin + b2Vec2(kOnOutline, kOnOutline);
+    }
+
+    // Called by the tree for each fixture whose box the ray crosses, as b2World::RayCast's own walk is.
+    float RayCastCallback(const b2RayCastInput& input, int32 proxyId) {
+        const auto* proxy = static_cast<const b2FixtureProxy*>(tree_.GetUserData(proxyId));
+        b2Fixture* fixture = proxy->fixture;
+        Collider2D* collider = ColliderOf(fixture);
+        if (!Sees(mask_, *collider)) return -1;
+        if (b2TestOverlap(fixture->GetAABB(proxy->childIndex), box_) && OnOrInside(*fixture, origin_) &&
+            (!holding || CreatedBefore(collider, holding)))
+            holding = collider;
+        if (holding) return kKeepWalking;  // a collider holds the origin: the rest can only be another one
+        b2RayCastOutput output;
+        if (!fixture->RayCast(&output, input, proxy->childIndex)) return input.maxFraction;
+        const b2Vec2 point = (1.0f - output.fraction) * input.p1 + output.fraction * input.p2;
+        // A zero would end the walk before every fixture holding the origin is seen.
+        return std::max(nearest.ReportFixture(fixture, point, output.normal, output.fraction), kKeepWalking);
+    }
+
+    Collider2D* holding = nullptr;  // the earliest-created collider holding the origin
+    NearestHit nearest;
+
+private:
+    // The shortest clip the tree accepts: it shrinks the ray to its origin without ending the walk.
+    static constexpr float kKeepWalking = std::numeric_limits<float>::min();
+
+    const b2BroadPhase& tree_;
+    b2Vec2 origin_;
+    b2AABB box_;
+    LayerMask mask_;
+};
+
 // Keeps every hit in the mask but those the point test already reported at the origin.
 class EveryHit : public b2RayCastCallback {
 public:
@@ -309,12 +351,19 @@ PhysicsWorld& PhysicsWorld::Current() {
 RaycastHit2D PhysicsWorld::Raycast(Vector2 origin, Vector2 direction, float length, LayerMask mask) {
     impl_->SyncDirty();
     Vector2 unit = direction.Normalized();
-    const std::vector<Collider2D*>& inside = impl_->Containing(ToB2(origin), mask);
-    if (!inside.empty()) return MakeHit(*inside.front(), origin, -unit, 0);
     Segment segment(origin, unit, length);
-    if (!segment.Castable()) return {};
-    NearestHit nearest(mask);
-    impl_->world.RayCast(&nearest, segment.from, segment.to);
+    if (!segment.Castable()) {
+        const std::vector<Collider2D*>& inside = impl_->Containing(ToB2(origin), mask);
+        return inside.empty() ? RaycastHit2D{} : MakeHit(*inside.front(), origin, -unit, 0);
+    }
+    NearestFromOrigin cast(impl_->world.GetContactManager().m_broadPhase, segment.from, mask);
+    b2RayCastInput input;
+    input.p1 = segment.from;
+    input.p2 = segment.to;
+    input.maxFraction = 1;
+    impl_->world.GetContactManager().m_broadPhase.RayCast(&cast, input);
+    if (cast.holding) return MakeHit(*cast.holding, origin, -unit, 0);
+    const NearestHit& nearest = cast.nearest;
     if (!nearest.best) return {};
     return MakeHit(*nearest.best, FromB2(nearest.bestPoint), FromB2(nearest.bestNormal),
                    nearest.bestFraction * segment.length);

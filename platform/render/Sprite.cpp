@@ -24,6 +24,19 @@ std::shared_ptr<Sprite> Sprite::FromPixels(std::string name, int width, int heig
     return sprite;
 }
 
+std::shared_ptr<Sprite> Sprite::Painted(std::string name, int width, int height,
+                                        std::function<std::vector<uint32_t>()> paint, float pixelsPerUnit,
+                                        Vector2 pivot) {
+    auto sprite = std::make_shared<Sprite>(Passkey{});
+    sprite->name = std::move(name);
+    sprite->width_ = width;
+    sprite->height_ = height;
+    sprite->pixelsPerUnit_ = pixelsPerUnit;
+    sprite->pivot_ = pivot;
+    sprite->paint_ = std::move(paint);
+    return sprite;
+}
+
 std::shared_ptr<Sprite> Sprite::Load(const std::filesystem::path& file, float pixelsPerUnit, Vector2 pivot) {
     SDL_Surface* surface = IMG_Load(file.string().c_str());
     if (!surface) {
@@ -65,13 +78,40 @@ std::shared_ptr<Sprite> Sprite::FromSurface(std::string name, SDL_Surface* surfa
     return sprite;
 }
 
+SDL_Surface* Sprite::surface() const {
+    PaintNow();
+    return surface_;
+}
+
+// The pixels appear as the version the sprite was made with: painting late is no change to upload again.
+void Sprite::PaintNow() const {
+    if (!paint_) return;
+    const auto paint = std::move(paint_);
+    paint_ = nullptr;
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!surface_) {
+        Log::Error("cannot make the sprite " + name + ": " + SDL_GetError());
+        return;
+    }
+    const_cast<Sprite*>(this)->CopyPixels(paint());
+}
+
 uint32_t Sprite::GetPixel(int x, int y) const {
-    if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
+    PaintNow();
+    if (!surface_ || x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
     const auto* p = static_cast<const uint8_t*>(surface_->pixels) + y * surface_->pitch + x * 4;
     return uint32_t{p[0]} << 24 | uint32_t{p[1]} << 16 | uint32_t{p[2]} << 8 | p[3];
 }
 
 bool Sprite::SetPixels(const std::vector<uint32_t>& rgba) {
+    PaintNow();
+    if (!CopyPixels(rgba)) return false;
+    ++version_;
+    return true;
+}
+
+bool Sprite::CopyPixels(const std::vector<uint32_t>& rgba) {
+    if (!surface_) return false;
     if (rgba.size() != static_cast<size_t>(width_) * height_) {
         Log::Error("the sprite " + name + " is " + std::to_string(width_) + "x" + std::to_string(height_) +
                    " but " + std::to_string(rgba.size()) + " pixels were given");
@@ -85,7 +125,6 @@ bool Sprite::SetPixels(const std::vector<uint32_t>& rgba) {
             p[0] = v >> 24, p[1] = (v >> 16) & 0xFF, p[2] = (v >> 8) & 0xFF, p[3] = v & 0xFF;
         }
     }
-    ++version_;
     return true;
 }
 

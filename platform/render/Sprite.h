@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -25,6 +26,11 @@ public:
     static std::shared_ptr<Sprite> FromPixels(std::string name, int width, int height,
                                               std::vector<uint32_t> rgba, float pixelsPerUnit = 100,
                                               Vector2 pivot = {0.5f, 0.5f});
+    // A picture of width × height pixels that `paint` gives (laid out as for FromPixels) the first time they
+    // are read or drawn: a run that never draws it, such as a headless one, never pays for painting it.
+    static std::shared_ptr<Sprite> Painted(std::string name, int width, int height,
+                                           std::function<std::vector<uint32_t>()> paint,
+                                           float pixelsPerUnit = 100, Vector2 pivot = {0.5f, 0.5f});
     // Null, with a logged line naming the file, when the picture cannot be read.
     static std::shared_ptr<Sprite> Load(const std::filesystem::path& file, float pixelsPerUnit = 100,
                                         Vector2 pivot = {0.5f, 0.5f});
@@ -47,7 +53,7 @@ public:
     // Size in world units at scale 1.
     Vector2 worldSize() const { return {width_ / pixelsPerUnit_, height_ / pixelsPerUnit_}; }
     // The pixels, in the 32-bit RGBA layout the renderer uploads from.
-    SDL_Surface* surface() const { return surface_; }
+    SDL_Surface* surface() const;
     // Changes whenever the pixels do, so drawing backends know to upload again.
     uint64_t version() const { return version_; }
 
@@ -57,7 +63,12 @@ public:
     bool SetPixels(const std::vector<uint32_t>& rgba);
 
 private:
-    SDL_Surface* surface_ = nullptr;
+    void PaintNow() const;
+    bool CopyPixels(const std::vector<uint32_t>& rgba);
+
+    mutable SDL_Surface* surface_ = nullptr;
+    // A Painted sprite's painter, until its pixels are first needed.
+    mutable std::function<std::vector<uint32_t>()> paint_;
     int width_ = 0, height_ = 0;
     float pixelsPerUnit_ = 100;
     Vector2 pivot_{0.5f, 0.5f};

@@ -56,6 +56,12 @@ public:
     Vector2 TransformPoint(Vector2 local) const;
     Vector2 InverseTransformPoint(Vector2 world) const;
 
+    // Whether this is a UI rectangle (a RectTransform): asked on every UI walk, cheaper than a cast.
+    bool isRect() const { return isRect_; }
+
+protected:
+    explicit Transform(bool isRect) : isRect_(isRect) {}
+
 private:
     friend class GameObject;
     friend class World;
@@ -76,6 +82,7 @@ private:
     Vector3 localScale_{1, 1, 1};
     mutable World2D world_;
     mutable bool worldDirty_ = true;
+    bool isRect_ = false;
 };
 
 }  // namespace engine

@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
+#include <unordered_map>
 
 namespace engine {
 namespace {
@@ -21,21 +23,36 @@ Rect Intersect(Rect a, Rect b) {
     return {x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
 }
 
-bool IsMask(const Component& c) {
-    return c.isActiveAndEnabled() && dynamic_cast<const RectMask2D*>(&c);
+// What a component is to the walk, as bits.
+constexpr unsigned kGraphic = 1, kMask = 2, kCanvas = 4;
+
+// Found by casts once per class: the hit test of every aiming frame asks it of every component of the UI,
+// and a cast that fails is dear.
+unsigned RoleOf(const Component& c) {
+    static std::unordered_map<const std::type_info*, unsigned> known;
+    auto [it, fresh] = known.try_emplace(&typeid(c), 0);
+    if (fresh)
+        it->second = (dynamic_cast<const Graphic*>(&c) ? kGraphic : 0) |
+                     (dynamic_cast<const RectMask2D*>(&c) ? kMask : 0) |
+                     (dynamic_cast<const Canvas*>(&c) ? kCanvas : 0);
+    return it->second;
 }
 
 void Visit(const Transform& node, std::optional<Rect> clip,
            const std::function<void(Graphic&, const std::optional<Rect>&)>& visit) {
     const GameObject& object = node.gameObject();
     if (!object.activeSelf()) return;
-    const auto* rect = dynamic_cast<const RectTransform*>(&node);
-    if (auto* nested = object.GetComponent<Canvas>(); nested && !nested->enabled()) return;
-    if (rect) {  // graphics and masks need a rectangle; under a plain Transform they stay out
+    unsigned roles = 0;
+    for (const auto& c : object.components()) roles |= RoleOf(*c);
+    if (roles & kCanvas)
+        if (auto* nested = object.GetComponent<Canvas>(); nested && !nested->enabled()) return;
+    // Graphics and masks need a rectangle; under a plain Transform they stay out.
+    if (const RectTransform* rect = RectTransform::Of(&node); rect && (roles & (kGraphic | kMask))) {
         for (const auto& c : object.components())
-            if (IsMask(*c)) clip = clip ? Intersect(*clip, rect->screenRect()) : rect->screenRect();
+            if ((RoleOf(*c) & kMask) && c->isActiveAndEnabled())
+                clip = clip ? Intersect(*clip, rect->screenRect()) : rect->screenRect();
         for (const auto& c : object.components())
-            if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->isActiveAndEnabled()) visit(*g, clip);
+            if ((RoleOf(*c) & kGraphic) && c->isActiveAndEnabled()) visit(static_cast<Graphic&>(*c), clip);
     }
     for (const Transform* child : node.children()) Visit(*child, clip, visit);
 }

@@ -8,7 +8,7 @@
 namespace engine {
 
 RectTransform* RectTransform::Of(const GameObject& object) {
-    return dynamic_cast<RectTransform*>(&object.transform());
+    return Of(&object.transform());
 }
 
 void RectTransform::SetAnchorMin(Vector2 value) {
@@ -50,7 +50,7 @@ void RectTransform::SetSizeDelta(Vector2 value) {
 }
 
 Rect RectTransform::ParentRect() const {
-    auto* p = dynamic_cast<const RectTransform*>(parent());
+    const RectTransform* p = Of(parent());
     return p ? p->rect() : Rect{};
 }
 
@@ -78,7 +78,7 @@ void RectTransform::AdoptDirectMove() const {
 // Ancestors first, since a rectangle's screen place depends on theirs. The Transform's position is the
 // layout's cache, so bringing it up to date does not change what the object is.
 void RectTransform::Sync() const {
-    if (auto* p = dynamic_cast<const RectTransform*>(parent())) p->Sync();
+    if (const RectTransform* p = Of(parent())) p->Sync();
     AdoptDirectMove();
     if (AnchorReference() != placedReference_) const_cast<RectTransform*>(this)->Place();
 }
@@ -95,7 +95,7 @@ void RectTransform::Relayout() {
     AdoptDirectMove();
     Place();
     for (Transform* child : children())
-        if (auto* r = dynamic_cast<RectTransform*>(child)) r->Relayout();
+        if (RectTransform* r = Of(child)) r->Relayout();
 }
 
 void RectTransform::GetWorldCorners(Vector2 (&corners)[4]) const {

@@ -15,8 +15,17 @@ namespace engine {
 // always up to date; the Transform's position follows a parent's change at once or at the next relayout.
 class RectTransform : public Transform {
 public:
+    RectTransform() : Transform(true) {}
+
     // The RectTransform of `object`, or null when it has a plain Transform.
     static RectTransform* Of(const GameObject& object);
+    // `transform` as a RectTransform, or null when it is a plain Transform or null.
+    static RectTransform* Of(Transform* transform) {
+        return transform && transform->isRect() ? static_cast<RectTransform*>(transform) : nullptr;
+    }
+    static const RectTransform* Of(const Transform* transform) {
+        return transform && transform->isRect() ? static_cast<const RectTransform*>(transform) : nullptr;
+    }
 
     // Corners of the anchor rectangle, as fractions of the parent's rectangle; (0.5, 0.5) by default.
     Vector2 anchorMin() const { return anchorMin_; }

@@ -78,7 +78,7 @@ void Slider::ShowValue() const {
 void Slider::MoveTo(Vector2 screen) {
     if (!IsInteractable()) return;
     const RectTransform* area = nullptr;
-    if (RectTransform* fill = fillRect.get()) area = dynamic_cast<const RectTransform*>(fill->parent());
+    if (RectTransform* fill = fillRect.get()) area = RectTransform::Of(fill->parent());
     if (!area) area = RectTransform::Of(gameObject());
     if (!area) return;
     Rect r = area->rect();

@@ -143,6 +143,18 @@ float Crossings(const std::string& name) {
     return 0;
 }
 
+TEST_F(AudioManagerTest, ASoundLastsAsLongBeforeItIsRenderedAsAfter) {
+    std::vector<std::shared_ptr<const engine::AudioClip>> clips = SoundBank::Effects();
+    clips.push_back(SoundBank::Music());
+    for (const auto& clip : clips) {
+        const float before = clip->length();
+        EXPECT_GT(before, 0) << clip->name();
+        const std::size_t samples = clip->samples().size();
+        EXPECT_EQ(clip->length(), before) << clip->name();
+        EXPECT_EQ(samples % engine::AudioClip::kChannels, 0u) << clip->name();
+    }
+}
+
 TEST_F(AudioManagerTest, TheBoardsMoveIsNeverTheLoudestAndTheShotIsSoft) {
     for (const char* louder : {"Break", "Bomb", "Complete"})
         EXPECT_LT(Loudness("UpMap"), Loudness(louder)) << louder;

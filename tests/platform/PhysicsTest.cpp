@@ -279,6 +279,18 @@ TEST_F(PhysicsTest, AMaskSeesOnlyItsLayers) {
     EXPECT_EQ(Physics2D::OverlapPoint({2, 0}, LayerMask::GetMask({"Tile"})), nullptr);
 }
 
+TEST_F(PhysicsTest, AnOriginInsideAColliderTheMaskSkipsCastsOnToTheNextOne) {
+    Box("item", {0, 0}, {2, 2}, kItem);
+    Box("inner tile", {0.2f, 0}, {0.5f, 0.5f});
+    Box("far tile", {4, 0});
+    Box("near tile", {2, 0});  // ahead of the far one, made after it: the walk meets it later
+    EXPECT_EQ(FirstHit({0, 0}, kRight, LayerMask::GetMask({"Item"})), "item");
+    EXPECT_EQ(FirstHit({0, 0}, kRight, LayerMask::GetMask({"Tile"})), "inner tile");
+    EXPECT_EQ(FirstHit({0.7f, 0}, kRight, LayerMask::GetMask({"Tile"})), "near tile");
+    RaycastHit2D hit = Physics2D::Raycast({0.7f, 0}, kRight, LayerMask::GetMask({"Tile"}));
+    EXPECT_NEAR(hit.distance, 0.8f, kTolerance);
+}
+
 TEST_F(PhysicsTest, AMovedColliderIsSeenByTheNextCast) {
     BoxCollider2D* box = Box("box", {3, 0});
     ASSERT_EQ(FirstHit({0, 0}, kRight), "box");

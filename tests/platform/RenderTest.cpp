@@ -250,6 +250,27 @@ TEST_F(RenderTest, ChangedPixelsAreUploadedAgain) {
     EXPECT_TRUE(Near(Shoot().At(ScreenOf({0, 0})), Bytes(kGreen)));
 }
 
+TEST_F(RenderTest, APaintedSpriteIsPaintedOnceWhenFirstDrawnOrRead) {
+    int paints = 0;
+    auto painted = Sprite::Painted("late", 100, 100, [&paints] {
+        ++paints;
+        return std::vector<uint32_t>(100 * 100, kGreen);
+    });
+    const uint64_t version = painted->version();
+    EXPECT_EQ(painted->worldSize().x, 1) << "its size is known before it is painted";
+    Draw(painted, {0, 0});
+    EXPECT_EQ(paints, 0) << "made, not yet drawn";
+    EXPECT_TRUE(Near(Shoot().At(ScreenOf({0, 0})), Bytes(kGreen)));
+    EXPECT_EQ(painted->GetPixel(5, 5), kGreen);
+    EXPECT_TRUE(Near(Shoot().At(ScreenOf({0, 0})), Bytes(kGreen)));
+    EXPECT_EQ(paints, 1);
+    EXPECT_EQ(painted->version(), version) << "painting late is no change to upload again";
+
+    auto unread = Sprite::Painted("unread", 2, 2, [&paints] { return std::vector<uint32_t>(4, ++paints); });
+    ASSERT_TRUE(unread->SetPixels(std::vector<uint32_t>(4, kRed)));
+    EXPECT_EQ(unread->GetPixel(1, 1), kRed) << "pixels set over a sprite not yet painted stay";
+}
+
 TEST_F(RenderTest, HiddenAndDisabledRenderersAreNotDrawn) {
     SpriteRenderer* inactive = Draw(Solid(kRed), {-1, 0});
     inactive->gameObject().SetActive(false);
