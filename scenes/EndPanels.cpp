@@ -11,6 +11,7 @@
 #include "platform/math/Color.h"
 #include "platform/math/Mathf.h"
 #include "platform/scene/GameObject.h"
+#include "scenes/Art.h"
 #include "scenes/PlayArt.h"
 #include "scenes/PlayerTemplates.h"
 #include "scenes/Tweens.h"

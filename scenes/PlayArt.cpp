@@ -39,13 +39,13 @@ float Ramp(float value, float from, float to) {
 }
 
 std::shared_ptr<engine::Sprite> PaintStar(const std::string& name, Color rim, Color top, Color bottom) {
-    Canvas canvas(96, 96);
-    // Rounded points: a smaller star grown back to size.
-    canvas.Fill(Grow(Star({0, -2}, 40, 17), 6), rim);
-    canvas.Fill(Grow(Star({0, -2}, 36, 15.5f), 4),
-                [top, bottom](Vector2 p) { return Mix(top, bottom, Ramp(-p.y, -30, 34)); });
-    canvas.Fill(Grow(Star({-3, 6}, 14, 6), 2), WithAlpha(Color::White(), 0.3f));
-    return canvas.ToSprite(name);
+    return Painted(name, 96, 96, [rim, top, bottom](Canvas& canvas) {
+        // Rounded points: a smaller star grown back to size.
+        canvas.Fill(Grow(Star({0, -2}, 40, 17), 6), rim);
+        canvas.Fill(Grow(Star({0, -2}, 36, 15.5f), 4),
+                    [top, bottom](Vector2 p) { return Mix(top, bottom, Ramp(-p.y, -30, 34)); });
+        canvas.Fill(Grow(Star({-3, 6}, 14, 6), 2), WithAlpha(Color::White(), 0.3f));
+    });
 }
 
 // A pill as wide as the track, with `inset` pixels taken off all round.
@@ -97,9 +97,7 @@ std::shared_ptr<engine::Sprite> Gun(Color body) {
     const std::string name =
         "Gun" + std::to_string(Color::Byte(body.r) << 16 | Color::Byte(body.g) << 8 | Color::Byte(body.b));
     return Once(name, [&name, body] {
-        Canvas canvas(110, 200);
-        PaintGun(canvas, {0, 0}, 1, body);
-        return canvas.ToSprite(name);
+        return Painted(name, 110, 200, [body](Canvas& canvas) { PaintGun(canvas, {0, 0}, 1, body); });
     });
 }
 
@@ -117,24 +115,24 @@ std::array<std::shared_ptr<engine::Sprite>, 2> Stars() {
 
 std::shared_ptr<engine::Sprite> ScoreTrack() {
     return Once("ScoreTrack", [] {
-        Canvas canvas(kTrackWidth, kTrackHeight);
-        canvas.Fill(Pill(0), kInk);
-        // Sunken: darkest under its upper edge, where the shadow falls.
-        canvas.Fill(Pill(3), [](Vector2 p) {
-            return Mix(Color::Hex(0x10141E), Color::Hex(0x262E42), Ramp(-p.y, -14, 14));
+        return Painted("ScoreTrack", kTrackWidth, kTrackHeight, [](Canvas& canvas) {
+            canvas.Fill(Pill(0), kInk);
+            // Sunken: darkest under its upper edge, where the shadow falls.
+            canvas.Fill(Pill(3), [](Vector2 p) {
+                return Mix(Color::Hex(0x10141E), Color::Hex(0x262E42), Ramp(-p.y, -14, 14));
+            });
         });
-        return canvas.ToSprite("ScoreTrack");
     });
 }
 
 std::shared_ptr<engine::Sprite> ScoreFill() {
     return Once("ScoreFill", [] {
-        Canvas canvas(kTrackWidth, kTrackHeight);
-        canvas.Fill(Pill(3), [](Vector2 p) {
-            return Mix(Color::Hex(0x8BDCFF), Color::Hex(0x0288D1), Ramp(-p.y, -16, 16));
+        return Painted("ScoreFill", kTrackWidth, kTrackHeight, [](Canvas& canvas) {
+            canvas.Fill(Pill(3), [](Vector2 p) {
+                return Mix(Color::Hex(0x8BDCFF), Color::Hex(0x0288D1), Ramp(-p.y, -16, 16));
+            });
+            canvas.Fill(RoundBox({0, 7}, {kTrackWidth / 2.f - 16, 4}, 4), WithAlpha(Color::White(), 0.4f));
         });
-        canvas.Fill(RoundBox({0, 7}, {kTrackWidth / 2.f - 16, 4}, 4), WithAlpha(Color::White(), 0.4f));
-        return canvas.ToSprite("ScoreFill");
     });
 }
 
@@ -143,34 +141,40 @@ std::shared_ptr<engine::Sprite> BoardFloor(engine::Rect area, float column) {
         const int w = static_cast<int>(area.width * kFloorDetail),
                   h = static_cast<int>(area.height * kFloorDetail);
         // See-through, so the set's own backdrop still colours the board.
-        Canvas canvas(w, h);
-        const Shape all = RoundBox({0, 0}, {w / 2.f + 1, h / 2.f + 1}, 0);
-        const auto units = [area](Vector2 p) { return p / kFloorDetail + Vector2{area.width, area.height} / 2; };
-        // Every other column a shade lighter, so a player sees the lanes the tiles stand in.
-        canvas.Fill(all, [area, column, units](Vector2 p) {
-            const int lane = static_cast<int>(std::floor((units(p).x - (area.width - 7 * column) / 2) / column));
-            return WithAlpha(Color::White(), lane % 2 == 1 ? 0.035f : 0);
-        });
-        // A soft shadow under the walls and the top.
-        canvas.Fill(all, [area, units](Vector2 p) {
-            const Vector2 at = units(p);
-            const float wall = std::min({at.x, area.width - at.x, area.height - at.y});
-            return WithAlpha(Color::Black(), 0.4f * (1 - Ramp(wall, 0, 0.45f)));
-        });
-        return canvas.ToSprite("BoardFloor", kFloorDetail);
+        return Painted(
+            "BoardFloor", w, h,
+            [area, column, w, h](Canvas& canvas) {
+                const Shape all = RoundBox({0, 0}, {w / 2.f + 1, h / 2.f + 1}, 0);
+                const auto units = [area](Vector2 p) {
+                    return p / kFloorDetail + Vector2{area.width, area.height} / 2;
+                };
+                // Every other column a shade lighter, so a player sees the lanes the tiles stand in.
+                canvas.Fill(all, [area, column, units](Vector2 p) {
+                    const int lane =
+                        static_cast<int>(std::floor((units(p).x - (area.width - 7 * column) / 2) / column));
+                    return WithAlpha(Color::White(), lane % 2 == 1 ? 0.035f : 0);
+                });
+                // A soft shadow under the walls and the top.
+                canvas.Fill(all, [area, units](Vector2 p) {
+                    const Vector2 at = units(p);
+                    const float wall = std::min({at.x, area.width - at.x, area.height - at.y});
+                    return WithAlpha(Color::Black(), 0.4f * (1 - Ramp(wall, 0, 0.45f)));
+                });
+            },
+            kFloorDetail);
     });
 }
 
 std::shared_ptr<engine::Sprite> RescueMark() {
     return Once("RescueMark", [] {
-        Canvas canvas(48, 48);
-        canvas.Fill(Circle({0, -1}, 23), WithAlpha(kInk, 0.5f));
-        canvas.Fill(Circle({0, 0}, 21), Color::White());
-        const Shape heart =
-            Union({Circle({-6, 4}, 7), Circle({6, 4}, 7), Polygon({{-12.3f, 1}, {12.3f, 1}, {0, -13}})});
-        canvas.Fill(heart, Color::Hex(0xE53935));
-        canvas.Fill(Circle({-7, 6}, 2.5f), WithAlpha(Color::White(), 0.6f));
-        return canvas.ToSprite("RescueMark");
+        return Painted("RescueMark", 48, 48, [](Canvas& canvas) {
+            canvas.Fill(Circle({0, -1}, 23), WithAlpha(kInk, 0.5f));
+            canvas.Fill(Circle({0, 0}, 21), Color::White());
+            const Shape heart =
+                Union({Circle({-6, 4}, 7), Circle({6, 4}, 7), Polygon({{-12.3f, 1}, {12.3f, 1}, {0, -13}})});
+            canvas.Fill(heart, Color::Hex(0xE53935));
+            canvas.Fill(Circle({-7, 6}, 2.5f), WithAlpha(Color::White(), 0.6f));
+        });
     });
 }
 
