@@ -4,9 +4,12 @@
 #include "app/ScriptState.h"
 #include "core/GameLayers.h"
 #include "level_play/GameLevel.h"
+#include "platform/loop/Engine.h"
 #include "platform/math/Mathf.h"
 #include "platform/random/Random.h"
+#include "platform/storage/PlayerPrefs.h"
 #include "platform/time/Time.h"
+#include "scenes/Scenes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -155,7 +158,15 @@ void Bot::UseSkills(const Json& state) {
     }
 }
 
+void Bot::StartFresh() {
+    engine::Time::RestartGameTime();
+    EnterPlayScene(engine::Engine::Current());  // new pools, board and gun: nothing pooled plays on
+}
+
 bool Bot::PlayOnce(int level, LevelSummary& sums) {
+    // Every run is a player who has not played before: no coins, and each skill's first stock.
+    engine::PlayerPrefs::Use(nullptr);
+    const double started = engine::Time::timeAsDouble();
     if (!driver_.StartLevel(level)) {
         error_ = driver_.error();
         return false;
@@ -185,6 +196,7 @@ bool Bot::PlayOnce(int level, LevelSummary& sums) {
     }
     const GameLevel* controller = GameLevel::Instance();
     sums.runs += 1;
+    sums.gameSeconds += engine::Time::timeAsDouble() - started;
     sums.wins += driver_.LevelWon() ? 1 : 0;
     sums.meanTurns += turns;
     sums.meanStars += controller ? controller->numberStar : 0;
@@ -198,6 +210,8 @@ bool Bot::Simulate(int first, int last, int runs, std::vector<LevelSummary>& sum
     const auto base = static_cast<uint32_t>(engine::Random::Range(0, 1 << 30));
     for (int level = first; level <= last; ++level) {
         engine::Random::Seed(base + static_cast<uint32_t>(level) * kLevelSeedStep);
+        // Building the play view again draws all its pictures, too slow to do for every run.
+        StartFresh();
         LevelSummary sums;
         sums.bot = name_;
         sums.level = level;

@@ -21,6 +21,7 @@ struct LevelSummary {
     double meanScore = 0;
     double longestTurn = 0;   // game seconds from a release to the gun aiming again or the level's end
     int turnsNeverEnded = 0;  // turns still going when the bot stopped waiting for them
+    double gameSeconds = 0;   // game seconds all the runs took together
 };
 
 class Bot {
@@ -47,7 +48,10 @@ public:
     static constexpr int kMaxEmptyTurns = 4;
 
 private:
-    // Plays one run; false when the level cannot be read.
+    // Game time from zero and the play view built again, as at the program's start, so that a level's runs
+    // play the same whichever levels came before them.
+    void StartFresh();
+    // Plays one run on a new store; false when the level cannot be read.
     bool PlayOnce(int level, LevelSummary& sums);
     // The angle nearest the game-over line's threat, as "lowest" picks it.
     static float LowestTileAngle(const nlohmann::ordered_json& state);

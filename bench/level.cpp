@@ -11,7 +11,6 @@
 #include "platform/random/Random.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/World.h"
-#include "platform/time/Time.h"
 #include "scenes/Scenes.h"
 #include "shooting/Player.h"
 #include "shooting/Weapon.h"
@@ -217,12 +216,13 @@ void BM_HeadlessLevelSpeed(benchmark::State& state, const char* bot) {
         auto game = std::make_unique<Game>();
         Bot player(*game->driver, bot);
         std::vector<LevelSummary> summaries;
-        const double start = engine::Time::timeAsDouble();
         state.ResumeTiming();
         player.Simulate(1, 3, 1, summaries);
         state.PauseTiming();
-        gameSeconds += engine::Time::timeAsDouble() - start;
-        for (const LevelSummary& s : summaries) won += s.wins;
+        for (const LevelSummary& s : summaries) {
+            won += s.wins;
+            gameSeconds += s.gameSeconds;
+        }
         if (!AllEnded(state, summaries)) return;
         game.reset();
         state.ResumeTiming();
@@ -240,10 +240,11 @@ void BM_SimulateRun(benchmark::State& state) {
         auto game = std::make_unique<Game>();
         Bot player(*game->driver, "aim");
         std::vector<LevelSummary> summaries;
-        const double start = engine::Time::timeAsDouble();
         player.Simulate(1, 10, 1, summaries);
-        gameSeconds += engine::Time::timeAsDouble() - start;
-        for (const LevelSummary& s : summaries) won += s.wins;
+        for (const LevelSummary& s : summaries) {
+            won += s.wins;
+            gameSeconds += s.gameSeconds;
+        }
         if (!AllEnded(state, summaries)) return;
         game.reset();
     }

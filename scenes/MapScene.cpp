@@ -6,6 +6,7 @@
 #include "meta/ImageSettingMap.h"
 #include "platform/animation/Animator.h"
 #include "platform/log/Log.h"
+#include "platform/loop/RunCache.h"
 #include "platform/resources/Resources.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -59,6 +60,12 @@ std::vector<Vector2> Stops() {
     return stops;
 }
 
+// The map's background, the same every time the play view is built: drawn once a run, as drawing it is most
+// of the build.
+struct MapBackground {
+    std::shared_ptr<engine::Sprite> sprite;
+};
+
 // The world-space map: background and road, the buttons under "ButtonScenes", the marker over them.
 engine::GameObject* BuildMap(engine::Transform* parent) {
     engine::GameObject* view = NewGameObject("SceneMap", parent);
@@ -70,7 +77,9 @@ engine::GameObject* BuildMap(engine::Transform* parent) {
     canvas->sortingOrder = -10;  // under every screen canvas
     engine::RectTransform::Of(*root)->SetSizeDelta({MapLayout::kWidth, MapLayout::kHeight});
     const Vector2 size{MapLayout::kWidth, MapLayout::kHeight};
-    AddImage(root->transform(), "MapBackground", {0, 0}, size, MapArt::Background(size, Stops()), Color::White());
+    const auto& background = engine::RunCache::Current().Get<MapBackground>(
+        [&] { return MapBackground{MapArt::Background(size, Stops())}; });
+    AddImage(root->transform(), "MapBackground", {0, 0}, size, background.sprite, Color::White());
 
     auto* map = view->AddComponent<GameMap>();
     engine::Transform& buttons = AddRect(root->transform(), GameMap::kButtonScenes, {0.5f, 0.5f}, {0, 0}, size)->transform();

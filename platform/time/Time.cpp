@@ -24,4 +24,10 @@ void Time::Reset() {
     frameCount_ = 0;
 }
 
+void Time::RestartGameTime() {
+    timeScale = 1;
+    time_ = 0;
+    deltaTime_ = 0;
+}
+
 }  // namespace engine

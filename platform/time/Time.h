@@ -26,6 +26,9 @@ public:
     static void BeginFrame(double realSeconds);
     // Back to the state of a fresh start.
     static void Reset();
+    // Game time from zero at the normal rate, as at a fresh start; real time and the frame count run on,
+    // as routines in flight are stamped with them.
+    static void RestartGameTime();
 
 private:
     static double time_;

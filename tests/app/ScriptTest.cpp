@@ -199,6 +199,17 @@ TEST(SimulateTest, TheAimBotPlaysTheSameForTheSameSeed) {
     EXPECT_EQ(first.out, again.out);
 }
 
+// A level starts afresh: the stock, pools and game time of the levels played before it change none of its
+// runs.
+TEST(SimulateTest, ALevelPlaysTheSameAloneAsAfterTheLevelsBeforeIt) {
+    const std::string args = " --runs 2 --json --seed 1";
+    RunResult alone = Program("--headless --simulate --levels 5" + args);
+    RunResult after = Program("--headless --simulate --levels 3-5" + args);
+    ASSERT_EQ(alone.status, 0);
+    ASSERT_EQ(Count(after.out, "\n"), 3) << after.out;
+    EXPECT_EQ(after.out.substr(after.out.rfind("{\"bot\"")), alone.out);
+}
+
 // Two bots side by side: a table each, headed by its name, and a picture with a curve each.
 TEST_F(ScriptRunTest, SeveralBotsPrintATableEachAndDrawTheirWinRates) {
     const std::string plot = (folder / "balance.svg").string();
