@@ -14,13 +14,22 @@ Sprite::~Sprite() {
 
 std::shared_ptr<Sprite> Sprite::FromPixels(std::string name, int width, int height,
                                            std::vector<uint32_t> rgba, float pixelsPerUnit, Vector2 pivot) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (width <= 0 || height <= 0 || rgba.size() != static_cast<size_t>(width) * height) {
+        Log::Error("cannot make the sprite " + name + ": " + std::to_string(rgba.size()) + " pixels for " +
+                   std::to_string(width) + "x" + std::to_string(height));
+        return nullptr;
+    }
+    // The surface is laid over the pixels the sprite keeps, put in RGBA32's memory order where they are:
+    // a large picture is never held twice.
+    for (uint32_t& v : rgba) v = SDL_SwapBE32(v);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(rgba.data(), width, height, 32, width * 4,
+                                                              SDL_PIXELFORMAT_RGBA32);
     if (!surface) {
         Log::Error("cannot make the sprite " + name + ": " + SDL_GetError());
         return nullptr;
     }
     auto sprite = FromSurface(std::move(name), surface, pixelsPerUnit, pivot);
-    if (!sprite || !sprite->SetPixels(rgba)) return nullptr;
+    if (sprite) sprite->pixels_ = std::move(rgba);
     return sprite;
 }
 

@@ -58,6 +58,7 @@ public:
 
 private:
     SDL_Surface* surface_ = nullptr;
+    std::vector<uint32_t> pixels_;  // under surface_ when the sprite was made from pixels
     int width_ = 0, height_ = 0;
     float pixelsPerUnit_ = 100;
     Vector2 pivot_{0.5f, 0.5f};
