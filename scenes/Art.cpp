@@ -27,7 +27,7 @@ std::shared_ptr<engine::Sprite> Art::RoundedRect(int width, int height, int radi
     };
     std::shared_ptr<engine::Sprite>& sprite =
         engine::RunCache::Current().Get<Made>().shapes[{width, height, radius}];
-    if (!sprite) sprite = PaintRoundedRect(width, height, radius);
+    if (!sprite) sprite = engine::Sprite::Painted([=] { return PaintRoundedRect(width, height, radius); });
     return sprite;
 }
 

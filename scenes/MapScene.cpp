@@ -70,7 +70,10 @@ engine::GameObject* BuildMap(engine::Transform* parent) {
     canvas->sortingOrder = -10;  // under every screen canvas
     engine::RectTransform::Of(*root)->SetSizeDelta({MapLayout::kWidth, MapLayout::kHeight});
     const Vector2 size{MapLayout::kWidth, MapLayout::kHeight};
-    AddImage(root->transform(), "MapBackground", {0, 0}, size, MapArt::Background(size, Stops()), Color::White());
+    // The largest picture of the game, painted when the map first shows: a level started straight away
+    // never needs it.
+    AddImage(root->transform(), "MapBackground", {0, 0}, size,
+             engine::Sprite::Painted([size] { return MapArt::Background(size, Stops()); }), Color::White());
 
     auto* map = view->AddComponent<GameMap>();
     engine::Transform& buttons = AddRect(root->transform(), GameMap::kButtonScenes, {0.5f, 0.5f}, {0, 0}, size)->transform();

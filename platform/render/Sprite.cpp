@@ -74,13 +74,37 @@ std::shared_ptr<Sprite> Sprite::FromSurface(std::string name, SDL_Surface* surfa
     return sprite;
 }
 
+std::shared_ptr<Sprite> Sprite::Painted(std::function<std::shared_ptr<Sprite>()> paint) {
+    auto sprite = std::make_shared<Sprite>(Passkey{});
+    sprite->paint_ = std::move(paint);
+    return sprite;
+}
+
+void Sprite::Paint() {
+    // Taken out before it runs, so nothing it asks of this sprite paints again.
+    const auto paint = std::move(paint_);
+    paint_ = nullptr;
+    const std::shared_ptr<Sprite> painted = paint();
+    if (!painted) return;
+    painted->Made();
+    name = painted->name;
+    std::swap(surface_, painted->surface_);
+    std::swap(pixels_, painted->pixels_);
+    width_ = painted->width_;
+    height_ = painted->height_;
+    pixelsPerUnit_ = painted->pixelsPerUnit_;
+    pivot_ = painted->pivot_;
+}
+
 uint32_t Sprite::GetPixel(int x, int y) const {
+    Made();
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
     const auto* p = static_cast<const uint8_t*>(surface_->pixels) + y * surface_->pitch + x * 4;
     return uint32_t{p[0]} << 24 | uint32_t{p[1]} << 16 | uint32_t{p[2]} << 8 | p[3];
 }
 
 bool Sprite::SetPixels(const std::vector<uint32_t>& rgba) {
+    Made();
     if (rgba.size() != static_cast<size_t>(width_) * height_) {
         Log::Error("the sprite " + name + " is " + std::to_string(width_) + "x" + std::to_string(height_) +
                    " but " + std::to_string(rgba.size()) + " pixels were given");

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -36,18 +37,22 @@ public:
     // logged) when it cannot be converted.
     static std::shared_ptr<Sprite> FromSurface(std::string name, SDL_Surface* surface,
                                                float pixelsPerUnit = 100, Vector2 pivot = {0.5f, 0.5f});
+    // The picture `paint` makes, made when its size or pixels are first asked for (usually its first
+    // draw): a large picture on a screen that may never show costs nothing until it does. It takes the
+    // painted picture's name then; an empty picture when `paint` gives none.
+    static std::shared_ptr<Sprite> Painted(std::function<std::shared_ptr<Sprite>()> paint);
     explicit Sprite(Passkey) {}
     ~Sprite() override;
 
-    int width() const { return width_; }
-    int height() const { return height_; }
-    float pixelsPerUnit() const { return pixelsPerUnit_; }
+    int width() const { return Made().width_; }
+    int height() const { return Made().height_; }
+    float pixelsPerUnit() const { return Made().pixelsPerUnit_; }
     // 0..1 inside the picture; (0.5, 0.5) is the centre, (0, 0) the lower-left corner.
-    Vector2 pivot() const { return pivot_; }
+    Vector2 pivot() const { return Made().pivot_; }
     // Size in world units at scale 1.
-    Vector2 worldSize() const { return {width_ / pixelsPerUnit_, height_ / pixelsPerUnit_}; }
+    Vector2 worldSize() const { return {width() / pixelsPerUnit_, height() / pixelsPerUnit_}; }
     // The pixels, in the 32-bit RGBA layout the renderer uploads from.
-    SDL_Surface* surface() const { return surface_; }
+    SDL_Surface* surface() const { return Made().surface_; }
     // Changes whenever the pixels do, so drawing backends know to upload again.
     uint64_t version() const { return version_; }
 
@@ -57,6 +62,15 @@ public:
     bool SetPixels(const std::vector<uint32_t>& rgba);
 
 private:
+    // This sprite, painted first if it is still to be. Every sprite is made non-const by the factories
+    // above, so painting one that is seen through a const reference is sound.
+    const Sprite& Made() const {
+        if (paint_) const_cast<Sprite*>(this)->Paint();
+        return *this;
+    }
+    void Paint();
+
+    std::function<std::shared_ptr<Sprite>()> paint_;  // set until a painted sprite is made
     SDL_Surface* surface_ = nullptr;
     std::vector<uint32_t> pixels_;  // under surface_ when the sprite was made from pixels
     int width_ = 0, height_ = 0;

@@ -260,6 +260,30 @@ TEST_F(RenderTest, HiddenAndDisabledRenderersAreNotDrawn) {
     EXPECT_TRUE(Near(shot.At(ScreenOf({1, 0})), Background()));
 }
 
+// A picture painted on demand is painted at its first draw, once, and draws as the painted picture; one on
+// a hidden object is never painted, and one whose painter gives nothing draws nothing.
+TEST_F(RenderTest, PaintedSpriteIsPaintedAtItsFirstDrawOnly) {
+    int painted = 0;
+    auto paint = [&painted](uint32_t rgba) {
+        return [&painted, rgba] {
+            ++painted;
+            return Solid(rgba);
+        };
+    };
+    SpriteRenderer* shown = Draw(Sprite::Painted(paint(kRed)), {-1, 0});
+    Draw(Sprite::Painted(paint(kGreen)), {1, 0})->gameObject().SetActive(false);
+    Draw(Sprite::Painted([] { return std::shared_ptr<Sprite>(); }), {0, 2});
+    EXPECT_EQ(painted, 0);
+    Picture first = Shoot();
+    EXPECT_TRUE(Near(first.At(ScreenOf({-1, 0})), Bytes(kRed)));
+    EXPECT_TRUE(Near(first.At(ScreenOf({0, 2})), Background()));
+    EXPECT_EQ(painted, 1);
+    EXPECT_EQ(shown->sprite->name, "solid");
+    EXPECT_EQ(shown->sprite->width(), 100);
+    Shoot();
+    EXPECT_EQ(painted, 1);
+}
+
 struct LineTextureCase {
     Vector2 scale, offset;
     float x;  // where along the line (from -2 to 2) to look
