@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <future>
 #include <iterator>
 #include <string>
 
@@ -35,8 +37,8 @@ float Oscillate(Wave wave, float phase, uint32_t& noise) {
     return 0;
 }
 
-// Renders notes into a mono buffer; a short attack and an exponential decay keep every edge click-free.
-std::shared_ptr<const engine::AudioClip> Render(std::string name, const std::vector<Note>& notes) {
+// Renders notes into mono samples; a short attack and an exponential decay keep every edge click-free.
+std::vector<int16_t> Synthesise(const std::vector<Note>& notes) {
     float length = 0;
     for (const Note& n : notes) length = std::max(length, n.start + n.duration);
     std::vector<float> mix(static_cast<std::size_t>(length * kRate) + 1, 0.f);
@@ -58,7 +60,11 @@ std::shared_ptr<const engine::AudioClip> Render(std::string name, const std::vec
     std::vector<int16_t> samples(mix.size());
     std::transform(mix.begin(), mix.end(), samples.begin(),
                    [](float v) { return static_cast<int16_t>(std::clamp(v, -1.f, 1.f) * 30000); });
-    return engine::AudioClip::FromSamples(std::move(name), samples, 1, kRate);
+    return samples;
+}
+
+std::shared_ptr<const engine::AudioClip> Render(std::string name, const std::vector<Note>& notes) {
+    return engine::AudioClip::FromSamples(std::move(name), Synthesise(notes), 1, kRate);
 }
 
 // Equal-tempered pitch of a MIDI note number.
@@ -82,6 +88,12 @@ std::vector<Note> HitBlip(int step) {
     return {{0, 0.035f, 900 * rise, 600 * rise, Wave::Triangle, 0.3f}};
 }
 
+// The music's samples, synthesised on a worker from RenderAhead on: the notes are arithmetic alone.
+std::shared_future<std::vector<int16_t>>& MusicSamples() {
+    static std::shared_future<std::vector<int16_t>> samples;
+    return samples;
+}
+
 }  // namespace
 
 std::vector<std::shared_ptr<const engine::AudioClip>> SoundBank::Effects() {
@@ -90,8 +102,16 @@ std::vector<std::shared_ptr<const engine::AudioClip>> SoundBank::Effects() {
 }
 
 std::shared_ptr<const engine::AudioClip> SoundBank::Music() {
-    static const std::shared_ptr<const engine::AudioClip> music = RenderMusic();
+    // The clip is made here, on the main thread, as SDL's converter and the log expect.
+    static const std::shared_ptr<const engine::AudioClip> music = [] {
+        RenderAhead();
+        return engine::AudioClip::FromSamples("Music", MusicSamples().get(), 1, kRate);
+    }();
     return music;
+}
+
+void SoundBank::RenderAhead() {
+    if (!MusicSamples().valid()) MusicSamples() = std::async(std::launch::async, SynthesiseMusic).share();
 }
 
 std::vector<std::shared_ptr<const engine::AudioClip>> SoundBank::RenderEffects() {
@@ -129,7 +149,7 @@ std::string SoundBank::HitName(int step) {
     return step == 0 ? "HitTile" : "HitTile" + std::to_string(step);
 }
 
-std::shared_ptr<const engine::AudioClip> SoundBank::RenderMusic() {
+std::vector<int16_t> SoundBank::SynthesiseMusic() {
     // Four bars of a soft I–vi–IV–V progression in C, arpeggiated, with a bass note per bar.
     const int chords[4][3] = {{60, 64, 67}, {57, 60, 64}, {53, 57, 60}, {55, 59, 62}};
     const float beat = 0.25f;
@@ -142,7 +162,7 @@ std::shared_ptr<const engine::AudioClip> SoundBank::RenderMusic() {
             notes.push_back({barStart + step * beat, beat * 2, Pitch(m), Pitch(m), Wave::Triangle, 0.12f});
         }
     }
-    return Render("Music", notes);
+    return Synthesise(notes);
 }
 
 }  // namespace tarrow
