@@ -84,27 +84,19 @@ void Sprite::Paint() {
     // Taken out before it runs, so nothing it asks of this sprite paints again.
     const auto paint = std::move(paint_);
     paint_ = nullptr;
-    const std::shared_ptr<Sprite> painted = paint();
-    if (!painted) return;
-    painted->Made();
-    name = painted->name;
-    std::swap(surface_, painted->surface_);
-    std::swap(pixels_, painted->pixels_);
-    width_ = painted->width_;
-    height_ = painted->height_;
-    pixelsPerUnit_ = painted->pixelsPerUnit_;
-    pivot_ = painted->pivot_;
+    painted_ = paint();
+    if (painted_) name = painted_->name;
 }
 
 uint32_t Sprite::GetPixel(int x, int y) const {
-    Made();
+    if (const Sprite& made = Made(); &made != this) return made.GetPixel(x, y);
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
     const auto* p = static_cast<const uint8_t*>(surface_->pixels) + y * surface_->pitch + x * 4;
     return uint32_t{p[0]} << 24 | uint32_t{p[1]} << 16 | uint32_t{p[2]} << 8 | p[3];
 }
 
 bool Sprite::SetPixels(const std::vector<uint32_t>& rgba) {
-    Made();
+    if (Made(); painted_) return painted_->SetPixels(rgba);
     if (rgba.size() != static_cast<size_t>(width_) * height_) {
         Log::Error("the sprite " + name + " is " + std::to_string(width_) + "x" + std::to_string(height_) +
                    " but " + std::to_string(rgba.size()) + " pixels were given");

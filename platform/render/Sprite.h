@@ -38,8 +38,9 @@ public:
     static std::shared_ptr<Sprite> FromSurface(std::string name, SDL_Surface* surface,
                                                float pixelsPerUnit = 100, Vector2 pivot = {0.5f, 0.5f});
     // The picture `paint` makes, made when its size or pixels are first asked for (usually its first
-    // draw): a large picture on a screen that may never show costs nothing until it does. It takes the
-    // painted picture's name then; an empty picture when `paint` gives none.
+    // draw): a large picture on a screen that may never show costs nothing until it does. It shows the
+    // painted picture (which may be shared) and takes its name then; an empty picture when `paint` gives
+    // none.
     static std::shared_ptr<Sprite> Painted(std::function<std::shared_ptr<Sprite>()> paint);
     explicit Sprite(Passkey) {}
     ~Sprite() override;
@@ -50,11 +51,11 @@ public:
     // 0..1 inside the picture; (0.5, 0.5) is the centre, (0, 0) the lower-left corner.
     Vector2 pivot() const { return Made().pivot_; }
     // Size in world units at scale 1.
-    Vector2 worldSize() const { return {width() / pixelsPerUnit_, height() / pixelsPerUnit_}; }
+    Vector2 worldSize() const { return {width() / pixelsPerUnit(), height() / pixelsPerUnit()}; }
     // The pixels, in the 32-bit RGBA layout the renderer uploads from.
     SDL_Surface* surface() const { return Made().surface_; }
     // Changes whenever the pixels do, so drawing backends know to upload again.
-    uint64_t version() const { return version_; }
+    uint64_t version() const { return Made().version_; }
 
     // 0xRRGGBBAA of the pixel at column x, row y from the top; 0 outside the picture.
     uint32_t GetPixel(int x, int y) const;
@@ -62,15 +63,17 @@ public:
     bool SetPixels(const std::vector<uint32_t>& rgba);
 
 private:
-    // This sprite, painted first if it is still to be. Every sprite is made non-const by the factories
-    // above, so painting one that is seen through a const reference is sound.
+    // The sprite that holds this one's pixels: the painted one once painted (painted first if it is still
+    // to be), else this. Every sprite is made non-const by the factories above, so painting one seen
+    // through a const reference is sound.
     const Sprite& Made() const {
         if (paint_) const_cast<Sprite*>(this)->Paint();
-        return *this;
+        return painted_ ? painted_->Made() : *this;
     }
     void Paint();
 
     std::function<std::shared_ptr<Sprite>()> paint_;  // set until a painted sprite is made
+    std::shared_ptr<Sprite> painted_;
     SDL_Surface* surface_ = nullptr;
     std::vector<uint32_t> pixels_;  // under surface_ when the sprite was made from pixels
     int width_ = 0, height_ = 0;

@@ -260,8 +260,9 @@ TEST_F(RenderTest, HiddenAndDisabledRenderersAreNotDrawn) {
     EXPECT_TRUE(Near(shot.At(ScreenOf({1, 0})), Background()));
 }
 
-// A picture painted on demand is painted at its first draw, once, and draws as the painted picture; one on
-// a hidden object is never painted, and one whose painter gives nothing draws nothing.
+// A picture painted on demand is painted at its first draw, once, and draws as the painted picture (changes
+// to its pixels too); one on a hidden object is never painted, and one whose painter gives nothing draws
+// nothing.
 TEST_F(RenderTest, PaintedSpriteIsPaintedAtItsFirstDrawOnly) {
     int painted = 0;
     auto paint = [&painted](uint32_t rgba) {
@@ -280,7 +281,9 @@ TEST_F(RenderTest, PaintedSpriteIsPaintedAtItsFirstDrawOnly) {
     EXPECT_EQ(painted, 1);
     EXPECT_EQ(shown->sprite->name, "solid");
     EXPECT_EQ(shown->sprite->width(), 100);
-    Shoot();
+    // Pixels changed through it change the painted picture, and the next frame shows them.
+    ASSERT_TRUE(shown->sprite->SetPixels(std::vector<uint32_t>(100 * 100, kBlue)));
+    EXPECT_TRUE(Near(Shoot().At(ScreenOf({-1, 0})), Bytes(kBlue)));
     EXPECT_EQ(painted, 1);
 }
 
