@@ -20,6 +20,7 @@
 #include "scenes/PersistentManagers.h"
 #include "scenes/Widgets.h"
 
+#include <array>
 #include <string>
 
 namespace tarrow {
@@ -38,6 +39,15 @@ int SetCount() {
     const LevelController* data = LevelController::Instance();
     const int sets = data ? static_cast<int>(data->data.listParamPlay.size()) : 0;
     return sets > 0 ? std::min(sets, kSetButtons) : kSetButtons;
+}
+
+using SetArt = std::array<std::shared_ptr<engine::Sprite>, 2>;
+
+// A set's pictures (open and locked), painted at their first draw: the menu shows the chosen set only, and
+// the shop, closed at first, the others.
+SetArt WhenShown(SetArt (*art)(int), int set) {
+    return {engine::Sprite::Painted([art, set] { return art(set)[0]; }),
+            engine::Sprite::Painted([art, set] { return art(set)[1]; })};
 }
 
 // A picture that takes a press.
@@ -64,9 +74,9 @@ void AddMenuFace(engine::Transform& canvas, GameMenu& menu) {
     AddText(canvas, "LabelChosen", {0, 560}, {800, 70}, 44, "YOUR GUN")->color = kMuted;
     GameMenu* m = &menu;
     for (int i = 0; i < SetCount(); ++i) {
-        engine::Image* card = AddPressable(canvas, "ButtonShowShop", {0, 220}, {560, 560}, MenuArt::SetCard(i)[0],
-                                           [m] { m->ShowShopPlay(); });
-        AddImage(card->transform(), "Gun", {0, 0}, {400, 400}, MenuArt::SetGun(i)[0], Color::White());
+        engine::Image* card = AddPressable(canvas, "ButtonShowShop", {0, 220}, {560, 560},
+                                           WhenShown(MenuArt::SetCard, i)[0], [m] { m->ShowShopPlay(); });
+        AddImage(card->transform(), "Gun", {0, 0}, {400, 400}, WhenShown(MenuArt::SetGun, i)[0], Color::White());
         const LevelController* data = LevelController::Instance();
         const std::string name = data && i < static_cast<int>(data->data.listParamPlay.size())
                                      ? data->data.listParamPlay[i].name
@@ -157,7 +167,7 @@ Scrollview& AddSetList(engine::Transform& card) {
     scroll->movementType = engine::ScrollRect::MovementType::Unrestricted;
     Scrollview* l = &list;
     for (int i = 0; i < SetCount(); ++i) {
-        const auto card = MenuArt::SetCard(i), gun = MenuArt::SetGun(i);
+        const SetArt card = WhenShown(MenuArt::SetCard, i), gun = WhenShown(MenuArt::SetGun, i);
         engine::Image* face = AddImage(*content, "ImagePlay" + std::to_string(i), {kSetSpacing * i, 0}, {300, 300},
                                        card[0], Color::White(), true);
         AddImage(face->transform(), "Gun", {0, 0}, {220, 220}, gun[0], Color::White());
