@@ -14,7 +14,7 @@ Sprite::~Sprite() {
 
 std::shared_ptr<Sprite> Sprite::FromPixels(std::string name, int width, int height,
                                            std::vector<uint32_t> rgba, float pixelsPerUnit, Vector2 pivot) {
-    if (width <= 0 || height <= 0 || rgba.size() != static_cast<size_t>(width) * height) {
+    if (width < 0 || height < 0 || rgba.size() != static_cast<size_t>(width) * height) {
         Log::Error("cannot make the sprite " + name + ": " + std::to_string(rgba.size()) + " pixels for " +
                    std::to_string(width) + "x" + std::to_string(height));
         return nullptr;
