@@ -5,6 +5,7 @@
 #include "app/ScriptDriver.h"
 #include "app/Services.h"
 #include "core/Config.h"
+#include "core/SoundBank.h"
 #include "level_play/GameLevel.h"
 #include "platform/log/Log.h"
 #include "platform/loop/Engine.h"
@@ -98,6 +99,8 @@ int Run(const tarrow::CommandLine& o, const char* executable) {
         if (!script.error.empty()) return Fail(1, script.error);
     }
 
+    // The music is synthesised while the window opens.
+    tarrow::SoundBank::RenderAhead();
     engine::EngineOptions options;
     if (!tarrow::Config::FONT_FILE.empty()) options.display.fontFile = tarrow::Config::FONT_FILE;
     // The bold texts are the display ones (tile numbers, titles, buttons): they take the rounded font the

@@ -63,8 +63,7 @@ void FillBoard(MapLevel& map) {
             if (map.dictionaryMap.contains(node)) continue;
             engine::GameObject* object =
                 ObjectPools::Instance()->GetPooledObject(ObjectPools::SlotTile, map.PositionNode(node), 0);
-            object->GetComponent<Tile>()->Init(look.spriteTile, look.spirteTile_Hit, look.color32, 1000000, 0,
-                                               node, &map.transform());
+            object->GetComponent<Tile>()->Init(look, 1000000, 0, node, &map.transform());
             map.dictionaryMap[node] = object;
         }
     }

@@ -11,6 +11,7 @@
 #include "core/LevelController.h"
 #include "core/ObjectPools.h"
 #include "core/PlayField.h"
+#include "core/SpriteLibrary.h"
 #include "level_play/GameLevel.h"
 #include "level_play/GuideController.h"
 #include "platform/log/Assert.h"
@@ -140,8 +141,7 @@ void MapLevel::PlaceTile(int kind, int column, Objects& newObjects) {
     }
     const ParamTile& param = TileParams(kind);
     GameObject* object = pools->GetPooledObject(ObjectPools::SlotTile, EntryPosition(column), 0);
-    object->GetComponent<Tile>()->Init(param.spriteTile, param.spirteTile_Hit, param.color32,
-                                       indexTileGenerator, kind, node, &transform());
+    object->GetComponent<Tile>()->Init(param, indexTileGenerator, kind, node, &transform());
     PutOnBoard(node, *object, newObjects);
 }
 
@@ -214,8 +214,7 @@ void MapLevel::GeneratorTile(int NumberGenerator, GameObject& objectTile) {
         const int kind = Random::Range(0, kKindsSpawned);
         if (kind == indexRescue) EventDispatcherExtension::PostEvent(this, EventID::OnAddRescueMax);
         const ParamTile& param = TileParams(kind);
-        object->GetComponent<Tile>()->Init(param.spriteTile, param.spirteTile_Hit, param.color32, base, kind,
-                                           cell, &transform());
+        object->GetComponent<Tile>()->Init(param, base, kind, cell, &transform());
         object->transform().SetLocalScale({0, 0, 1});
         StartCoroutine(ScaleObject(object, kSpawnGrowSpeed));
         if (NumberGenerator == 1) return;
@@ -539,7 +538,7 @@ void MapLevel::SetData(TileBag& ListTile, int NumberWeapon) {
     if (LevelController* controller = LevelController::Instance();
         controller && indexRescue >= 0 &&
         indexRescue < static_cast<int>(controller->dataTile.listParamTile.size()))
-        result.spriteRescue = controller->dataTile.listParamTile[indexRescue].spriteTile;
+        result.spriteRescue = SpriteLibrary::Find(controller->dataTile.listParamTile[indexRescue].spriteTile);
     result.numberWeapon = NumberWeapon;
     // The level file's ranges keep this far inside 32 bits; the clamp only guards a board set up by hand.
     result.scoreTarget = static_cast<int>(std::min<int64_t>(int64_t{total} * 10 + sum, INT32_MAX));

@@ -9,6 +9,7 @@
 #include "core/GameLayers.h"
 #include "core/ObjectPools.h"
 #include "core/PlayField.h"
+#include "core/SpriteLibrary.h"
 #include "level_play/CanvasTextAdd.h"
 #include "level_play/GameLevel.h"
 #include "platform/physics/Physics2D.h"
@@ -72,6 +73,12 @@ void Tile::Awake() {
     if (engine::Transform* mark = objectChildSprite->transform().Find("RescueMark"))
         rescueMark = &mark->gameObject();
     AcOnEndTurn = EventFramework::EventCallback(this, &Tile::OnEndTurn);
+}
+
+void Tile::Init(const ParamTile& param, int NumberTile, int IndexTile, Node GridPosition,
+                engine::Transform* Parent) {
+    Init(SpriteLibrary::Find(param.spriteTile), SpriteLibrary::Find(param.spirteTile_Hit), param.color32,
+         NumberTile, IndexTile, GridPosition, Parent);
 }
 
 void Tile::Init(std::shared_ptr<engine::Sprite> TheSprite, std::shared_ptr<engine::Sprite> TheSpriteHit,

@@ -4,6 +4,7 @@
 #include "board/Node.h"
 #include "core/Color32.h"
 #include "core/EventCallback.h"
+#include "core/ParamTile.h"
 #include "core/ListenerTable.h"
 #include "platform/math/Vector3.h"
 #include "platform/scene/Component.h"
@@ -54,6 +55,8 @@ public:
     void Init(std::shared_ptr<engine::Sprite> TheSprite, std::shared_ptr<engine::Sprite> TheSpriteHit,
               Color32 ColorSelect, int NumberTile, int IndexTile, Node GridPosition,
               engine::Transform* Parent);
+    // The same with the pictures and colour of the kind's record, its pictures looked up by name.
+    void Init(const ParamTile& param, int NumberTile, int IndexTile, Node GridPosition, engine::Transform* Parent);
     // number = numberDefault = trunc(numberTile × the kind's multiplier), shown; indexTile = IndexTile, its
     // rescue mark shown when that is the level's rescue kind.
     void SetNumber(int numberTile, int IndexTile);

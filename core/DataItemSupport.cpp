@@ -10,7 +10,7 @@ namespace tarrow {
 namespace {
 
 ParamItemSupport ReadSkill(const DataRecord& record) {
-    return {record.Int("index", INT32_MIN, INT32_MAX), record.Sprite("sprite"),
+    return {record.Int("index", INT32_MIN, INT32_MAX), record.String("sprite"),
             record.Ints("arrCoinBuyX", {3, 3}, 0, kMaxCoins), record.String("description"),
             record.String("spriteGuide")};
 }

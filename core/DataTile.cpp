@@ -14,7 +14,7 @@ namespace {
 ParamTile ReadTile(const DataRecord& record) {
     const std::vector<int32_t> rgba = record.Ints("color32", {4, 4}, 0, 255);
     auto byte = [&](int i) { return static_cast<uint8_t>(rgba[i]); };
-    return {record.Sprite("spriteTile"), record.Sprite("spirteTile_Hit"),
+    return {record.String("spriteTile"), record.String("spirteTile_Hit"),
             Color32{byte(0), byte(1), byte(2), byte(3)}, record.String("strDescription"),
             record.String("spriteGuide")};
 }

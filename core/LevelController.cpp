@@ -1,5 +1,6 @@
 #include "core/LevelController.h"
 
+#include "core/SpriteLibrary.h"
 #include "core/StoredKeys.h"
 #include "platform/log/Log.h"
 #include "platform/resources/Resources.h"
@@ -90,7 +91,7 @@ void LevelController::GetParamItemSupport(int32_t IndexSupport, std::shared_ptr<
                                           std::vector<int32_t>& ArrCoinBuy,
                                           std::string& StrDescription) const {
     const ParamItemSupport& skill = dataItemSupport.listItemSupport[IndexSupport];
-    sprite = skill.sprite;
+    sprite = SpriteLibrary::Find(skill.sprite);
     ArrCoinBuy = skill.arrCoinBuyX;
     StrDescription = skill.description;
 }

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <future>
 #include <iterator>
 #include <string>
 
@@ -98,6 +100,12 @@ std::vector<Note> HitBlip(int step) {
     return {{0, 0.035f, 900 * rise, 600 * rise, Wave::Triangle, 0.3f}};
 }
 
+// The music's samples, synthesised on a worker from RenderAhead on: the notes are arithmetic alone.
+std::shared_future<std::vector<int16_t>>& MusicSamples() {
+    static std::shared_future<std::vector<int16_t>> samples;
+    return samples;
+}
+
 }  // namespace
 
 std::vector<std::shared_ptr<const engine::AudioClip>> SoundBank::Effects() {
@@ -106,8 +114,16 @@ std::vector<std::shared_ptr<const engine::AudioClip>> SoundBank::Effects() {
 }
 
 std::shared_ptr<const engine::AudioClip> SoundBank::Music() {
-    static const std::shared_ptr<const engine::AudioClip> music = RenderMusic();
+    // The clip is made here, on the main thread, as SDL's converter and the log expect.
+    static const std::shared_ptr<const engine::AudioClip> music = [] {
+        RenderAhead();
+        return engine::AudioClip::FromSamples("Music", MusicSamples().get(), 1, kRate);
+    }();
     return music;
+}
+
+void SoundBank::RenderAhead() {
+    if (!MusicSamples().valid()) MusicSamples() = std::async(std::launch::async, SynthesiseMusic).share();
 }
 
 std::vector<std::shared_ptr<const engine::AudioClip>> SoundBank::RenderEffects() {
@@ -145,7 +161,7 @@ std::string SoundBank::HitName(int step) {
     return step == 0 ? "HitTile" : "HitTile" + std::to_string(step);
 }
 
-std::shared_ptr<const engine::AudioClip> SoundBank::RenderMusic() {
+std::vector<int16_t> SoundBank::SynthesiseMusic() {
     // Four bars of a soft I–vi–IV–V progression in C, arpeggiated, with a bass note per bar.
     const int chords[4][3] = {{60, 64, 67}, {57, 60, 64}, {53, 57, 60}, {55, 59, 62}};
     const float beat = 0.25f;
@@ -158,7 +174,7 @@ std::shared_ptr<const engine::AudioClip> SoundBank::RenderMusic() {
             notes.push_back({barStart + step * beat, beat * 2, Pitch(m), Pitch(m), Wave::Triangle, 0.12f});
         }
     }
-    return Render("Music", notes);
+    return Synthesise(notes);
 }
 
 }  // namespace tarrow

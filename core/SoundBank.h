@@ -3,6 +3,7 @@
 
 #include "platform/audio/AudioClip.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,10 +21,13 @@ public:
     static std::vector<std::shared_ptr<const engine::AudioClip>> Effects();
     // The looping background music, rendered once.
     static std::shared_ptr<const engine::AudioClip> Music();
+    // Starts synthesising the music on a worker thread, so that it is ready by the time the start scene
+    // asks for it (the window opens meanwhile); Music waits for it. Calling it again does nothing.
+    static void RenderAhead();
 
 private:
     static std::vector<std::shared_ptr<const engine::AudioClip>> RenderEffects();
-    static std::shared_ptr<const engine::AudioClip> RenderMusic();
+    static std::vector<int16_t> SynthesiseMusic();
 };
 
 }  // namespace tarrow

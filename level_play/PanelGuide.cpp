@@ -36,10 +36,10 @@ void PanelGuide::Init(StyleGuide Style, int IndexObject) {
     const LevelController* data = LevelController::Instance();
     if (Style == StyleGuide::ItemSupport) {
         const ParamItemSupport* skill = data ? At(data->dataItemSupport.listItemSupport, IndexObject) : nullptr;
-        if (skill) return Show(skill->sprite, skill->description, SpriteLibrary::Find(skill->spriteGuide));
+        if (skill) return Show(SpriteLibrary::Find(skill->sprite), skill->description, SpriteLibrary::Find(skill->spriteGuide));
     } else {
         const ParamTile* tile = data ? At(data->dataTile.listParamTile, IndexObject) : nullptr;
-        if (tile) return Show(tile->spriteTile, tile->strDescription, SpriteLibrary::Find(tile->spriteGuide));
+        if (tile) return Show(SpriteLibrary::Find(tile->spriteTile), tile->strDescription, SpriteLibrary::Find(tile->spriteGuide));
     }
     engine::Log::Error("guide: the data tables have no " +
                        std::string(Style == StyleGuide::ItemSupport ? "skill " : "tile kind ") +

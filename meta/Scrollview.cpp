@@ -2,6 +2,7 @@
 
 #include "core/AudioManager.h"
 #include "core/LevelController.h"
+#include "core/SpriteLibrary.h"
 #include "core/StoredKeys.h"
 #include "meta/GameMenu.h"
 #include "platform/log/Log.h"
@@ -197,7 +198,7 @@ void Scrollview::ClickImagePlay(const ImagePlayer& imgPlay) {
     for (int skill : set->arrIndexItemSupport) {
         if (pictures.size() == prImgPlay->arrImageSupport.size()) break;  // as many as the pop-up shows
         if (skill < 0 || static_cast<std::size_t>(skill) >= skills.size()) continue;
-        pictures.push_back(skills[skill].sprite);
+        pictures.push_back(SpriteLibrary::Find(skills[skill].sprite));
         descriptions.push_back(skills[skill].description);
     }
     const int ball = imgPlay.indexWeaponSelect;

@@ -16,8 +16,8 @@
 namespace tarrow {
 
 void RegisterScenes(engine::World& world) {
-    // Pictures and templates first: the data tables name their pictures, and they are read when the start
-    // scene is built.
+    // Pictures and templates first: the gun set table looks up its pictures when the start scene reads it;
+    // the tile and skill pictures are painted when they first show.
     MenuArt::RegisterBalls();
     RegisterTileTemplates();
     PlayerTemplates::Register();

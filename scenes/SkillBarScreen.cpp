@@ -34,6 +34,17 @@ constexpr float kBarButtonX[3] = {-280, 0, 280};
 constexpr int kOpenLevel[3] = {5, 10, 15};
 constexpr Color kButtonFace = Color::Hex(0x3A4560);
 
+using SkillIconArray = decltype(SkillArt::SkillIcons());
+
+// The skill icons, painted together on the first look-up of any of them, once a run: the play view shows
+// them all, the start and the menu none.
+const SkillIconArray& PaintedSkillIcons() {
+    struct Icons {
+        SkillIconArray sprites;
+    };
+    return engine::RunCache::Current().Get<Icons>([] { return Icons{SkillArt::SkillIcons()}; }).sprites;
+}
+
 std::shared_ptr<engine::Sprite> SkillIcon(int index) {
     return SpriteLibrary::Find("Skill" + std::to_string(index));
 }
@@ -175,13 +186,8 @@ engine::GameObject* BuildEffClickSkill(engine::Transform* parent) {
 }  // namespace
 
 void RegisterSkillBarTemplates() {
-    struct Icons {
-        decltype(SkillArt::SkillIcons()) sprites;
-    };
-    const auto& icons =
-        engine::RunCache::Current().Get<Icons>([] { return Icons{SkillArt::SkillIcons()}; }).sprites;
-    for (std::size_t i = 0; i < icons.size(); ++i)
-        SpriteLibrary::Register("Skill" + std::to_string(i), icons[i]);
+    for (std::size_t i = 0; i < std::tuple_size_v<SkillIconArray>; ++i)
+        SpriteLibrary::RegisterPainted("Skill" + std::to_string(i), [i] { return PaintedSkillIcons()[i]; });
     engine::Resources::RegisterTemplate(kTemplateEffClickSkill, BuildEffClickSkill);
 }
 

@@ -10,8 +10,8 @@ namespace tarrow {
 // Template path of the flash where a skill button is pressed (pool slot 20).
 inline constexpr const char* kTemplateEffClickSkill = "Prefabs/EffClickSkill";
 
-// Registers the skill icons in SpriteLibrary as "Skill0".."Skill6" (the skill table names them so) and the
-// press-effect template. Must run before the data tables are read; calling it again is harmless.
+// Registers the skill icons in SpriteLibrary as "Skill0".."Skill6" (the skill table names them so), painted
+// on their first look-up, and the press-effect template; calling it again is harmless.
 void RegisterSkillBarTemplates();
 
 // Builds, on the play view's canvas, the bar of three skill buttons and the fast-forward panel at the

@@ -207,16 +207,22 @@ std::shared_ptr<engine::Sprite> ArrowSprite() {
     });
 }
 
-// The tile table's break colours, which the pictures share: a block breaks in its own colour.
-std::vector<Color> TileFaces() {
+// The tile table's break colours, which the pictures share: a block breaks in its own colour. Read once a
+// run, when the first tile picture is painted.
+struct TileFaces {
+    std::vector<Color> byKind;
+};
+
+TileFaces ReadTileFaces() {
     std::string reportedByTheController;  // a broken table stops the start with the controller's line
     const DataTile table = DataTile::Load(LevelController::DataFolder() / "DataTile.json", &reportedByTheController);
-    std::vector<Color> faces;
-    for (const ParamTile& param : table.listParamTile) faces.push_back(param.color32.ToColor());
+    TileFaces faces;
+    for (const ParamTile& param : table.listParamTile) faces.byKind.push_back(param.color32.ToColor());
     return faces;
 }
 
-Color Face(const std::vector<Color>& faces, int kind) {
+Color Face(int kind) {
+    const std::vector<Color>& faces = engine::RunCache::Current().Get<TileFaces>(ReadTileFaces).byKind;
     return kind < static_cast<int>(faces.size()) ? faces[kind] : Color::Hex(0x9E9E9E);
 }
 
@@ -324,10 +330,10 @@ std::shared_ptr<engine::Sprite> HubSprite() {
     });
 }
 
-// Every picture of the tiles and items, drawn once per run: drawing them takes longer than a scene build.
+// The pictures of the half tiles and items, drawn once per run when the play view first needs them: drawing
+// them takes longer than a scene build, and the start and the menu show none of them.
 struct TileArt {
     std::shared_ptr<engine::Sprite> hub, arrow;
-    std::vector<std::pair<std::string, std::shared_ptr<engine::Sprite>>> tiles;  // by the tile table's names
     std::vector<std::shared_ptr<engine::Sprite>> halves, items;
 };
 
@@ -335,15 +341,8 @@ TileArt DrawTileArt() {
     TileArt art;
     art.hub = HubSprite();
     art.arrow = ArrowSprite();
-    const std::vector<Color> faces = TileFaces();
-    for (int kind = 0; kind <= Tile::kSpawner; ++kind) {
-        if (kind == Tile::kHalf) continue;  // half tiles carry their picture in their templates
-        const std::string name = "Tile" + std::to_string(kind);
-        art.tiles.emplace_back(name, TileSprite(kind, Face(faces, kind), name));
-        art.tiles.emplace_back(name + "_Hit", TileSprite(kind, HitFace(Face(faces, kind)), name + "_Hit"));
-    }
     for (int shape = 0; shape < static_cast<int>(kTemplateTileHalf.size()); ++shape)
-        art.halves.push_back(HalfSprite(shape, Face(faces, Tile::kHalf)));
+        art.halves.push_back(HalfSprite(shape, Face(Tile::kHalf)));
     for (int kind = Item_Weapon; kind <= Item_MachineGun; ++kind) art.items.push_back(ItemSprite(kind));
     return art;
 }
@@ -352,22 +351,32 @@ const TileArt& Art() {
     return engine::RunCache::Current().Get<TileArt>(DrawTileArt);
 }
 
+// The tile table's pictures, each painted when it is first looked up.
+void RegisterTilePictures() {
+    for (int kind = 0; kind <= Tile::kSpawner; ++kind) {
+        if (kind == Tile::kHalf) continue;  // half tiles carry their picture in their templates
+        const std::string name = "Tile" + std::to_string(kind);
+        SpriteLibrary::RegisterPainted(name, [kind, name] { return TileSprite(kind, Face(kind), name); });
+        SpriteLibrary::RegisterPainted(name + "_Hit", [kind, hit = name + "_Hit"] {
+            return TileSprite(kind, HitFace(Face(kind)), hit);
+        });
+    }
+}
+
 }  // namespace
 
 void RegisterTileTemplates() {
-    const TileArt& art = Art();
-    for (const auto& [name, sprite] : art.tiles) SpriteLibrary::Register(name, sprite);
+    RegisterTilePictures();
     engine::Resources::RegisterTemplate(kTemplateTile, MakeTile);
-    for (int shape = 0; shape < static_cast<int>(art.halves.size()); ++shape)
-        engine::Resources::RegisterTemplate(kTemplateTileHalf[shape],
-                                            [shape, sprite = art.halves[shape]](engine::Transform* parent) {
-                                                return MakeTileHalf(parent, shape, sprite);
-                                            });
+    for (int shape = 0; shape < static_cast<int>(kTemplateTileHalf.size()); ++shape)
+        engine::Resources::RegisterTemplate(kTemplateTileHalf[shape], [shape](engine::Transform* parent) {
+            return MakeTileHalf(parent, shape, Art().halves[shape]);
+        });
     engine::Resources::RegisterTemplate(kTemplateItem, MakeItem);
     for (int i = 0; i < static_cast<int>(kTemplateItemRotate.size()); ++i) {
         const int slot = ObjectPools::SlotItemRotate0 + i;
-        engine::Resources::RegisterTemplate(kTemplateItemRotate[i], [slot, &art](engine::Transform* parent) {
-            return MakeItemRotate(parent, slot, art.hub, art.arrow);
+        engine::Resources::RegisterTemplate(kTemplateItemRotate[i], [slot](engine::Transform* parent) {
+            return MakeItemRotate(parent, slot, Art().hub, Art().arrow);
         });
     }
 }

@@ -18,9 +18,8 @@ inline constexpr std::array<const char*, 4> kTemplateTileHalf = {"Prefabs/TileHa
                                                                  "Prefabs/TileHalf2", "Prefabs/TileHalf3"};
 
 // Registers the tile pictures under the names the tile table uses ("Tile0", "Tile0_Hit", ...) with
-// SpriteLibrary, and the templates above with Resources. The tile table resolves its names when it is
-// read, so call this before the level controller reads its tables (or have them read again), and before
-// the pools are made; calling it again is harmless.
+// SpriteLibrary, each painted on its first look-up, and the templates above with Resources. Call this
+// before the pools are made; calling it again is harmless.
 void RegisterTileTemplates();
 
 // The item pictures by item kind 0 to 7, for the board's arrSpriteItem.

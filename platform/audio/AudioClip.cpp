@@ -27,6 +27,7 @@ std::shared_ptr<const AudioClip> AudioClip::FromSamples(std::string name, const 
     cvt.len = static_cast<int>(samples.size() * sizeof(int16_t));
     if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) return refuse();
     converted.resize(cvt.needed ? cvt.len_cvt / sizeof(int16_t) : samples.size());
+    converted.shrink_to_fit();  // the buffer was sized for SDL's worst case, twice the clip or more
     return std::make_shared<const AudioClip>(std::move(name), std::move(converted));
 }
 

@@ -138,8 +138,7 @@ protected:
         GameObject* object = pools->GetPooledObject(tarrow::ObjectPools::SlotTile, position, 0);
         auto* tile = object->GetComponent<tarrow::Tile>();
         const auto& param = tarrow::LevelController::Instance()->dataTile.listParamTile.at(kind);
-        tile->Init(param.spriteTile, param.spirteTile_Hit, param.color32, number, kind, node,
-                   &map->transform());
+        tile->Init(param, number, kind, node, &map->transform());
         map->dictionaryMap[node] = object;
         return tile;
     }

@@ -87,8 +87,7 @@ protected:
         GameObject* object = pools->GetPooledObject(ObjectPools::SlotTile, map->PositionNode(cell), 0);
         const tarrow::ParamTile& param = tarrow::LevelController::Instance()->dataTile.listParamTile[kind];
         auto* tile = object->GetComponent<Tile>();
-        tile->Init(param.spriteTile, param.spirteTile_Hit, param.color32, base, kind, cell,
-                   &map->transform());
+        tile->Init(param, base, kind, cell, &map->transform());
         map->dictionaryMap[cell] = object;
         return tile;
     }

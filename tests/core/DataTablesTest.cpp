@@ -117,9 +117,10 @@ TEST_F(DataTablesTest, WeaponLookupsFollowTheSelection) {
 }
 
 TEST_F(DataTablesTest, SkillLookupGivesIconPricesAndDescription) {
+    LevelController& controller = MakeController();
+    // The table keeps the icon's name: art registered after it was read still shows.
     auto icon = Picture("Skill4");
     SpriteLibrary::Register("Skill4", icon);
-    LevelController& controller = MakeController();
     std::shared_ptr<Sprite> sprite;
     std::vector<int32_t> prices;
     std::string description;
@@ -127,8 +128,8 @@ TEST_F(DataTablesTest, SkillLookupGivesIconPricesAndDescription) {
     EXPECT_EQ(sprite, icon);
     EXPECT_EQ(prices, controller.dataItemSupport.listItemSupport[4].arrCoinBuyX);
     EXPECT_EQ(description, controller.dataItemSupport.listItemSupport[4].description);
-    EXPECT_EQ(controller.dataItemSupport.listItemSupport[3].sprite, nullptr)
-        << "art not registered reads null";
+    controller.GetParamItemSupport(3, sprite, prices, description);
+    EXPECT_EQ(sprite, nullptr) << "art not registered reads null";
 }
 
 TEST_F(DataTablesTest, ABrokenFileEmptiesItsTableWithOneLineNamingIt) {

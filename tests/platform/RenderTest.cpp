@@ -259,6 +259,9 @@ TEST_F(RenderTest, APaintedSpriteIsPaintedOnceWhenFirstDrawnOrRead) {
     const uint64_t version = painted->version();
     EXPECT_EQ(painted->worldSize().x, 1) << "its size is known before it is painted";
     Draw(painted, {0, 0});
+    Draw(Sprite::Painted("hidden", 2, 2, [&paints] { return std::vector<uint32_t>(4, ++paints); }), {1, 0})
+        ->gameObject()
+        .SetActive(false);
     EXPECT_EQ(paints, 0) << "made, not yet drawn";
     EXPECT_TRUE(Near(Shoot().At(ScreenOf({0, 0})), Bytes(kGreen)));
     EXPECT_EQ(painted->GetPixel(5, 5), kGreen);
