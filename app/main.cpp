@@ -99,8 +99,8 @@ int Run(const tarrow::CommandLine& o, const char* executable) {
         if (!script.error.empty()) return Fail(1, script.error);
     }
 
-    // The music is synthesised while the window opens.
-    tarrow::SoundBank::RenderAhead();
+    // The music is synthesised while the window opens; a run without a window never plays it.
+    if (!o.headless) tarrow::SoundBank::RenderAhead();
     engine::EngineOptions options;
     if (!tarrow::Config::FONT_FILE.empty()) options.display.fontFile = tarrow::Config::FONT_FILE;
     // The bold texts are the display ones (tile numbers, titles, buttons): they take the rounded font the

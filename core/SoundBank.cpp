@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <future>
 #include <iterator>
 #include <string>
@@ -27,9 +28,12 @@ struct Note {
 
 float Oscillate(Wave wave, float phase, uint32_t& noise) {
     switch (wave) {
-        case Wave::Sine: return std::sin(phase * kTau);
-        case Wave::Triangle: return 4 * std::fabs(phase - std::floor(phase + 0.5f)) - 1;
-        case Wave::Square: return phase - std::floor(phase) < 0.5f ? 0.6f : -0.6f;
+        case Wave::Sine:
+            return std::sin(phase * kTau);
+        case Wave::Triangle:
+            return 4 * std::fabs(phase - std::floor(phase + 0.5f)) - 1;
+        case Wave::Square:
+            return phase - std::floor(phase) < 0.5f ? 0.6f : -0.6f;
         case Wave::Noise:
             noise = noise * 1664525u + 1013904223u;
             return static_cast<float>(noise >> 8) / 8388608.f - 1;
@@ -68,21 +72,30 @@ std::vector<int16_t> Synthesise(const std::vector<Note>& notes) {
     return samples;
 }
 
-// A clip of the notes, rendered the first time it is played through a mixer; mono at the clip rate comes out
-// as the clip's stereo, each sample twice.
-std::shared_ptr<const engine::AudioClip> Render(std::string name, std::vector<Note> notes) {
+// A clip of `frames` mono samples at the clip rate that `synthesise` gives, rendered the first time it is
+// played through a mixer; mono comes out as the clip's stereo, each sample twice.
+std::shared_ptr<const engine::AudioClip> Render(std::string name, std::size_t frames,
+                                                std::function<std::vector<int16_t>()> synthesise) {
     static_assert(engine::AudioClip::kChannels == 2);
-    const std::size_t samples = Frames(notes) * engine::AudioClip::kChannels;
-    return engine::AudioClip::Rendered(name, samples, [name, notes = std::move(notes)] {
-        const auto clip = engine::AudioClip::FromSamples(name, Synthesise(notes), 1, kRate);
-        return clip ? clip->samples() : std::vector<int16_t>{};
-    });
+    return engine::AudioClip::Rendered(
+        name, frames * engine::AudioClip::kChannels, [name, synthesise = std::move(synthesise)] {
+            const auto clip = engine::AudioClip::FromSamples(name, synthesise(), 1, kRate);
+            return clip ? clip->samples() : std::vector<int16_t>{};
+        });
+}
+
+std::shared_ptr<const engine::AudioClip> Render(std::string name, std::vector<Note> notes) {
+    const std::size_t frames = Frames(notes);
+    return Render(std::move(name), frames, [notes = std::move(notes)] { return Synthesise(notes); });
 }
 
 // Equal-tempered pitch of a MIDI note number.
-float Pitch(int midi) { return 440.f * std::pow(2.f, (midi - 69) / 12.f); }
+float Pitch(int midi) {
+    return 440.f * std::pow(2.f, (midi - 69) / 12.f);
+}
 
-std::vector<Note> Arpeggio(std::initializer_list<int> notes, float step, float length, Wave wave, float gain) {
+std::vector<Note> Arpeggio(std::initializer_list<int> notes, float step, float length, Wave wave,
+                           float gain) {
     std::vector<Note> out;
     float t = 0;
     for (int m : notes) {
@@ -106,6 +119,23 @@ std::shared_future<std::vector<int16_t>>& MusicSamples() {
     return samples;
 }
 
+std::vector<Note> MusicNotes() {
+    // Four bars of a soft I–vi–IV–V progression in C, arpeggiated, with a bass note per bar.
+    const int chords[4][3] = {{60, 64, 67}, {57, 60, 64}, {53, 57, 60}, {55, 59, 62}};
+    const float beat = 0.25f;
+    std::vector<Note> notes;
+    for (int bar = 0; bar < 4; ++bar) {
+        const float barStart = bar * 16 * beat;
+        notes.push_back(
+            {barStart, 16 * beat, Pitch(chords[bar][0] - 24), Pitch(chords[bar][0] - 24), Wave::Sine, 0.25f});
+        for (int step = 0; step < 16; ++step) {
+            int m = chords[bar][step % 3] + (step % 6 < 3 ? 12 : 0);
+            notes.push_back({barStart + step * beat, beat * 2, Pitch(m), Pitch(m), Wave::Triangle, 0.12f});
+        }
+    }
+    return notes;
+}
+
 }  // namespace
 
 std::vector<std::shared_ptr<const engine::AudioClip>> SoundBank::Effects() {
@@ -114,11 +144,12 @@ std::vector<std::shared_ptr<const engine::AudioClip>> SoundBank::Effects() {
 }
 
 std::shared_ptr<const engine::AudioClip> SoundBank::Music() {
-    // The clip is made here, on the main thread, as SDL's converter and the log expect.
-    static const std::shared_ptr<const engine::AudioClip> music = [] {
+    // The clip is made when the mixer first plays it, on the main thread, as SDL's converter and the log
+    // expect; a run without sound never waits for the samples.
+    static const std::shared_ptr<const engine::AudioClip> music = Render("Music", Frames(MusicNotes()), [] {
         RenderAhead();
-        return engine::AudioClip::FromSamples("Music", MusicSamples().get(), 1, kRate);
-    }();
+        return MusicSamples().get();
+    });
     return music;
 }
 
@@ -139,11 +170,13 @@ std::vector<std::shared_ptr<const engine::AudioClip>> SoundBank::RenderEffects()
         Render("UpMap", {{0, 0.25f, 220, 140, W::Sine, 0.2f}, {0, 0.2f, 0, 0, W::Noise, 0.03f}}),
         Render("Fire", {{0, 0.06f, 700, 380, W::Sine, 0.16f}, {0, 0.03f, 0, 0, W::Noise, 0.03f}}),
         Render("Break", {{0, 0.09f, 0, 0, W::Noise, 0.3f}, {0, 0.12f, 320, 110, W::Triangle, 0.4f}}),
-        Render("Bomb", {{0, 0.45f, 0, 0, W::Noise, 0.5f}, {0, 0.5f, 140, 40, W::Sine, 0.6f},
+        Render("Bomb", {{0, 0.45f, 0, 0, W::Noise, 0.5f},
+                        {0, 0.5f, 140, 40, W::Sine, 0.6f},
                         {0.02f, 0.2f, 90, 50, W::Square, 0.2f}}),
         Render("Item", {{0, 0.06f, Pitch(81), Pitch(81), W::Triangle, 0.35f},
                         {0.05f, 0.12f, Pitch(88), Pitch(88), W::Triangle, 0.35f}}),
-        Render("Warning", {{0, 0.12f, 880, 880, W::Square, 0.22f}, {0.18f, 0.12f, 880, 880, W::Square, 0.22f}}),
+        Render("Warning",
+               {{0, 0.12f, 880, 880, W::Square, 0.22f}, {0.18f, 0.12f, 880, 880, W::Square, 0.22f}}),
         Render("EatItem", {{0, 0.07f, 500, 1400, W::Sine, 0.5f}}),
         Render("Switch", {{0, 0.03f, 0, 0, W::Noise, 0.25f}, {0, 0.05f, 2400, 2000, W::Sine, 0.3f}}),
         Render("Rotation", {{0, 0.9f, 300, 900, W::Triangle, 0.3f}}),
@@ -151,8 +184,7 @@ std::vector<std::shared_ptr<const engine::AudioClip>> SoundBank::RenderEffects()
         Render("ShowPanel", {{0, 0.18f, 400, 900, W::Sine, 0.35f}, {0, 0.12f, 0, 0, W::Noise, 0.05f}}),
         Render("Button", {{0, 0.06f, 700, 1000, W::Triangle, 0.4f}}),
     };
-    for (int step = 1; step < kHitSteps; ++step)
-        effects.push_back(Render(HitName(step), HitBlip(step)));
+    for (int step = 1; step < kHitSteps; ++step) effects.push_back(Render(HitName(step), HitBlip(step)));
     return effects;
 }
 
@@ -162,19 +194,7 @@ std::string SoundBank::HitName(int step) {
 }
 
 std::vector<int16_t> SoundBank::SynthesiseMusic() {
-    // Four bars of a soft I–vi–IV–V progression in C, arpeggiated, with a bass note per bar.
-    const int chords[4][3] = {{60, 64, 67}, {57, 60, 64}, {53, 57, 60}, {55, 59, 62}};
-    const float beat = 0.25f;
-    std::vector<Note> notes;
-    for (int bar = 0; bar < 4; ++bar) {
-        const float barStart = bar * 16 * beat;
-        notes.push_back({barStart, 16 * beat, Pitch(chords[bar][0] - 24), Pitch(chords[bar][0] - 24), Wave::Sine, 0.25f});
-        for (int step = 0; step < 16; ++step) {
-            int m = chords[bar][step % 3] + (step % 6 < 3 ? 12 : 0);
-            notes.push_back({barStart + step * beat, beat * 2, Pitch(m), Pitch(m), Wave::Triangle, 0.12f});
-        }
-    }
-    return Synthesise(notes);
+    return Synthesise(MusicNotes());
 }
 
 }  // namespace tarrow

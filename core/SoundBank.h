@@ -21,8 +21,8 @@ public:
     static std::vector<std::shared_ptr<const engine::AudioClip>> Effects();
     // The looping background music, rendered once.
     static std::shared_ptr<const engine::AudioClip> Music();
-    // Starts synthesising the music on a worker thread, so that it is ready by the time the start scene
-    // asks for it (the window opens meanwhile); Music waits for it. Calling it again does nothing.
+    // Starts synthesising the music on a worker thread, so that it is ready by the time the mixer first
+    // plays it (the window opens meanwhile); the music's first play waits for it. Again does nothing.
     static void RenderAhead();
 
 private:
