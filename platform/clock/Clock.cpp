@@ -76,6 +76,14 @@ int Clock::DayOfYear(int64_t ticks) {
     return static_cast<int>((sys_days(date) - sys_days(date.year() / January / 1)).count()) + 1;
 }
 
+int Clock::DayNumber() {
+    return DayNumber(Ticks());
+}
+
+int Clock::DayNumber(int64_t ticks) {
+    return static_cast<int>(ticks / kTicksPerDay);
+}
+
 void Clock::SetFixed(int64_t ticks) {
     fixedTicks = ticks;
 }

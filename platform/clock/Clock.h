@@ -35,6 +35,12 @@ public:
     static DateTime FromTicks(int64_t ticks);
     // The day of the year (1 to 366) of a tick count.
     static int DayOfYear(int64_t ticks);
+    // Today's calendar date as whole days since 0001-01-01, so two dates a year apart differ and their
+    // difference is a number of days.
+    static int DayNumber();
+    static int DayNumber(int64_t ticks);
+    // The largest day number a date of year 9999 has.
+    static constexpr int kLastDayNumber = 3'652'058;
 
     // Stops the clock at `ticks` (tests, --seed runs): every reading gives it until set again.
     static void SetFixed(int64_t ticks);
