@@ -490,3 +490,24 @@ TEST_F(ScriptRunTest, AClickOnAMapButtonOffTheScreenFailsSayingSo) {
 }
 
 }  // namespace
+
+namespace {
+
+// Level 20 won for real earns the Fire set's box: back on the map it stands beside the level, a tap opens
+// it onto the gift panel, whose shop button opens the menu's shop on set 1, now open and played.
+TEST_F(ScriptRunTest, LevelTwentyWonEarnsTheBoxWhoseGiftOpensSetOneInTheShop) {
+    RunResult run = Script(
+        EasyLevel(20) + "expect gifts.0.stored == 0\nexpect gifts.0.shown == false\n" + kShotsThatWin +
+        "expect gameState == \"GameComplete\"\nwait 2\nclick ButtonBackMap\nwait 1\n"
+        "expect gifts.0.stored == 1\nexpect gifts.0.shown == true\nexpect gifts.1.shown == false\n"
+        "click GiftBox1\nwait 1.5\nexpect panels.0 == \"panelGiftBox\"\nexpect gifts.0.stored == 2\n"
+        "pref get PlayActivate1\nclick ButtonShopGift\nwait 2\n"
+        "expect scene == \"SceneMenu\"\nexpect menu.shop == true\nexpect menu.set == 1\n"
+        "expect menu.sets.1.locked == false\nclick ButtonSelectPlay\nwait 0.3\nexpect menu.chosen == 1\n"
+        "click ButtonPlay\nwait 2\nexpect gifts.0.shown == false\nlevel 2\nexpect player.set == 1\n");
+    EXPECT_EQ(run.status, 0) << run.out;
+    EXPECT_EQ(Count(run.out, "\"ok\":true"), 15) << run.out;
+    EXPECT_NE(run.out.find("{\"pref\":\"PlayActivate1\",\"value\":1}"), std::string::npos) << run.out;
+}
+
+}  // namespace
