@@ -48,10 +48,10 @@ std::optional<int> StoredDay::Read() const {
     if (!dayOfYear) return std::nullopt;
     if (engine::PlayerPrefs::HasKey(dayNumberKey_)) {
         const int date = engine::PlayerPrefs::GetInt(dayNumberKey_, 0);
-        if (date < 1 || date > engine::Clock::kLastDayNumber)
-            engine::Log::Warning("stored " + dayNumberKey_ + " " + std::to_string(date) +
-                                 " is not a date (1 to " + std::to_string(engine::Clock::kLastDayNumber) +
-                                 "); read from " + dayOfYearKey_);
+        const int last = engine::Clock::DayNumber(engine::Clock::MaxTicks());
+        if (date < 1 || date > last)
+            engine::Log::Warning("stored " + dayNumberKey_ + " " + std::to_string(date) + " is not a date (1 to " +
+                                 std::to_string(last) + "); read from " + dayOfYearKey_);
         else if (DayOfYearOf(date) == *dayOfYear)
             return date;
     }

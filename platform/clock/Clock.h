@@ -2,6 +2,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -39,8 +42,13 @@ public:
     // difference is a number of days.
     static int DayNumber();
     static int DayNumber(int64_t ticks);
-    // The largest day number a date of year 9999 has.
-    static constexpr int kLastDayNumber = 3'652'058;
+    // The moment "YYYY-MM-DDTHH:MM:SS" names, from year 1 to 9999; nothing when the text is not exactly
+    // that or not a real date and time of day.
+    static std::optional<DateTime> Parse(std::string_view text);
+    // `time` as "YYYY-MM-DDTHH:MM:SS", the fraction of its second left out.
+    static std::string Format(const DateTime& time);
+    // The last tick of the year 9999, the latest moment the clock keeps.
+    static int64_t MaxTicks();
 
     // Stops the clock at `ticks` (tests, --seed runs): every reading gives it until set again.
     static void SetFixed(int64_t ticks);

@@ -40,6 +40,16 @@ TEST(ScriptParseTest, ABadLineIsNamedByItsNumberAndWhatIsWrong) {
         {"seed -1", "play.txt:1: seed: N must be a whole number from 0 to 4294967295, not \"-1\""},
         {"ad skip", "play.txt:1: ad: the action must be interstitial|video|close|finish|fail, not \"skip\""},
         {"skill 3", "play.txt:1: skill: I must be a whole number from 0 to 2, not \"3\""},
+        {"clock 2025-02-29T10:00:00",
+         "play.txt:1: clock: the time must be a real date and time YYYY-MM-DDTHH:MM:SS from year 1 to 9999, or "
+         "+SECONDS, not \"2025-02-29T10:00:00\""},
+        {"clock 2026-01-01", "play.txt:1: clock: the time must be a real date and time YYYY-MM-DDTHH:MM:SS from "
+                             "year 1 to 9999, or +SECONDS, not \"2026-01-01\""},
+        {"clock +-5", "play.txt:1: clock: SECONDS must be a whole number from 0 to 3153600000, not \"-5\""},
+        {"clock +3153600001",
+         "play.txt:1: clock: SECONDS must be a whole number from 0 to 3153600000, not \"3153600001\""},
+        {"clock +1.5", "play.txt:1: clock: SECONDS must be a whole number from 0 to 3153600000, not \"1.5\""},
+        {"clock", "play.txt:1: clock: expected \"clock YYYY-MM-DDTHH:MM:SS|+SECONDS\""},
     };
     for (const auto& c : cases) EXPECT_EQ(ParseScript(c.text, "play.txt").error, c.error) << c.text;
 }
@@ -154,6 +164,12 @@ TEST_F(ScriptRunTest, ABadLineStopsTheRunBeforeAnythingPlays) {
     RunResult run = Script("state\nfly away\n");
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, "") << "nothing runs when a line is bad";
+}
+
+TEST_F(ScriptRunTest, AClockMovedPastTheYear9999StopsTheScript) {
+    RunResult run = Script("clock 9999-12-31T23:59:00\nclock +59\nstate\nclock +1\nstate\n");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(Count(run.out, "\"state\""), 1) << run.out;
 }
 
 TEST_F(ScriptRunTest, ALevelFileTheGameCannotPlayStopsTheScriptWithStatusOne) {
