@@ -50,12 +50,16 @@ std::optional<int> StoredDay::Read() const {
         const int date = engine::PlayerPrefs::GetInt(dayNumberKey_, 0);
         const int last = engine::Clock::DayNumber(engine::Clock::MaxTicks());
         if (date < 1 || date > last)
-            engine::Log::Warning("stored " + dayNumberKey_ + " " + std::to_string(date) + " is not a date (1 to " +
-                                 std::to_string(last) + "); read from " + dayOfYearKey_);
+            engine::Log::Warning("stored " + dayNumberKey_ + " " + std::to_string(date) +
+                                 " is not a date (1 to " + std::to_string(last) + "); read from " +
+                                 dayOfYearKey_);
         else if (DayOfYearOf(date) == *dayOfYear)
             return date;
     }
-    return LatestDateWith(*dayOfYear);
+    // Kept from now on, so the guess does not move on with the years.
+    const int date = LatestDateWith(*dayOfYear);
+    engine::PlayerPrefs::SetInt(dayNumberKey_, date);
+    return date;
 }
 
 void StoredDay::Write(int dayNumber) const {

@@ -13,7 +13,8 @@ public:
 
     // The stored day as a day number (engine::Clock::DayNumber). A store with the day of the year alone,
     // or whose day of the year was written after the companion, gives the latest date up to today with
-    // that day of the year. Empty when absent, 0, or out of range (with one logged line).
+    // that day of the year, kept under the companion from then on. Empty when absent, 0, or out of range
+    // (with one logged line).
     std::optional<int> Read() const;
     // Stores `dayNumber` under both keys.
     void Write(int dayNumber) const;

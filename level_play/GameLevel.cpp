@@ -260,7 +260,10 @@ engine::Routine GameLevel::ShowRate() {
     if (count % 2 == 0 && ads) ads->ShowInterstitialAds();
     if (engine::PlayerPrefs::GetInt(strRate, 0) == 1 || !isRate || count < 4) co_return;
     // The prompt never stands under an advert: it waits for the ad to close.
-    if (ads) co_await engine::WaitWhile([ads = engine::Ref<AdsManager>(ads)] { return ads && ads->IsFullScreenShown(); });
+    if (ads) {
+        const engine::Ref<AdsManager> manager = ads;
+        co_await engine::WaitWhile([manager] { return manager && manager->IsFullScreenShown(); });
+    }
     const StoredDay lastShown(DateRate, StoredKeys::DateRateDay);
     const int today = engine::Clock::DayNumber();
     if (lastShown.Read() == today || gameState != GameState::GameComplete || !panelRate) co_return;

@@ -27,7 +27,8 @@ void Show(const engine::Ref<engine::GameObject>& object, bool value) {
 
 void GameMenu::Start() {
     // Taken once: a later visit to the menu opens as usual.
-    if (const int gift = std::exchange(LevelController::indexPlayGiftBoxShow, 0); gift != 0) ShowShopPlay(gift);
+    const int gift = std::exchange(LevelController::indexPlayGiftBoxShow, 0);
+    if (gift != 0) ShowShopPlay(gift);
     coin = engine::PlayerPrefs::GetInt(strCoin, 0);
     ShowCoin();
     const LevelController* data = LevelController::Instance();

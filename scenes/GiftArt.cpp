@@ -79,10 +79,11 @@ engine::AnimationClip Rest() {
 engine::AnimationClip Wiggle() {
     return {.name = kAnimations[1],
             .duration = 0.7f,
-            .motions = {{.part = kBox,
-                         .angle = {{{0, 0}, {0.1f, -10}, {0.2f, 10}, {0.3f, -8}, {0.4f, 8}, {0.5f, -4}, {0.6f, 0}}}},
-                        {.part = kLid,
-                         .offset = {{{0, {}}, {0.15f, {0, 16, 0}}, {0.3f, {}}, {0.45f, {0, 10, 0}}, {0.6f, {}}}}}},
+            .motions =
+                {{.part = kBox,
+                  .angle = {{{0, 0}, {0.1f, -10}, {0.2f, 10}, {0.3f, -8}, {0.4f, 8}, {0.5f, -4}, {0.6f, 0}}}},
+                 {.part = kLid,
+                  .offset = {{{0, {}}, {0.15f, {0, 16, 0}}, {0.3f, {}}, {0.45f, {0, 10, 0}}, {0.6f, {}}}}}},
             .events = {}};
 }
 
@@ -93,12 +94,21 @@ engine::AnimationClip Open() {
     return {.name = kAnimations[2],
             .duration = 0.9f,
             .motions = {{.part = kBox,
-                         .scale = {{{0, Uniform(1)}, {0.2f, {1.15f, 0.85f, 1}}, {0.35f, {0.95f, 1.08f, 1}}, {0.5f, Uniform(1)}}}},
+                         .scale = {{{0, Uniform(1)},
+                                    {0.2f, {1.15f, 0.85f, 1}},
+                                    {0.35f, {0.95f, 1.08f, 1}},
+                                    {0.5f, Uniform(1)}}}},
                         {.part = kLid,
-                         .offset = {{{0, {}}, {0.25f, {}}, {0.5f, {kLidOpen.x, kLidOpen.y + 30, 0}}, {0.9f, {kLidOpen.x, kLidOpen.y, 0}}}},
+                         .offset = {{{0, {}},
+                                     {0.25f, {}},
+                                     {0.5f, {kLidOpen.x, kLidOpen.y + 30, 0}},
+                                     {0.9f, {kLidOpen.x, kLidOpen.y, 0}}}},
                          .angle = {{{0, 0}, {0.25f, 0}, {0.5f, kLidOpenAngle + 10}, {0.9f, kLidOpenAngle}}}},
                         {.part = kGlow,
-                         .scale = {{{0, Uniform(0.3f)}, {0.3f, Uniform(0.3f)}, {0.6f, Uniform(1.2f)}, {0.9f, Uniform(1)}}},
+                         .scale = {{{0, Uniform(0.3f)},
+                                    {0.3f, Uniform(0.3f)},
+                                    {0.6f, Uniform(1.2f)},
+                                    {0.9f, Uniform(1)}}},
                          .alpha = {{{0, 0}, {0.3f, 0}, {0.6f, 1}}}}},
             .events = {}};
 }
@@ -108,7 +118,9 @@ engine::AnimationClip Opened() {
     return {.name = kAnimations[3],
             .duration = 2.4f,
             .motions = {{.part = kBox, .offset = {{{0, {}}, {1.2f, {0, 6, 0}}, {2.4f, {}}}}},
-                        {.part = kLid, .offset = Held(engine::Vector3{kLidOpen.x, kLidOpen.y, 0}), .angle = Held(kLidOpenAngle)},
+                        {.part = kLid,
+                         .offset = Held(engine::Vector3{kLidOpen.x, kLidOpen.y, 0}),
+                         .angle = Held(kLidOpenAngle)},
                         {.part = kGlow, .angle = {{{0, 0}, {1.2f, -30}, {2.4f, -60}}}, .alpha = Held(1.f)}},
             .events = {}};
 }
@@ -138,7 +150,8 @@ std::shared_ptr<engine::Sprite> Glow() {
     std::vector<Shape> rays;
     for (int i = 0; i < 12; ++i) {
         const float a = 3.14159265f * i / 6;
-        rays.push_back(Polygon({{0, 0}, {140 * std::cos(a - 0.12f), 140 * std::sin(a - 0.12f)},
+        rays.push_back(Polygon({{0, 0},
+                                {140 * std::cos(a - 0.12f), 140 * std::sin(a - 0.12f)},
                                 {140 * std::cos(a + 0.12f), 140 * std::sin(a + 0.12f)}}));
     }
     canvas.Fill(Union(std::move(rays)), [](Vector2 p) {
@@ -152,9 +165,11 @@ std::shared_ptr<engine::Sprite> Glow() {
 
 std::shared_ptr<const engine::SkeletonData> Skeleton() {
     auto data = std::make_shared<engine::SkeletonData>();
-    for (engine::AnimationClip clip : {Rest(), Wiggle(), Open(), Opened()}) data->AddAnimation(std::move(clip));
+    for (engine::AnimationClip clip : {Rest(), Wiggle(), Open(), Opened()})
+        data->AddAnimation(std::move(clip));
     for (const Look& look : kLooks)
-        data->AddSkin({look.name, {{kBody, std::string("Body") + look.name}, {kLid, std::string("Lid") + look.name}}});
+        data->AddSkin(
+            {look.name, {{kBody, std::string("Body") + look.name}, {kLid, std::string("Lid") + look.name}}});
     return data;
 }
 

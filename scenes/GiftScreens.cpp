@@ -39,9 +39,11 @@ void AddLine(engine::Transform& page, const std::string& name, float y, const st
 }  // namespace
 
 void AddGiftBox(engine::Transform& map, GameMap& gameMap, int set, Vector2 position) {
-    engine::Image* root = AddImage(map, "GiftBox" + std::to_string(set), position, kBoxSize, nullptr, Color::Clear(), true);
+    engine::Image* root =
+        AddImage(map, "GiftBox" + std::to_string(set), position, kBoxSize, nullptr, Color::Clear(), true);
     engine::GameObject& object = root->gameObject();
-    engine::Image* glow = AddImage(root->transform(), "Glow", {0, 20}, {300, 300}, GiftArt::Glow(), Color::White());
+    engine::Image* glow =
+        AddImage(root->transform(), "Glow", {0, 20}, {300, 300}, GiftArt::Glow(), Color::White());
     glow->color.a = 0;  // lit by the opening
     engine::Transform& box = *AddRect(root->transform(), GiftArt::kBox, {0.5f, 0.5f}, {0, -20}, {210, 190});
     AddImage(box, "Body", {0, -30}, {180, 130}, nullptr, Color::White());
@@ -50,7 +52,8 @@ void AddGiftBox(engine::Transform& map, GameMap& gameMap, int set, Vector2 posit
     auto* skeleton = object.AddComponent<engine::SkeletonAnimation>();
     skeleton->SetSkeletonData(GiftArt::Skeleton());
     skeleton->showAttachment = [](engine::Transform& part, const std::string& attachment) {
-        if (auto* image = part.gameObject().GetComponent<engine::Image>()) image->sprite = GiftArt::Attachment(attachment);
+        if (auto* image = part.gameObject().GetComponent<engine::Image>())
+            image->sprite = GiftArt::Attachment(attachment);
     };
     skeleton->BindColor(GiftArt::kGlow, Tweens::ColorOf(*glow));
     auto* gift = object.AddComponent<GiftBox>();
@@ -79,7 +82,8 @@ void AddGiftAndRatePanels(engine::Transform& canvas, GameLevel& level) {
     AddRect(gift, "BoxHolder", {0.5f, 0.5f}, {0, 30}, kBoxSize)->SetLocalScale(Tweens::Uniform(kOnPanel));
     AddText(gift, "TitleGift", {0, 410}, {760, 110}, 80, "A gift!")->color = kGold;
     AddText(gift, "textGift", {0, -215}, {800, 70}, 48, "");
-    AddButton(gift, "ButtonShopGift", {0, -370}, "TO THE SHOP", kGreen, [c] { c->ShowShopMenu(); }, {460, 130});
+    AddButton(gift, "ButtonShopGift", {0, -370}, "TO THE SHOP", kGreen, [c] { c->ShowShopMenu(); },
+              {460, 130});
     AddButton(gift, "ButtonCloseGift", {350, 420}, "X", kGrey, [c] { c->CancelPanelGiftBox(); }, {100, 100});
 
     engine::Transform& rate = AddPanel(canvas, "panelRate", level.panelRate, 900);
@@ -87,23 +91,26 @@ void AddGiftAndRatePanels(engine::Transform& canvas, GameLevel& level) {
     engine::Transform& ask = AddPage(rate, "imageRate", true);
     AddText(ask, "TitleRate", {0, 330}, {760, 100}, 72, "Enjoying Tarrow?")->color = kGold;
     for (int i = 0; i < 5; ++i)
-        AddImage(ask, "StarRate" + std::to_string(i + 1), {-240.f + 120 * i, 170}, {110, 110}, MapArt::StarSmall(),
-                 Color::White());
+        AddImage(ask, "StarRate" + std::to_string(i + 1), {-240.f + 120 * i, 170}, {110, 110},
+                 MapArt::StarSmall(), Color::White());
     AddLine(ask, "LineRate", 20, "Tell us how you like the game.");
     AddButton(ask, "ButtonYesRate", {0, -150}, "YES!", kGreen, [prompt] { prompt->Yes_Rate(); }, {460, 130});
-    AddButton(ask, "ButtonNotReadyRate", {0, -310}, "NOT REALLY", kGrey, [prompt] { prompt->NotReady_Rate(); },
-              {460, 120});
+    AddButton(ask, "ButtonNotReadyRate", {0, -310}, "NOT REALLY", kGrey,
+              [prompt] { prompt->NotReady_Rate(); }, {460, 120});
     engine::Transform& yes = AddPage(rate, "imageYes", false);
     AddText(yes, "TitleYes", {0, 300}, {760, 100}, 72, "Thank you!")->color = kGold;
     AddLine(yes, "LineYes1", 140, "Would you rate Tarrow");
     AddLine(yes, "LineYes2", 80, "in the store?");
-    AddButton(yes, "ButtonOkSure", {0, -120}, "OK, SURE", kGreen, [prompt] { prompt->Ok_sure(); }, {460, 130});
-    AddButton(yes, "ButtonNoThank", {0, -290}, "NO, THANKS", kGrey, [prompt] { prompt->No_thank(); }, {460, 120});
+    AddButton(yes, "ButtonOkSure", {0, -120}, "OK, SURE", kGreen, [prompt] { prompt->Ok_sure(); },
+              {460, 130});
+    AddButton(yes, "ButtonNoThank", {0, -290}, "NO, THANKS", kGrey, [prompt] { prompt->No_thank(); },
+              {460, 120});
     engine::Transform& notReady = AddPage(rate, "imageNotReady", false);
     AddText(notReady, "TitleNotReady", {0, 300}, {760, 100}, 64, "Thanks for telling us")->color = kGold;
     AddLine(notReady, "LineNotReady1", 140, "We keep making Tarrow better,");
     AddLine(notReady, "LineNotReady2", 80, "level by level.");
-    AddButton(notReady, "ButtonCloseRate", {0, -200}, "OK", kBlue, [prompt] { prompt->No_thank(); }, {460, 130});
+    AddButton(notReady, "ButtonCloseRate", {0, -200}, "OK", kBlue, [prompt] { prompt->No_thank(); },
+              {460, 130});
     prompt->imageRate = &ask.gameObject();
     prompt->imageYes = &yes.gameObject();
     prompt->imageNotReady = &notReady.gameObject();

@@ -22,7 +22,9 @@ int Day(int year, int month, int day) {
 class StoredDayTest : public GameTest {
 protected:
     ~StoredDayTest() override { Clock::UseSystem(); }
-    void Today(int year, int month, int day) { Clock::SetFixed(Clock::ToTicks({.year = year, .month = month, .day = day, .hour = 15})); }
+    void Today(int year, int month, int day) {
+        Clock::SetFixed(Clock::ToTicks({.year = year, .month = month, .day = day, .hour = 15}));
+    }
     const tarrow::StoredDay stored{"DAY", "DAY_DATE"};
 };
 
@@ -43,6 +45,9 @@ TEST_F(StoredDayTest, ADayOfTheYearAloneIsTheLatestSuchDateUpToToday) {
         Today(2027, c.month, c.day);
         PlayerPrefs::SetFloat("DAY", c.stored);
         EXPECT_EQ(stored.Read(), c.expected) << c.stored;
+        Today(2028, c.month, c.day);
+        EXPECT_EQ(stored.Read(), c.expected) << c.stored << ": the date kept, a year on";
+        PlayerPrefs::Use(nullptr);
     }
 }
 

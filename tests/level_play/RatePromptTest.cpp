@@ -108,13 +108,14 @@ TEST_F(RatePromptTest, ThePromptComesOnTheFourthCompletionOfADayThreeDaysOnAndOn
     EXPECT_FALSE(PromptShown());
     EXPECT_EQ(PlayerPrefs::GetInt(StoredKeys::Rated), 1);
     NewRunOn(4);
-    EXPECT_EQ(PromptsOverFourCompletions(), (std::vector<bool>{false, false, false, false})) << "answered for good";
+    EXPECT_EQ(PromptsOverFourCompletions(), (std::vector<bool>{false, false, false, false}))
+        << "answered for good";
 }
 
 TEST_F(RatePromptTest, RatingOpensTheStorePageAndATapBesideThePromptReachesNothing) {
     std::vector<std::vector<std::string>> started;
-    engine::Os::Launcher previous =
-        engine::Os::SetLauncher([&started](const std::vector<std::string>& argv) { return started.push_back(argv), true; });
+    engine::Os::Launcher previous = engine::Os::SetLauncher(
+        [&started](const std::vector<std::string>& argv) { return started.push_back(argv), true; });
     NewRunOn(5);
     ASSERT_EQ(PromptsOverFourCompletions().back(), true);
     Tap({20, 20});  // beside the card, over the complete panel
@@ -130,7 +131,8 @@ TEST_F(RatePromptTest, RatingOpensTheStorePageAndATapBesideThePromptReachesNothi
     Press("ButtonOkSure");
     EXPECT_FALSE(PromptShown());
     EXPECT_EQ(PlayerPrefs::GetInt(StoredKeys::Rated), 1);
-    EXPECT_EQ(started, (std::vector<std::vector<std::string>>{
-                           {"xdg-open", "https://play.google.com/store/apps/details?id=com.game.tarrow.blockshot"}}));
+    EXPECT_EQ(started,
+              (std::vector<std::vector<std::string>>{
+                  {"xdg-open", "https://play.google.com/store/apps/details?id=com.game.tarrow.blockshot"}}));
     engine::Os::SetLauncher(std::move(previous));
 }
