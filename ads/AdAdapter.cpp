@@ -30,6 +30,8 @@ engine::AdListener AdAdapter::OnMainThread(std::function<void(const engine::AdRe
     std::weak_ptr<int> life = life_;
     return [life, handler = std::move(handler)](const engine::AdReport& report) {
         engine::MainThread::Post([life, handler, report] {
+            // Banners never close: a closed report is the end of a full-screen ad.
+            if (report.kind == engine::AdReport::Kind::Closed) AdsManager::OnFullScreenClosed();
             if (!life.expired()) handler(report);
         });
     };

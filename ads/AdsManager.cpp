@@ -127,7 +127,8 @@ void AdsManager::ShowRotating(const std::vector<int>& order, int& counter, bool 
     const int n = static_cast<int>(order.size());  // never 0: an empty remote list gives the built-in one
     bool shown = false;
     for (int i = 0; i < n && !shown; ++i) shown = (this->*show)(order[(counter + i) % n]);
-    if (!shown) (this->*show)(0);
+    if (!shown) shown = (this->*show)(0);
+    fullScreenShown_ = fullScreenShown_ || shown;
     counter = counter + 1 >= n ? 0 : counter + 1;
     (this->*preload)(order[counter]);
 }
@@ -141,6 +142,10 @@ void AdsManager::ShowRewardedVideo(AdsType type) {
     typeReward = type;
     ShowRotating(RewardOrder(), countRewardBasedVideo, &AdsManager::ShowRewardBasedVideo,
                  &AdsManager::RequestRewardVideo);
+}
+
+void AdsManager::OnFullScreenClosed() {
+    if (AdsManager* manager = Instance()) manager->fullScreenShown_ = false;
 }
 
 void AdsManager::RequestBannerAds() {

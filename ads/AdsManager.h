@@ -72,6 +72,10 @@ public:
     void ShowInterstitialAds();
     // The same for a rewarded video, paying for `type`.
     void ShowRewardedVideo(AdsType type);
+    // A full-screen ad this manager showed is still up: what comes next waits for it to close.
+    bool IsFullScreenShown() const { return fullScreenShown_; }
+    // A network reported its full-screen ad closed.
+    static void OnFullScreenClosed();
 
     // The banner: asked of Audience Network at Config::STRBANNER (it falls back to AdMob).
     void RequestBannerAds();
@@ -88,6 +92,8 @@ private:
     // Shows from `order`, starting at `counter`, and moves the counter on.
     void ShowRotating(const std::vector<int>& order, int& counter, bool (AdsManager::*show)(int),
                       void (AdsManager::*preload)(int));
+
+    bool fullScreenShown_ = false;
 
     static inline std::array<std::unique_ptr<engine::AdNetwork>, 4> networks;
     static inline std::unique_ptr<engine::AppEvents> appEvents;

@@ -8,6 +8,7 @@
 #include "level_play/GuideStart.h"
 #include "platform/ads/AdScreen.h"
 #include "platform/ads/SimulatedAdNetwork.h"
+#include "platform/clock/Clock.h"
 #include "platform/input/Input.h"
 #include "platform/log/Assert.h"
 #include "platform/loop/Engine.h"
@@ -57,6 +58,17 @@ long long Whole(const std::string& text) {
 // A number argument the row's check has already read.
 float Real(const std::string& text) {
     return *engine::ParseNumber<float>(text);
+}
+
+// The longest step `clock +SECONDS` takes: a hundred years.
+constexpr long long kClockStepMax = 3'153'600'000LL;
+
+// What is wrong with a `clock` argument: a moment "YYYY-MM-DDTHH:MM:SS" or a step "+SECONDS".
+std::string CheckClock(const std::string& text) {
+    if (text.starts_with('+')) return NeedWhole("SECONDS", text.substr(1), 0, kClockStepMax);
+    if (engine::Clock::Parse(text)) return {};
+    return "the time must be a real date and time YYYY-MM-DDTHH:MM:SS from year 1 to 9999, or +SECONDS, not \"" +
+           text + "\"";
 }
 
 const std::vector<std::string> kOperators = {"==", "!=", "<", "<=", ">", ">="};
@@ -274,6 +286,20 @@ bool ScriptDriver::ActOnAd(const ScriptCommand& command) {
         if (action == "finish") screen->Finish();
     }
     Frames(2);  // the networks' reports reach the game on the next frame
+    return true;
+}
+
+bool ScriptDriver::SetClock(const ScriptCommand& command) {
+    const std::string& text = command.args[0];
+    if (!text.starts_with('+')) {
+        engine::Clock::SetFixed(engine::Clock::ToTicks(*engine::Clock::Parse(text)));
+        return true;
+    }
+    // From the system's clock the step starts at now, which stays fixed from then on.
+    const int64_t step = Whole(text.substr(1)) * engine::Clock::kTicksPerSecond;
+    const int64_t now = engine::Clock::Ticks();
+    if (now > engine::Clock::MaxTicks() - step) return Fail(command, "the clock would pass the year 9999");
+    engine::Clock::SetFixed(now + step);
     return true;
 }
 
@@ -533,6 +559,8 @@ const std::vector<ScriptCommandRow>& ScriptDriver::Commands() {
              return NeedOneOf("the action", a[0], {"interstitial", "video", "close", "finish", "fail"});
          },
          [](ScriptDriver& d, C c) { return d.ActOnAd(c); }},
+        {"clock", 1, 1, "clock YYYY-MM-DDTHH:MM:SS|+SECONDS", [](const Args& a) { return CheckClock(a[0]); },
+         [](ScriptDriver& d, C c) { return d.SetClock(c); }},
         {"events", 1, 1, "events on|off",
          [](const Args& a) {
              return NeedOneOf("the switch", a[0], {"on", "off"});

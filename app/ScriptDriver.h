@@ -95,6 +95,8 @@ private:
     void Expect(const ScriptCommand& command);
     bool Pref(const ScriptCommand& command);
     bool Click(const ScriptCommand& command);
+    // `clock YYYY-MM-DDTHH:MM:SS` fixes the local date and time; `clock +SECONDS` moves it on.
+    bool SetClock(const ScriptCommand& command);
     // `ad interstitial|video`: the ad manager shows one as the game's callers ask for it; `ad
     // close|finish|fail`: the simulated networks' full-screen ad closed or played to its end, or their
     // pending loads failed; these fail when there is nothing to act on.

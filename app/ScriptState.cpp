@@ -108,7 +108,8 @@ Json Board() {
 Json Panels(const GameLevel& level) {
     Json panels = Json::array();
     for (const auto* panel : {&level.panelLoadScenePlay, &level.panelGameComplete, &level.panelGameOver,
-                              &level.panelToBeContinueGame, &level.panelShopItemSupport})
+                              &level.panelToBeContinueGame, &level.panelShopItemSupport, &level.panelGiftBox,
+                              &level.panelRate})
         if (*panel && (*panel)->activeInHierarchy()) panels.push_back((*panel)->name);
     if (level.isShowPause) panels.push_back("ImagePause");
     if (const GameMap* map = GameMap::Instance(); map && map->isShowSetting) panels.push_back("ImageSettingMap");
@@ -185,6 +186,20 @@ Json Map() {
             {"speed", RoundForOutput(camera->speed)},
             {"levels", std::move(levels)},
             {"marker", map->markerIndex() + 1}};
+}
+
+// The map's gift boxes: each one's set, its stored state (0 not earned, 1 earned, 2 opened) and whether it
+// stands shown, on the map or on the gift panel.
+Json Gifts(const GameMap& map) {
+    Json gifts = Json::array();
+    for (int set : {1, 2}) {
+        const auto box = std::find_if(map.arrGiftBox.begin(), map.arrGiftBox.end(),
+                                      [set](const auto& b) { return b && b->indexPlayShow == set; });
+        gifts.push_back({{"set", set},
+                         {"stored", engine::PlayerPrefs::GetInt(StoredKeys::ShowGiftBox(set), 0)},
+                         {"shown", box != map.arrGiftBox.end() && (*box)->gameObject().activeInHierarchy()}});
+    }
+    return gifts;
 }
 
 // The menu and its shop: the set in the list's centre, the chosen one, the coins, and per set its lock and
@@ -335,6 +350,7 @@ Json ScriptState() {
     state["controls"] = Controls();
     if (Json menu = Menu(); !menu.is_null()) state["menu"] = std::move(menu);
     if (Json map = Map(); !map.is_null()) state["map"] = std::move(map);
+    if (const GameMap* map = GameMap::Instance(); map && map->built()) state["gifts"] = Gifts(*map);
     state["ads"] = Ads();
     if (const FirebaseManager* remote = FirebaseManager::Instance()) state["remote"] = RemoteJson(*remote);
     if (GeneratorOtherApps::Instance()) state["apps"] = Apps();

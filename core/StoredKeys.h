@@ -13,6 +13,14 @@ struct StoredKeys {
     static inline const std::string StarsAchieved = "StarsAchieved";  // the stars of every win, summed
     static inline const std::string ShowGiftBox1 = "ShowGiftBox1";    // 1 once level 20 is won
     static inline const std::string ShowGiftBox2 = "ShowGiftBox2";    // 1 once level 40 is won
+    // The rate prompt: 1 once answered for good; the day of the year it last showed and of the first play
+    // (floats, as the keys have always held), each with a companion holding the whole date as a day number
+    // (engine::Clock::DayNumber) so that days a year apart differ.
+    static inline const std::string Rated = "RATED";
+    static inline const std::string DateRate = "DATE_RATE";
+    static inline const std::string DateRateDay = "DATE_RATE_DAY";
+    static inline const std::string StartDayPlay = "Start_DAY_PLAY";
+    static inline const std::string StartDayPlayDay = "Start_DAY_PLAY_DAY";
     static inline const std::string MusicVolume = "MUSIC_VOLUME";
     static inline const std::string EffectVolume = "EFFECT_VOLUME";
     static inline const std::string GuideLevel5 = "GuideLevel5";  // 1 once a level's guide was taken in
@@ -34,6 +42,8 @@ struct StoredKeys {
     static std::string WeaponBlock(int set, int ball) {
         return "WeaponBlock" + std::to_string(set) + std::to_string(ball);
     }
+    // Gift box `set`: 0 not earned, 1 earned, 2 opened.
+    static std::string ShowGiftBox(int set) { return "ShowGiftBox" + std::to_string(set); }
     // 1 once the gift box has opened set `set`.
     static std::string PlayActivate(int set) { return "PlayActivate" + std::to_string(set); }
     // The stock of skill `index` (a SkillIndex).

@@ -8,7 +8,9 @@
 #include "core/GameHelper.h"
 #include "core/LevelController.h"
 #include "core/ObjectPools.h"
+#include "core/StoredDay.h"
 #include "core/StoredKeys.h"
+#include "level_play/GiftBox.h"
 #include "level_play/GuideController.h"
 #include "level_play/ImageCoin.h"
 #include "level_play/ImagePause.h"
@@ -17,6 +19,7 @@
 #include "meta/ButtonScene.h"
 #include "meta/CameraMoving.h"
 #include "meta/GameMap.h"
+#include "platform/clock/Clock.h"
 #include "platform/input/Input.h"
 #include "platform/math/Rect.h"
 #include "platform/render/Camera.h"
@@ -84,6 +87,7 @@ void GameLevel::Start() {
         imageWeapon->sprite = Player::spriteWeapon;
         SetSizeImage(*imageWeapon, *Player::spriteWeapon);
     }
+    CheckStartDayPlay();
     EventDispatcherExtension::PostEvent(this, EventID::OnGetBackGround);
     Ac_AddScore = {this, &GameLevel::OnAddScore};
     Ac_AddRescue = {this, &GameLevel::OnAddRescue};
@@ -237,11 +241,48 @@ engine::Routine GameLevel::GameComplete() {
     }
 }
 
+void GameLevel::CheckStartDayPlay() {
+    if (engine::PlayerPrefs::GetInt(strRate, 0) == 1) return;
+    const StoredDay start(strStartDayPlay, StoredKeys::StartDayPlayDay);
+    const int today = engine::Clock::DayNumber();
+    if (const std::optional<int> first = start.Read())
+        isRate = today - *first >= 3;
+    else
+        start.Write(today);
+}
+
 engine::Routine GameLevel::ShowRate() {
     co_await engine::WaitForSeconds(0.8f);
-    if (LevelController* controller = LevelController::Instance()) ++controller->numberShowRate;
-    // The interstitial on every second completion and the rate prompt come here with the ad manager and the
-    // rate panel.
+    LevelController* controller = LevelController::Instance();
+    if (!controller) co_return;
+    const int count = ++controller->numberShowRate;
+    AdsManager* ads = AdsManager::Instance();
+    if (count % 2 == 0 && ads) ads->ShowInterstitialAds();
+    if (engine::PlayerPrefs::GetInt(strRate, 0) == 1 || !isRate || count < 4) co_return;
+    // The prompt never stands under an advert: it waits for the ad to close.
+    if (ads) {
+        const engine::Ref<AdsManager> manager = ads;
+        co_await engine::WaitWhile([manager] { return manager && manager->IsFullScreenShown(); });
+    }
+    const StoredDay lastShown(DateRate, StoredKeys::DateRateDay);
+    const int today = engine::Clock::DayNumber();
+    if (lastShown.Read() == today || gameState != GameState::GameComplete || !panelRate) co_return;
+    panelRate->SetActive(true);
+    lastShown.Write(today);
+}
+
+void GameLevel::CancelPanelGiftBox() {
+    Click();
+    Show(panelGiftBox, false);
+}
+
+void GameLevel::ShowShopMenu() {
+    Click();
+    engine::Transform* holder = panelGiftBox ? GiftBox::Holder(*panelGiftBox) : nullptr;
+    const GiftBox* box = holder ? holder->gameObject().GetComponentInChildren<GiftBox>() : nullptr;
+    if (!box) return;
+    engine::World::Current().LoadScene(sceneMenu);
+    LevelController::indexPlayGiftBoxShow = box->indexPlayShow;
 }
 
 void GameLevel::SetPrefabStars() {

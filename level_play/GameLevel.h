@@ -74,6 +74,13 @@ public:
     engine::Ref<CanvasImageCoin> canvasImageCoin;
     engine::Ref<engine::GameObject> panelToBeContinueGame;
     engine::Ref<engine::GameObject> panelShopItemSupport;
+    // The gift panel (an opened box stands on it) and the rate prompt (carrying RateGame).
+    engine::Ref<engine::GameObject> panelGiftBox, panelRate;
+    // The rate prompt's keys; isRate: three days have passed since the first play.
+    static inline const std::string& DateRate = StoredKeys::DateRate;
+    static inline const std::string& strRate = StoredKeys::Rated;
+    static inline const std::string& strStartDayPlay = StoredKeys::StartDayPlay;
+    bool isRate = false;
     bool isShowPause = false;
 
     // The pause menu: its area between two corner points (lower-left, upper-right), the three switches
@@ -100,9 +107,14 @@ public:
     int GetNumberRescue() const { return numberRescueMax; }
     // The complete panel's show event: the level text, then the score counting up.
     void RunText_Button_Complete();
-    // The complete panel's end event runs it: after 0.8 s the completion counts for the advert and the
-    // rate prompt.
+    // The complete panel's end event runs it: after 0.8 s the completion counts; every second one shows an
+    // interstitial, and from the fourth, three days after the first play, the rate prompt may show once a
+    // day, after the interstitial has closed.
     engine::Routine ShowRate();
+    // The gift panel's close button; its shop button: the menu's shop on the set of the box it holds, or
+    // nothing without a box.
+    void CancelPanelGiftBox();
+    void ShowShopMenu();
 
     // A level is open once its key "Level" + number exists; level 1 always is.
     static bool IsLevelOpen(int level);
@@ -200,6 +212,8 @@ private:
                                              {EventFramework::EventID::OnAddRescueMax, &Ac_AddRescueMax},
                                              {EventFramework::EventID::OnBreakTile, &Ac_BreakTile},
                                              {EventFramework::EventID::OnEndTurn, &Ac_EndTurn}};
+    // Before the first frame, until the prompt is answered: the first play's day stored, or isRate found.
+    void CheckStartDayPlay();
     engine::Routine GameComplete();
     engine::Routine RunTextComplete();
     engine::Routine TextCoinRunning(int addNumber);

@@ -57,6 +57,12 @@ void GameMap::Awake() {
     int index = engine::PlayerPrefs::GetInt(strImageCharacter, 0);
     if (!HasButton(index)) index = 0;
     PlaceMarker(index);
+    ShowGiftBoxes();
+}
+
+void GameMap::ShowGiftBoxes() {
+    for (const auto& box : arrGiftBox)
+        if (box && !box->isShow) box->gameObject().SetActive(box->StoredState() != 0);
 }
 
 void GameMap::Start() {
@@ -99,6 +105,7 @@ void GameMap::InitSceneMap() {
         PlaceMarker(level->indexLevel - 1);
     }
     SetSpriteSetting();
+    ShowGiftBoxes();
 }
 
 void GameMap::DeactivateStarsButton() {

@@ -4,6 +4,7 @@
 
 #include "core/Singleton.h"
 #include "core/StoredKeys.h"
+#include "level_play/GiftBox.h"
 #include "meta/ButtonScene.h"
 #include "platform/math/Rect.h"
 #include "platform/math/Vector2.h"
@@ -41,6 +42,8 @@ public:
     engine::Ref<engine::Transform> pointStartClickSetting, pointEndClickSetting;
     // The settings button: a press on it is its own, never one outside the pop-up.
     engine::Ref<engine::RectTransform> buttonSetting;
+    // The gift boxes on the map, hidden while their gift is not earned.
+    std::vector<engine::Ref<GiftBox>> arrGiftBox;
 
     // The buttons were found; false when the map has no "ButtonScenes" (the menu opens instead).
     bool built() const { return built_; }
@@ -60,6 +63,8 @@ public:
     void SetParamButton(int IndexButtonSelect);
     // Each switch shows its on or off picture.
     void SetSpriteSetting();
+    // Shows each gift box whose gift is earned; an opened one, shown, goes.
+    void ShowGiftBoxes();
 
     // The pop-up's buttons.
     void SettingGame();

@@ -10,6 +10,8 @@
 #include "platform/scene/World.h"
 #include "platform/storage/PlayerPrefs.h"
 
+#include <utility>
+
 namespace tarrow {
 namespace {
 
@@ -24,7 +26,9 @@ void Show(const engine::Ref<engine::GameObject>& object, bool value) {
 }  // namespace
 
 void GameMenu::Start() {
-    if (LevelController::indexPlayGiftBoxShow != 0) ShowShopPlay(LevelController::indexPlayGiftBoxShow);
+    // Taken once: a later visit to the menu opens as usual.
+    const int gift = std::exchange(LevelController::indexPlayGiftBoxShow, 0);
+    if (gift != 0) ShowShopPlay(gift);
     coin = engine::PlayerPrefs::GetInt(strCoin, 0);
     ShowCoin();
     const LevelController* data = LevelController::Instance();

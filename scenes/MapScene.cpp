@@ -11,6 +11,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "scenes/Art.h"
+#include "scenes/GiftScreens.h"
 #include "scenes/MapArt.h"
 #include "scenes/Widgets.h"
 
@@ -86,6 +87,11 @@ engine::GameObject* BuildMap(engine::Transform* parent) {
     const auto locked = MapArt::ButtonLocked(), star = MapArt::StarSmall();
     for (int i = 0; i < MapLayout::kLevels; ++i) AddButtonScene(buttons, i, locked, star);
     map->arrSpriteButtonPlayOpen = MapArt::ButtonOpen();
+    // Each gift box beside the level that earns it, on the road's other side.
+    for (const auto& [set, level] : {std::pair{1, 20}, {2, 40}}) {
+        const Vector2 button = MapLayout::ButtonAt(level - 1);
+        AddGiftBox(root->transform(), *map, set, {button.x > 0 ? -280.f : 280.f, button.y});
+    }
     map->Character = engine::RectTransform::Of(
         AddImage(root->transform(), "Character", MapLayout::ButtonAt(0) + Vector2{0, GameMap::kMarkerRise},
                  {120, 150}, MapArt::Marker(), Color::White())
@@ -182,6 +188,7 @@ bool AddMap(GameLevel& level, CameraMoving& camera) {
     camera.pointStart = view->transform().Find("pointStart");
     camera.pointEnd = view->transform().Find("pointEnd");
     level.objectMap = AddMapScreen(*map, level);
+    WireGiftBoxes(*map, level);
     return true;
 }
 

@@ -29,6 +29,7 @@
 #include "scenes/CharacterArt.h"
 #include "scenes/CoinFeedback.h"
 #include "scenes/EndPanels.h"
+#include "scenes/GiftScreens.h"
 #include "scenes/GuideTemplates.h"
 #include "scenes/MapScene.h"
 #include "scenes/MenuArt.h"
@@ -231,6 +232,7 @@ void AddScreens(GameLevel& level) {
     level.imageCoinAll->transform().SetParent(&canvas->transform(), false);
     AddStartPanel(canvas->transform(), level, stars);
     AddEndPanels(canvas->transform(), level, stars.lit, stars.unlit);
+    AddGiftAndRatePanels(canvas->transform(), level);
     // Over the panels, between the complete panel's card and the skill bar: a next level that cannot be
     // read leaves the player on that panel, and the message says why.
     level.textLevelError = AddText(canvas->transform(), "textLevelError", {0, -630}, {1040, 120}, 34);

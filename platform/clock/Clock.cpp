@@ -1,8 +1,10 @@
 #include "platform/clock/Clock.h"
 
 #include <chrono>
+#include <cstdio>
 #include <ctime>
 #include <optional>
+#include <string>
 
 namespace engine {
 namespace {
@@ -74,6 +76,41 @@ DateTime Clock::FromTicks(int64_t ticks) {
 int Clock::DayOfYear(int64_t ticks) {
     year_month_day date = DateOfTicks(ticks);
     return static_cast<int>((sys_days(date) - sys_days(date.year() / January / 1)).count()) + 1;
+}
+
+int Clock::DayNumber() {
+    return DayNumber(Ticks());
+}
+
+int Clock::DayNumber(int64_t ticks) {
+    return static_cast<int>(ticks / kTicksPerDay);
+}
+
+std::optional<DateTime> Clock::Parse(std::string_view text) {
+    // Fixed places: the digits at every place but the separators, and those as written.
+    static constexpr std::string_view kShape = "dddd-dd-ddTdd:dd:dd";
+    if (text.size() != kShape.size()) return std::nullopt;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool digit = text[i] >= '0' && text[i] <= '9';
+        if (kShape[i] == 'd' ? !digit : text[i] != kShape[i]) return std::nullopt;
+    }
+    auto field = [text](std::size_t at, std::size_t length) { return std::stoi(std::string(text.substr(at, length))); };
+    const DateTime time{field(0, 4), field(5, 2), field(8, 2), field(11, 2), field(14, 2), field(17, 2)};
+    const year_month_day date{year{time.year}, month{static_cast<unsigned>(time.month)},
+                              day{static_cast<unsigned>(time.day)}};
+    if (time.year < 1 || !date.ok() || time.hour > 23 || time.minute > 59 || time.second > 59) return std::nullopt;
+    return time;
+}
+
+std::string Clock::Format(const DateTime& time) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d", time.year, time.month, time.day, time.hour,
+                  time.minute, time.second);
+    return text;
+}
+
+int64_t Clock::MaxTicks() {
+    return TicksOfDate(year{10000} / January / 1) - 1;
 }
 
 void Clock::SetFixed(int64_t ticks) {

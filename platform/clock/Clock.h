@@ -2,6 +2,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -35,6 +38,17 @@ public:
     static DateTime FromTicks(int64_t ticks);
     // The day of the year (1 to 366) of a tick count.
     static int DayOfYear(int64_t ticks);
+    // Today's calendar date as whole days since 0001-01-01, so two dates a year apart differ and their
+    // difference is a number of days.
+    static int DayNumber();
+    static int DayNumber(int64_t ticks);
+    // The moment "YYYY-MM-DDTHH:MM:SS" names, from year 1 to 9999; nothing when the text is not exactly
+    // that or not a real date and time of day.
+    static std::optional<DateTime> Parse(std::string_view text);
+    // `time` as "YYYY-MM-DDTHH:MM:SS", the fraction of its second left out.
+    static std::string Format(const DateTime& time);
+    // The last tick of the year 9999, the latest moment the clock keeps.
+    static int64_t MaxTicks();
 
     // Stops the clock at `ticks` (tests, --seed runs): every reading gives it until set again.
     static void SetFixed(int64_t ticks);

@@ -42,6 +42,16 @@ TEST(ScriptParseTest, ABadLineIsNamedByItsNumberAndWhatIsWrong) {
         {"seed -1", "play.txt:1: seed: N must be a whole number from 0 to 4294967295, not \"-1\""},
         {"ad skip", "play.txt:1: ad: the action must be interstitial|video|close|finish|fail, not \"skip\""},
         {"skill 3", "play.txt:1: skill: I must be a whole number from 0 to 2, not \"3\""},
+        {"clock 2025-02-29T10:00:00",
+         "play.txt:1: clock: the time must be a real date and time YYYY-MM-DDTHH:MM:SS from year 1 to 9999, or "
+         "+SECONDS, not \"2025-02-29T10:00:00\""},
+        {"clock 2026-01-01", "play.txt:1: clock: the time must be a real date and time YYYY-MM-DDTHH:MM:SS from "
+                             "year 1 to 9999, or +SECONDS, not \"2026-01-01\""},
+        {"clock +-5", "play.txt:1: clock: SECONDS must be a whole number from 0 to 3153600000, not \"-5\""},
+        {"clock +3153600001",
+         "play.txt:1: clock: SECONDS must be a whole number from 0 to 3153600000, not \"3153600001\""},
+        {"clock +1.5", "play.txt:1: clock: SECONDS must be a whole number from 0 to 3153600000, not \"1.5\""},
+        {"clock", "play.txt:1: clock: expected \"clock YYYY-MM-DDTHH:MM:SS|+SECONDS\""},
     };
     for (const auto& c : cases) EXPECT_EQ(ParseScript(c.text, "play.txt").error, c.error) << c.text;
 }
@@ -156,6 +166,12 @@ TEST_F(ScriptRunTest, ABadLineStopsTheRunBeforeAnythingPlays) {
     RunResult run = Script("state\nfly away\n");
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, "") << "nothing runs when a line is bad";
+}
+
+TEST_F(ScriptRunTest, AClockMovedPastTheYear9999StopsTheScript) {
+    RunResult run = Script("clock 9999-12-31T23:59:00\nclock +59\nstate\nclock +1\nstate\n");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(Count(run.out, "\"state\""), 1) << run.out;
 }
 
 TEST_F(ScriptRunTest, ALevelFileTheGameCannotPlayStopsTheScriptWithStatusOne) {
@@ -517,6 +533,27 @@ TEST_F(ScriptRunTest, AClickOnAMapButtonOffTheScreenFailsSayingSo) {
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.out.find("\"Level17\" is off the screen"), std::string::npos) << run.out;
     EXPECT_EQ(run.out.find("{\"state\""), std::string::npos) << "the script stopped there";
+}
+
+}  // namespace
+
+namespace {
+
+// Level 20 won for real earns the Fire set's box: back on the map it stands beside the level, a tap opens
+// it onto the gift panel, whose shop button opens the menu's shop on set 1, now open and played.
+TEST_F(ScriptRunTest, LevelTwentyWonEarnsTheBoxWhoseGiftOpensSetOneInTheShop) {
+    RunResult run = Script(
+        EasyLevel(20) + "expect gifts.0.stored == 0\nexpect gifts.0.shown == false\n" + kShotsThatWin +
+        "expect gameState == \"GameComplete\"\nwait 2\nclick ButtonBackMap\nwait 1\n"
+        "expect gifts.0.stored == 1\nexpect gifts.0.shown == true\nexpect gifts.1.shown == false\n"
+        "click GiftBox1\nwait 1.5\nexpect panels.0 == \"panelGiftBox\"\nexpect gifts.0.stored == 2\n"
+        "pref get PlayActivate1\nclick ButtonShopGift\nwait 2\n"
+        "expect scene == \"SceneMenu\"\nexpect menu.shop == true\nexpect menu.set == 1\n"
+        "expect menu.sets.1.locked == false\nclick ButtonSelectPlay\nwait 0.3\nexpect menu.chosen == 1\n"
+        "click ButtonPlay\nwait 2\nexpect gifts.0.shown == false\nlevel 2\nexpect player.set == 1\n");
+    EXPECT_EQ(run.status, 0) << run.out;
+    EXPECT_EQ(Count(run.out, "\"ok\":true"), 15) << run.out;
+    EXPECT_NE(run.out.find("{\"pref\":\"PlayActivate1\",\"value\":1}"), std::string::npos) << run.out;
 }
 
 }  // namespace

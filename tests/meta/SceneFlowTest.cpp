@@ -82,7 +82,7 @@ TEST_F(SceneFlowTest, TheChosenSetAndBallReachThePlayView) {
     EXPECT_EQ(Player::percentWeapon, ball.percentWeapon);
 }
 
-TEST_F(SceneFlowTest, BackMenuReturnsToTheMenuAndAGiftBoxSetOpensItsShopEveryTime) {
+TEST_F(SceneFlowTest, BackMenuReturnsToTheMenuAndAGiftBoxSetOpensItsShopOnce) {
     engine::PlayerPrefs::SetInt("PlayActivate2", 1);
     OpenMenu();
     Press("ButtonPlay");
@@ -95,9 +95,12 @@ TEST_F(SceneFlowTest, BackMenuReturnsToTheMenuAndAGiftBoxSetOpensItsShopEveryTim
         engine->RunFrames(2);
         ASSERT_EQ(Scene(), "SceneMenu");
         Seconds(2);
-        EXPECT_TRUE(IsShown(Menu().panelShopPlay));
-        EXPECT_EQ(List().minButtonNum, 2);
-        Press("ButtonCancelShop");
+        // The gift's shop on its set the first time; the menu as usual afterwards.
+        EXPECT_EQ(IsShown(Menu().panelShopPlay), visit == 0);
+        if (visit == 0) {
+            EXPECT_EQ(List().minButtonNum, 2);
+            Press("ButtonCancelShop");
+        }
         Press("ButtonPlay");
         engine->RunUntil([&] { return GameLevel::Instance() != nullptr; }, 30);
         engine->RunFrames(2);

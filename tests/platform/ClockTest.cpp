@@ -110,3 +110,33 @@ TEST_F(ClockTest, SystemClockReadsLocalTimeOfTheZone) {
     EXPECT_LE(before, local);
     EXPECT_LE(local, after);
 }
+
+TEST_F(ClockTest, ADateAndTimeIsReadOnlyWhenItIsARealOneWrittenInFull) {
+    const struct {
+        const char* text;
+        std::optional<DateTime> time;
+    } cases[] = {
+        {"2026-12-25T08:30:05", DateTime{2026, 12, 25, 8, 30, 5}},
+        {"2024-02-29T23:59:59", DateTime{2024, 2, 29, 23, 59, 59}},
+        {"0001-01-01T00:00:00", DateTime{1, 1, 1, 0, 0, 0}},
+        {"2025-02-29T00:00:00", std::nullopt},  // not a leap year
+        {"2026-13-01T00:00:00", std::nullopt},
+        {"2026-04-31T00:00:00", std::nullopt},
+        {"0000-01-01T00:00:00", std::nullopt},
+        {"2026-01-01T24:00:00", std::nullopt},
+        {"2026-01-01T10:60:00", std::nullopt},
+        {"2026-01-01 10:00:00", std::nullopt},
+        {"2026-1-01T10:00:00", std::nullopt},
+        {"2026-01-01T10:00:00Z", std::nullopt},
+        {"+026-01-01T10:00:00", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Clock::Parse(c.text), c.time) << c.text;
+        if (c.time) {
+            EXPECT_EQ(Clock::Format(*c.time), c.text);
+        }
+    }
+    EXPECT_EQ(Clock::FromTicks(Clock::MaxTicks()).year, 9999);
+    EXPECT_EQ(Clock::FromTicks(Clock::MaxTicks() + 1).year, 10000);
+}
