@@ -58,6 +58,8 @@ TEST_F(GiftBoxTest, AnEarnedBoxRestsAndWigglesEveryOneToThreeSecondsPlusItsWiggl
     EXPECT_EQ(box->ske->skin(), "Fire");
     std::vector<float> wiggles;  // seconds at which a wiggle began
     std::string before = Playing(*box);
+    // A box caught mid-wiggle (the map's opening frames can take that long) rests 1-3 s after it first.
+    const float firstWithin = before == "Wiggle" ? 5.1f : 3.1f;
     for (int frame = 0; frame < 60 * 20; ++frame) {
         engine->RunFrames(1);
         const std::string now = Playing(*box);
@@ -65,7 +67,7 @@ TEST_F(GiftBoxTest, AnEarnedBoxRestsAndWigglesEveryOneToThreeSecondsPlusItsWiggl
         before = now;
     }
     ASSERT_GE(wiggles.size(), 4u);
-    EXPECT_LE(wiggles[0], 3.1f);
+    EXPECT_LE(wiggles[0], firstWithin);
     for (std::size_t i = 1; i < wiggles.size(); ++i) {
         EXPECT_GE(wiggles[i] - wiggles[i - 1], 2.9f);
         EXPECT_LE(wiggles[i] - wiggles[i - 1], 5.1f);
