@@ -4,14 +4,18 @@
 #include "core/Config.h"
 #include "core/EventDispatcherExtension.h"
 #include "core/GameHelper.h"
+#include "core/ObjectPools.h"
 #include "level_play/GameLevel.h"
 #include "platform/input/Input.h"
 #include "platform/log/Log.h"
+#include "platform/render/Camera.h"
 #include "platform/scene/World.h"
 #include "platform/storage/PlayerPrefs.h"
+#include "platform/text/ParseNumber.h"
 #include "platform/ui/Canvas.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <optional>
 
@@ -31,6 +35,19 @@ engine::Transform* FindUnder(engine::Transform& node, const std::string& name) {
 
 void Click() {
     if (AudioManager* audio = AudioManager::Instance()) audio->Play("ClickButton");
+}
+
+// A date as the number YYYYMMDD.
+int DateNumber(const engine::DateTime& date) {
+    return (date.year * 100 + date.month) * 100 + date.day;
+}
+
+// A stored YYYYMMDD names a real date from year 1 to 9999.
+bool IsDateNumber(int number) {
+    using namespace std::chrono;
+    const year_month_day date{year{number / 10000}, month{static_cast<unsigned>(number / 100 % 100)},
+                              day{static_cast<unsigned>(number % 100)}};
+    return number >= 10101 && number <= 99991231 && date.ok();
 }
 
 // The canvas a map object is drawn on.
@@ -61,7 +78,64 @@ void GameMap::Awake() {
 
 void GameMap::Start() {
     // Without its buttons there is nothing to choose from: back to the menu, outside the scene's making.
-    if (!built_) engine::World::Current().LoadScene(GameLevel::sceneMenu);
+    if (!built_) {
+        engine::World::Current().LoadScene(GameLevel::sceneMenu);
+        return;
+    }
+    if (panleDailyBonuses && DailyBonusesDue(engine::Clock::Now())) panleDailyBonuses->SetActive(true);
+    mTimeStart_Video = ReadTimeStartVideo(engine::Clock::Ticks());
+    AdsManager::SetOnRewardBasedVideo(*this, [this](AdsType type, bool isFinish) { OnRewardBasedVideo(type, isFinish); });
+}
+
+void GameMap::SetDayDailyBonuses(const engine::DateTime& today) {
+    engine::PlayerPrefs::SetFloat(strDayDailyBonuses, static_cast<float>(engine::Clock::DayOfYear(engine::Clock::ToTicks(today))));
+    engine::PlayerPrefs::SetInt(StoredKeys::DateDailyBonuses, DateNumber(today));
+}
+
+bool GameMap::DailyBonusesDue(const engine::DateTime& today) {
+    if (engine::PlayerPrefs::HasKey(StoredKeys::DateDailyBonuses)) {
+        const int stored = engine::PlayerPrefs::GetInt(StoredKeys::DateDailyBonuses, 0);
+        if (IsDateNumber(stored)) return stored != DateNumber(today);
+        engine::Log::Warning("The stored \"" + StoredKeys::DateDailyBonuses + "\" " + std::to_string(stored) +
+                             " is not a date; the day of the year alone decides.");
+    }
+    float day = engine::PlayerPrefs::GetFloat(strDayDailyBonuses, 0);
+    if (!(day >= 0 && day <= 366)) {
+        engine::Log::Warning("The stored \"" + strDayDailyBonuses + "\" " + std::to_string(day) +
+                             " is not a day of the year; the wheel is due.");
+        day = 0;
+    }
+    return day != static_cast<float>(engine::Clock::DayOfYear(engine::Clock::ToTicks(today)));
+}
+
+int64_t GameMap::ReadTimeStartVideo(int64_t now) {
+    if (!engine::PlayerPrefs::HasKey(StoredKeys::TimeStartVideo)) return 0;
+    const std::string text = engine::PlayerPrefs::GetString(StoredKeys::TimeStartVideo);
+    const std::optional<int64_t> until = engine::ParseNumber<int64_t>(text);
+    if (!until) {
+        engine::Log::Warning("The stored \"" + StoredKeys::TimeStartVideo + "\" \"" + text +
+                             "\" is not a whole number; the free coins are available.");
+        return 0;
+    }
+    // Further off than one wait: the clock was put back since; the wait is one from now.
+    return std::min(*until, now + kVideoWait);
+}
+
+void GameMap::FreeVideoAdsCoin() {
+    if (isVideoReward) return;
+    mTimeStart_Video = engine::Clock::Ticks() + kVideoWait;
+    engine::PlayerPrefs::SetString(StoredKeys::TimeStartVideo, std::to_string(mTimeStart_Video));
+    Click();
+    if (AdsManager* ads = AdsManager::Instance()) ads->ShowRewardedVideo(AdsType::COIN_MAP);
+}
+
+void GameMap::OnRewardBasedVideo(AdsType type, bool isFinish) {
+    if (type != AdsType::COIN_MAP || !isFinish) return;
+    if (AudioManager* audio = AudioManager::Instance()) audio->Play("Coin");
+    const engine::Camera* camera = engine::Camera::main();
+    if (ObjectPools* pools = ObjectPools::Instance(); pools && camera)
+        pools->GetPooledObject(ObjectPools::SlotEffCoin, {0, camera->transform().position().y + 2, 0}, 0);
+    if (GameLevel* level = GameLevel::Instance()) level->SetAddCoin(kVideoCoins);
 }
 
 bool GameMap::HasButton(int index) const {
@@ -163,6 +237,20 @@ engine::Rect GameMap::SettingArea() const {
 }
 
 void GameMap::Update() {
+    UpdateVideoButton();
+    CloseSettingOnPressOutside();
+}
+
+void GameMap::UpdateVideoButton() {
+    const int64_t now = engine::Clock::Ticks();
+    isVideoReward = now < mTimeStart_Video;
+    if (!buttonVideoReward) return;
+    // The look follows the wait, also when the button woke after the map first set it.
+    if (const int look = isVideoReward ? 1 : 0; buttonVideoReward->shown() != look) buttonVideoReward->SetAnimation(look);
+    if (isVideoReward) buttonVideoReward->ShowTimeLeft(mTimeStart_Video - now);
+}
+
+void GameMap::CloseSettingOnPressOutside() {
     if (!isShowSetting) return;
     const std::optional<engine::Vector2> down = engine::Input::PressedThisFrame();
     if (!down || SettingArea().Contains(*down)) return;
