@@ -114,6 +114,10 @@ protected:
     RunResult Script(const std::string& text) {
         return Program("--headless --script " + Write("play.txt", text));
     }
+    // One start of the program on the stored keys kept in `data`, playing `text`.
+    RunResult ScriptIn(const std::string& data, const std::string& name, const std::string& text) {
+        return Program("--headless --data-dir " + data + " --script " + Write(name, text));
+    }
     // The start of a script that plays level `n` as one full row of seven tiles, each with 1 point and each
     // a rescue: any shot into it frees some, and kShotsThatWin free them all.
     std::string EasyLevel(int n) {
@@ -394,13 +398,13 @@ TEST_F(ScriptRunTest, FromTheStartSceneThroughTheShopToALevelWithTheChosenSetAnd
 // next morning; the free-coins button waits half an hour by the same clock.
 TEST_F(ScriptRunTest, TheDailyWheelComesOncePerCalendarDayByTheScriptsClock) {
     const std::string data = (folder / "data").string();
-    RunResult first = Program("--headless --data-dir " + data + " --script " + Write("first.txt",
+    RunResult first = ScriptIn(data, "first.txt",
         "clock 2027-01-01T10:00:00\nseed 4\nframes 6\nclick ButtonPlay\nframes 6\n"
         "expect panels.0 == \"panleDailyBonuses\"\nexpect wheel.shown == true\nclick ButtonSpin\nwait 0.5\n"
         "expect wheel.spinning == true\nexpect wheel.speed > 20\nwait 5\nexpect wheel.spinning == false\n"
         "expect wheel.reward > 0\nwait 1\nexpect panels.1 == \"panelDailyBonuses\"\nwait 5\n"
         "expect wheel.shown == false\nexpect panels.length == 0\nstate\npref get Coin\npref get DayDailyBonuses\n"
-        "click Level1\nexpect panels.0 == \"panelLoadScenePlay\"\n"));
+        "click Level1\nexpect panels.0 == \"panelLoadScenePlay\"\n");
     EXPECT_EQ(first.status, 0) << first.out;
     EXPECT_EQ(Count(first.out, "\"ok\":true"), 10) << first.out;
     EXPECT_NE(first.out.find("{\"pref\":\"DayDailyBonuses\",\"value\":1.0}"), std::string::npos) << first.out;
@@ -410,16 +414,16 @@ TEST_F(ScriptRunTest, TheDailyWheelComesOncePerCalendarDayByTheScriptsClock) {
                               first.out.substr(at + 9, first.out.find('}', at) - at - 9) + "}";
     EXPECT_NE(first.out.find(coins), std::string::npos) << first.out;
 
-    RunResult evening = Program("--headless --data-dir " + data + " --script " + Write("evening.txt",
-        "clock 2027-01-01T22:00:00\nframes 6\nclick ButtonPlay\nframes 6\nexpect wheel.shown == false\npref get Coin\n"));
+    RunResult evening = ScriptIn(data, "evening.txt",
+        "clock 2027-01-01T22:00:00\nframes 6\nclick ButtonPlay\nframes 6\nexpect wheel.shown == false\npref get Coin\n");
     EXPECT_EQ(evening.status, 0) << evening.out;
     EXPECT_NE(evening.out.find(coins), std::string::npos) << evening.out;
 
-    RunResult next = Program("--headless --data-dir " + data + " --script " + Write("next.txt",
+    RunResult next = ScriptIn(data, "next.txt",
         "clock 2027-01-02T08:00:00\nframes 6\nclick ButtonPlay\nframes 6\nexpect wheel.shown == true\n"
         "click ButtonCloseDaily\nclick ButtonRewardVideo\nexpect freeCoins.waiting == true\n"
         "expect freeCoins.until == \"2027-01-02T08:30:00\"\nclock +1799\nframes 1\n"
-        "expect freeCoins.waiting == true\nclock +1\nframes 1\nexpect freeCoins.waiting == false\n"));
+        "expect freeCoins.waiting == true\nclock +1\nframes 1\nexpect freeCoins.waiting == false\n");
     EXPECT_EQ(next.status, 0) << next.out;
     EXPECT_EQ(Count(next.out, "\"ok\":true"), 5) << next.out;
 }
