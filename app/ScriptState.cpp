@@ -16,8 +16,10 @@
 #include "meta/CameraMoving.h"
 #include "meta/GameMap.h"
 #include "meta/GameMenu.h"
+#include "meta/ReceiveDailyBonuses.h"
 #include "meta/Scrollview.h"
 #include "platform/ads/AdScreen.h"
+#include "platform/clock/Clock.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/World.h"
 #include "platform/storage/PlayerPrefs.h"
@@ -105,6 +107,11 @@ Json Board() {
     return board;
 }
 
+// The daily wheel on the map's panel; null when the map has none.
+const ReceiveDailyBonuses* Wheel(const GameMap& map) {
+    return map.panleDailyBonuses ? map.panleDailyBonuses->GetComponent<ReceiveDailyBonuses>() : nullptr;
+}
+
 Json Panels(const GameLevel& level) {
     Json panels = Json::array();
     for (const auto* panel : {&level.panelLoadScenePlay, &level.panelGameComplete, &level.panelGameOver,
@@ -113,6 +120,13 @@ Json Panels(const GameLevel& level) {
         if (*panel && (*panel)->activeInHierarchy()) panels.push_back((*panel)->name);
     if (level.isShowPause) panels.push_back("ImagePause");
     if (const GameMap* map = GameMap::Instance(); map && map->isShowSetting) panels.push_back("ImageSettingMap");
+    // The daily wheel, then its result over it.
+    if (const GameMap* map = GameMap::Instance(); map && map->panleDailyBonuses && map->panleDailyBonuses->activeInHierarchy()) {
+        panels.push_back(map->panleDailyBonuses->name);
+        const ReceiveDailyBonuses* wheel = Wheel(*map);
+        if (wheel && wheel->panelDailyBonuses && wheel->panelDailyBonuses->activeInHierarchy())
+            panels.push_back(wheel->panelDailyBonuses->name);
+    }
     if (engine::GameObject* guide = ScriptDriver::GuideWaiting()) panels.push_back(guide->name);
     return panels;
 }
@@ -200,6 +214,26 @@ Json Gifts(const GameMap& map) {
                          {"shown", box != map.arrGiftBox.end() && (*box)->gameObject().activeInHierarchy()}});
     }
     return gifts;
+}
+
+// The daily wheel: shown, spinning at `speed` radians per second, its picture's angle (0 up to 360) and
+// the coins it paid.
+Json WheelJson(const GameMap& map) {
+    const ReceiveDailyBonuses* wheel = Wheel(map);
+    if (!wheel) return nullptr;
+    const float angle = wheel->imageRotation ? std::fmod(wheel->imageRotation->localAngle(), 360.f) : 0;
+    return {{"shown", map.panleDailyBonuses->activeInHierarchy()},
+            {"spinning", wheel->isRotation},
+            {"speed", RoundForOutput(wheel->SpeedNow())},
+            {"angle", RoundForOutput(angle < 0 ? angle + 360 : angle)},
+            {"reward", wheel->reward}};
+}
+
+// The free-coins video: waiting, and until when (local time), null before the first press.
+Json FreeCoinsJson(const GameMap& map) {
+    const Json until =
+        map.mTimeStart_Video > 0 ? Json(engine::Clock::Format(engine::Clock::FromTicks(map.mTimeStart_Video))) : Json(nullptr);
+    return {{"waiting", map.isVideoReward}, {"until", until}};
 }
 
 // The menu and its shop: the set in the list's centre, the chosen one, the coins, and per set its lock and
@@ -350,7 +384,11 @@ Json ScriptState() {
     state["controls"] = Controls();
     if (Json menu = Menu(); !menu.is_null()) state["menu"] = std::move(menu);
     if (Json map = Map(); !map.is_null()) state["map"] = std::move(map);
-    if (const GameMap* map = GameMap::Instance(); map && map->built()) state["gifts"] = Gifts(*map);
+    if (const GameMap* map = GameMap::Instance(); map && map->built()) {
+        state["gifts"] = Gifts(*map);
+        if (Json wheel = WheelJson(*map); !wheel.is_null()) state["wheel"] = std::move(wheel);
+        state["freeCoins"] = FreeCoinsJson(*map);
+    }
     state["ads"] = Ads();
     if (const FirebaseManager* remote = FirebaseManager::Instance()) state["remote"] = RemoteJson(*remote);
     if (GeneratorOtherApps::Instance()) state["apps"] = Apps();

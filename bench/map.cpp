@@ -3,6 +3,7 @@
 #include "level_play/GameLevel.h"
 #include "meta/CameraMoving.h"
 #include "meta/GameMap.h"
+#include "platform/clock/Clock.h"
 #include "platform/loop/Engine.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/FrameBuilder.h"
@@ -27,6 +28,7 @@ struct MapView {
         engine::Resources::SetAssetsRoot(TARROW_SOURCE_ASSETS);
         GameLevel::levelStart = 0;
         GameLevel::playAtOnce = false;
+        GameMap::SetDayDailyBonuses(engine::Clock::Now());  // today's wheel used: the map alone is timed
         OpenStartScene(engine);
         EnterPlayScene(engine);
         engine.RunFrames(2);

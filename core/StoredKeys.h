@@ -27,6 +27,12 @@ struct StoredKeys {
     static inline const std::string GuideLevel10 = "GuideLevel10";
     static inline const std::string GuideLevel15 = "GuideLevel15";
     static inline const std::string ImageCharacter = "ImageCharacter";  // the map button last chosen, from 0
+    // The day of the year (1 to 366) the daily wheel was last closed or paid, and beside it the full date
+    // as a day number (engine::Clock::DayNumber), so the same day of another year is another day.
+    static inline const std::string DayDailyBonuses = "DayDailyBonuses";
+    static inline const std::string DateDailyBonuses = "DateDailyBonuses";
+    // The tick count (decimal, local time) at which the free-coins video may be played again.
+    static inline const std::string TimeStartVideo = "TimeStartVideo";
     static inline const std::string MaxVer = "_key_maxver";  // the highest app version the studio enabled
     static inline const std::string ShowApp = "_key_show_app";  // 1 once the other-apps list was asked for
     // The cached promotion picture's file name and the promotion's link, named with the build's version.

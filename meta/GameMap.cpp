@@ -4,11 +4,15 @@
 #include "core/Config.h"
 #include "core/EventDispatcherExtension.h"
 #include "core/GameHelper.h"
+#include "core/ObjectPools.h"
+#include "core/StoredDay.h"
 #include "level_play/GameLevel.h"
 #include "platform/input/Input.h"
 #include "platform/log/Log.h"
+#include "platform/render/Camera.h"
 #include "platform/scene/World.h"
 #include "platform/storage/PlayerPrefs.h"
+#include "platform/text/ParseNumber.h"
 #include "platform/ui/Canvas.h"
 
 #include <algorithm>
@@ -31,6 +35,13 @@ engine::Transform* FindUnder(engine::Transform& node, const std::string& name) {
 
 void Click() {
     if (AudioManager* audio = AudioManager::Instance()) audio->Play("ClickButton");
+}
+
+// A date as the number YYYYMMDD.
+// The day the daily wheel was last used, a calendar date kept beside the day of the year older builds keep.
+const StoredDay& DailyBonusDay() {
+    static const StoredDay day(StoredKeys::DayDailyBonuses, StoredKeys::DateDailyBonuses);
+    return day;
 }
 
 // The canvas a map object is drawn on.
@@ -67,7 +78,51 @@ void GameMap::ShowGiftBoxes() {
 
 void GameMap::Start() {
     // Without its buttons there is nothing to choose from: back to the menu, outside the scene's making.
-    if (!built_) engine::World::Current().LoadScene(GameLevel::sceneMenu);
+    if (!built_) {
+        engine::World::Current().LoadScene(GameLevel::sceneMenu);
+        return;
+    }
+    if (panleDailyBonuses && DailyBonusesDue(engine::Clock::Now())) panleDailyBonuses->SetActive(true);
+    mTimeStart_Video = ReadTimeStartVideo(engine::Clock::Ticks());
+    AdsManager::SetOnRewardBasedVideo(*this, [this](AdsType type, bool isFinish) { OnRewardBasedVideo(type, isFinish); });
+}
+
+void GameMap::SetDayDailyBonuses(const engine::DateTime& today) {
+    DailyBonusDay().Write(engine::Clock::DayNumber(engine::Clock::ToTicks(today)));
+}
+
+bool GameMap::DailyBonusesDue(const engine::DateTime& today) {
+    return DailyBonusDay().Read() != engine::Clock::DayNumber(engine::Clock::ToTicks(today));
+}
+
+int64_t GameMap::ReadTimeStartVideo(int64_t now) {
+    if (!engine::PlayerPrefs::HasKey(StoredKeys::TimeStartVideo)) return 0;
+    const std::string text = engine::PlayerPrefs::GetString(StoredKeys::TimeStartVideo);
+    const std::optional<int64_t> until = engine::ParseNumber<int64_t>(text);
+    if (!until) {
+        engine::Log::Warning("The stored \"" + StoredKeys::TimeStartVideo + "\" \"" + text +
+                             "\" is not a whole number; the free coins are available.");
+        return 0;
+    }
+    // Further off than one wait: the clock was put back since; the wait is one from now.
+    return std::min(*until, now + kVideoWait);
+}
+
+void GameMap::FreeVideoAdsCoin() {
+    if (isVideoReward) return;
+    mTimeStart_Video = engine::Clock::Ticks() + kVideoWait;
+    engine::PlayerPrefs::SetString(StoredKeys::TimeStartVideo, std::to_string(mTimeStart_Video));
+    Click();
+    if (AdsManager* ads = AdsManager::Instance()) ads->ShowRewardedVideo(AdsType::COIN_MAP);
+}
+
+void GameMap::OnRewardBasedVideo(AdsType type, bool isFinish) {
+    if (type != AdsType::COIN_MAP || !isFinish) return;
+    if (AudioManager* audio = AudioManager::Instance()) audio->Play("Coin");
+    const engine::Camera* camera = engine::Camera::main();
+    if (ObjectPools* pools = ObjectPools::Instance(); pools && camera)
+        pools->GetPooledObject(ObjectPools::SlotEffCoin, {0, camera->transform().position().y + 2, 0}, 0);
+    if (GameLevel* level = GameLevel::Instance()) level->SetAddCoin(kVideoCoins);
 }
 
 bool GameMap::HasButton(int index) const {
@@ -170,6 +225,20 @@ engine::Rect GameMap::SettingArea() const {
 }
 
 void GameMap::Update() {
+    UpdateVideoButton();
+    CloseSettingOnPressOutside();
+}
+
+void GameMap::UpdateVideoButton() {
+    const int64_t now = engine::Clock::Ticks();
+    isVideoReward = now < mTimeStart_Video;
+    if (!buttonVideoReward) return;
+    // The look follows the wait, also when the button woke after the map first set it.
+    if (const int look = isVideoReward ? 1 : 0; buttonVideoReward->shown() != look) buttonVideoReward->SetAnimation(look);
+    if (isVideoReward) buttonVideoReward->ShowTimeLeft(mTimeStart_Video - now);
+}
+
+void GameMap::CloseSettingOnPressOutside() {
     if (!isShowSetting) return;
     const std::optional<engine::Vector2> down = engine::Input::PressedThisFrame();
     if (!down || SettingArea().Contains(*down)) return;

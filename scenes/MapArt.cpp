@@ -12,6 +12,8 @@ using engine::Color;
 using engine::Vector2;
 using namespace Drawing;
 
+constexpr Color kStud = Color::Hex(0xFFE082);
+
 // Pixels of the background per canvas unit: a soft picture stretched under crisp buttons.
 constexpr float kBackgroundDetail = 0.25f;
 
@@ -93,6 +95,55 @@ std::shared_ptr<engine::Sprite> Gear() {
         }
         canvas.Fill(Subtract(Union(std::move(teeth)), Circle({0, 0}, 13)), Color::White());
     });
+}
+
+std::shared_ptr<engine::Sprite> Wheel(int size, const std::vector<Color>& colours) {
+    Canvas canvas(size, size);
+    const float radius = size / 2.f - 4, rim = radius * 0.07f, inner = radius - rim;
+    const float pi = 3.14159265f, wedge = 2 * pi / static_cast<float>(colours.size());
+    // The direction `angle` radians clockwise from straight up.
+    auto along = [](float angle, float length) { return Vector2{length * std::sin(angle), length * std::cos(angle)}; };
+    canvas.Fill(Circle({0, 0}, radius), Color::Hex(0x5D4037));
+    for (std::size_t i = 0; i < colours.size(); ++i) {
+        const float centre = wedge * static_cast<float>(i);
+        std::vector<Vector2> corners{{0, 0}};
+        for (int step = 0; step <= 12; ++step)
+            corners.push_back(along(centre - wedge / 2 + wedge * step / 12, inner + 2));
+        // A lighter band near the rim gives each wedge some depth.
+        const Color colour = colours[i];
+        const Shape piece = Subtract(Polygon(std::move(corners)), Circle({0, 0}, 1));
+        canvas.Fill(piece, [colour, inner](Vector2 p) { return Mix(colour, Color::White(), 0.25f * std::pow(p.Magnitude() / inner, 3.f)); });
+    }
+    canvas.Fill(Subtract(Circle({0, 0}, inner + 2), Circle({0, 0}, inner - 1)), Color::Hex(0xFFF3C4));
+    for (std::size_t i = 0; i < colours.size(); ++i)
+        canvas.Fill(Segment({0, 0}, along(wedge * (static_cast<float>(i) + 0.5f), inner), 3), Color::Hex(0xFFF3C4));
+    // Studs on the rim, one at each wedge's edge and centre.
+    for (std::size_t i = 0; i < 2 * colours.size(); ++i)
+        canvas.Fill(Circle(along(wedge / 2 * static_cast<float>(i), radius - rim / 2), rim * 0.3f), kStud);
+    canvas.Fill(Circle({0, 0}, radius * 0.16f), Color::Hex(0x5D4037));
+    canvas.Fill(Circle({0, 0}, radius * 0.12f), Color::Hex(0xFFD54F));
+    return canvas.ToSprite("MapWheel");
+}
+
+std::shared_ptr<engine::Sprite> WheelPointer() {
+    Canvas canvas(120, 150);
+    const Shape pointer = Union({Circle({0, 30}, 40), Polygon({{-34, 8}, {34, 8}, {0, -70}})});
+    canvas.Fill(Grow(pointer, 5), Color::Hex(0x0D1018));
+    canvas.Fill(pointer, Color::Hex(0xE53935));
+    canvas.Fill(Circle({0, 30}, 16), Color::Hex(0xFFD54F));
+    return canvas.ToSprite("MapWheelPointer");
+}
+
+std::shared_ptr<engine::Sprite> VideoCoins() {
+    Canvas canvas(160, 160);
+    canvas.Fill(RoundBox({0, 8}, {70, 52}, 16), Color::Hex(0x0D1018));
+    canvas.Fill(RoundBox({0, 8}, {64, 46}, 12), Color::Hex(0x1E88E5));
+    canvas.Fill(Polygon({{-16, 34}, {-16, -18}, {26, 8}}), Color::White());
+    // The coin it pays, over the screen's corner.
+    canvas.Fill(Circle({44, -42}, 32), Color::Hex(0x8D6E00));
+    canvas.Fill(Circle({44, -40}, 28), Color::Hex(0xFFD54F));
+    canvas.Fill(RoundBox({44, -40}, {5, 15}, 3), Color::Hex(0x8D6E00));
+    return canvas.ToSprite("MapVideoCoins");
 }
 
 }  // namespace tarrow::MapArt

@@ -13,6 +13,7 @@
 #include "scenes/Art.h"
 #include "scenes/GiftScreens.h"
 #include "scenes/MapArt.h"
+#include "scenes/MapBonusScreens.h"
 #include "scenes/Widgets.h"
 
 #include <cmath>
@@ -153,7 +154,7 @@ void AddSettingPopup(engine::Transform& canvas, GameMap& map, GameLevel& level) 
     map.pointEndClickSetting = &AddRect(*root, "pointEndClickSetting", {0.5f, 0.5f}, kPopupCentre + half, {1, 1})->transform();
 }
 
-// The screen controls over the map: the settings button, its pop-up.
+// The screen controls over the map: the settings button, its pop-up, the free-coins button and the wheel.
 engine::GameObject* AddMapScreen(GameMap& map, GameLevel& level) {
     engine::GameObject* canvas = NewGameObject<engine::RectTransform>("CanvasMap");
     canvas->AddComponent<engine::Canvas>()->sortingOrder = -5;  // under the play view's screens and panels
@@ -163,6 +164,8 @@ engine::GameObject* AddMapScreen(GameMap& map, GameLevel& level) {
     setting->gameObject().AddComponent<engine::Button>()->onClick.AddListener([m] { m->SettingGame(); });
     map.buttonSetting = engine::RectTransform::Of(setting->gameObject());
     AddSettingPopup(canvas->transform(), map, level);
+    AddFreeCoinsButton(canvas->transform(), map);
+    AddDailyWheel(canvas->transform(), map);  // over everything else of the map
     return canvas;
 }
 

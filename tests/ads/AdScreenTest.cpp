@@ -15,6 +15,7 @@ protected:
         SetAdIds();
         AdsManager::UseNetworks(DesktopAdNetworks());
         PlayViewFixture::SetUp();
+        Press("ButtonCloseDaily");  // the first day's wheel, over the map
         ads = AdsManager::Instance();
         ASSERT_NE(ads, nullptr);
         Seconds(0.5f);  // every network has loaded

@@ -116,6 +116,10 @@ protected:
     RunResult Script(const std::string& text) {
         return Program("--headless --script " + Write("play.txt", text));
     }
+    // One start of the program on the stored keys kept in `data`, playing `text`.
+    RunResult ScriptIn(const std::string& data, const std::string& name, const std::string& text) {
+        return Program("--headless --data-dir " + data + " --script " + Write(name, text));
+    }
     // The start of a script that plays level `n` as one full row of seven tiles, each with 1 point and each
     // a rescue: any shot into it frees some, and kShotsThatWin free them all.
     std::string EasyLevel(int n) {
@@ -264,7 +268,7 @@ TEST_F(ScriptRunTest, ThePanelsButtonsAreClickedThroughTheUiHitTest) {
     for (int i = 0; i < 10; ++i) shots += "shoot 30\n";
     // From the menu through the loading scene and the map to the start panel, as a new player comes.
     RunResult run = Script(
-        "frames 6\nclick ButtonPlay\nframes 6\nclick Level1\n"
+        "frames 6\nclick ButtonPlay\nframes 6\nclick ButtonCloseDaily\nclick Level1\n"
         "expect panels.0 == \"panelLoadScenePlay\"\nclick ButtonPlay\nwait-aim\n"
         "expect panels.0 == \"PanelGuideStart\"\nclick PanelGuideStart\nwait-aim\n"
         "expect panels.length == 0\nexpect player.state == \"Standard\"\n"
@@ -406,7 +410,7 @@ TEST_F(ScriptRunTest, FromTheStartSceneThroughTheShopToALevelWithTheChosenSetAnd
         "drag 270 740 60 740 0.3\nwait 0.3\ndrag 270 740 60 740 0.3\nwait 1\nexpect menu.set == 2\n"
         "click ButtonBuy1\nwait 0.3\nexpect menu.coin == 0\n"
         "click ButtonSelectPlay\nwait 0.3\nexpect menu.chosen == 2\nexpect menu.shop == false\n"
-        "click ButtonPlay\nframes 6\nexpect scene == \"ScenePlay\"\nclick Level1\n"
+        "click ButtonPlay\nframes 6\nexpect scene == \"ScenePlay\"\nclick ButtonCloseDaily\nclick Level1\n"
         "expect panels.0 == \"panelLoadScenePlay\"\nclick ButtonPlay\nwait-aim\n"
         "click PanelGuideStart\nwait-aim\n"
         "expect player.set == 2\nexpect player.ball == \"Ball2_1\"\nexpect player.damage == 2\n"
@@ -418,6 +422,40 @@ TEST_F(ScriptRunTest, FromTheStartSceneThroughTheShopToALevelWithTheChosenSetAnd
     RunResult again = Program("--headless --data-dir " + data + " --script " + Write("again.txt",
         "frames 6\nexpect menu.chosen == 2\nexpect menu.sets.2.balls.1.selected == true\nexpect menu.coin == 0\n"));
     EXPECT_EQ(Count(again.out, "\"ok\":true"), 3) << again.out;
+}
+
+// The daily wheel over days set by `clock`: spun and collected on day 1, not back that evening, back the
+// next morning; the free-coins button waits half an hour by the same clock.
+TEST_F(ScriptRunTest, TheDailyWheelComesOncePerCalendarDayByTheScriptsClock) {
+    const std::string data = (folder / "data").string();
+    RunResult first = ScriptIn(data, "first.txt",
+        "clock 2027-01-01T10:00:00\nseed 4\nframes 6\nclick ButtonPlay\nframes 6\n"
+        "expect panels.0 == \"panleDailyBonuses\"\nexpect wheel.shown == true\nclick ButtonSpin\nwait 0.5\n"
+        "expect wheel.spinning == true\nexpect wheel.speed > 20\nwait 5\nexpect wheel.spinning == false\n"
+        "expect wheel.reward > 0\nwait 1\nexpect panels.1 == \"panelDailyBonuses\"\nwait 5\n"
+        "expect wheel.shown == false\nexpect panels.length == 0\nstate\npref get Coin\npref get DayDailyBonuses\n"
+        "click Level1\nexpect panels.0 == \"panelLoadScenePlay\"\n");
+    EXPECT_EQ(first.status, 0) << first.out;
+    EXPECT_EQ(Count(first.out, "\"ok\":true"), 10) << first.out;
+    EXPECT_NE(first.out.find("{\"pref\":\"DayDailyBonuses\",\"value\":1.0}"), std::string::npos) << first.out;
+    const std::size_t at = first.out.find("\"reward\":");
+    ASSERT_NE(at, std::string::npos);
+    const std::string coins = "{\"pref\":\"Coin\",\"value\":" +
+                              first.out.substr(at + 9, first.out.find('}', at) - at - 9) + "}";
+    EXPECT_NE(first.out.find(coins), std::string::npos) << first.out;
+
+    RunResult evening = ScriptIn(data, "evening.txt",
+        "clock 2027-01-01T22:00:00\nframes 6\nclick ButtonPlay\nframes 6\nexpect wheel.shown == false\npref get Coin\n");
+    EXPECT_EQ(evening.status, 0) << evening.out;
+    EXPECT_NE(evening.out.find(coins), std::string::npos) << evening.out;
+
+    RunResult next = ScriptIn(data, "next.txt",
+        "clock 2027-01-02T08:00:00\nframes 6\nclick ButtonPlay\nframes 6\nexpect wheel.shown == true\n"
+        "click ButtonCloseDaily\nclick ButtonRewardVideo\nexpect freeCoins.waiting == true\n"
+        "expect freeCoins.until == \"2027-01-02T08:30:00\"\nclock +1799\nframes 1\n"
+        "expect freeCoins.waiting == true\nclock +1\nframes 1\nexpect freeCoins.waiting == false\n");
+    EXPECT_EQ(next.status, 0) << next.out;
+    EXPECT_EQ(Count(next.out, "\"ok\":true"), 5) << next.out;
 }
 
 TEST_F(ScriptRunTest, DragIsCheckedBeforeTheScriptRuns) {
@@ -435,7 +473,7 @@ TEST_F(ScriptRunTest, AdsAreShownClosedFinishedAndFailedByScript) {
         "admob_banner": "AB", "admob_full": "AF", "admob_reward": "AR", "videonet_id_app": "V",
         "ads_latency_0": 200, "ads_latency_1": 200, "ads_latency_2": 200})");
     RunResult run = Program("--headless --config " + ids + " --script " + Write("play.txt",
-        "pref int Level2 0\nframes 6\nclick ButtonPlay\nframes 6\nclick Level2\nclick ButtonPlay\nwait 1\n"
+        "pref int Level2 0\nframes 6\nclick ButtonPlay\nframes 6\nclick ButtonCloseDaily\nclick Level2\nclick ButtonPlay\nwait 1\n"
         "expect ads.banner == true\nexpect ads.bannerNetwork == 1\n"
         "ad interstitial\nexpect ads.network == 1\nexpect ads.kind == \"interstitial\"\n"
         "click ButtonPause\n"));
@@ -449,7 +487,7 @@ TEST_F(ScriptRunTest, AdsAreShownClosedFinishedAndFailedByScript) {
         "ad video\nexpect ads.network == 0\nad finish\nexpect ads.countRewardBasedVideo == 0\n"
         // AdMob's next video fails; the video network's placement is back, then reloading after its show.
         "ad fail\nad video\nexpect ads.network == 2\nad close\nad video\nexpect ads.fullScreen == false\n"
-        "click Level1\n"));
+        "click ButtonCloseDaily\nclick Level1\n"));
     EXPECT_EQ(run.status, 0) << run.out;
     EXPECT_EQ(Count(run.out, "\"ok\":true"), 9) << run.out;
 
@@ -513,7 +551,7 @@ TEST_F(ScriptRunTest, FromTheMenuThroughTheMapToALevelWonAndBackToTheNextOne) {
         "seed 5\nframes 6\nclick ButtonPlay\nframes 6\nexpect scene == \"ScenePlay\"\n"
         "expect map.levels.length == 50\nexpect map.levels.0.open == true\nexpect map.levels.1.open == false\n"
         "expect map.marker == 1\nexpect map.camY == 0\n"
-        "level-text 1 " + easy + "\nclick Level1\nclick ButtonPlay\nwait-aim\nclick PanelGuideStart\nwait-aim\n" +
+        "level-text 1 " + easy + "\nclick ButtonCloseDaily\nclick Level1\nclick ButtonPlay\nwait-aim\nclick PanelGuideStart\nwait-aim\n" +
         shots +
         "expect gameState == \"GameComplete\"\nwait 2\nclick ButtonBackMap\n"
         "expect panels.length == 0\nexpect map.levels.1.open == true\nexpect map.levels.0.stars >= 1\n"

@@ -6,6 +6,7 @@
 #include "meta/CameraMoving.h"
 #include "meta/GameMap.h"
 #include "meta/MenuFixture.h"
+#include "platform/clock/Clock.h"
 #include "platform/render/Camera.h"
 
 #include <cmath>
@@ -13,8 +14,15 @@
 
 class MapFixture : public MenuFixture {
 protected:
-    // The stored keys are set first; the map reads them when it is made.
-    void OpenMap() {
+    // A fixed day, so no test sees midnight pass.
+    static constexpr engine::DateTime kToday{2026, 6, 15, 12, 0, 0};
+    MapFixture() { engine::Clock::SetFixed(engine::Clock::ToTicks(kToday)); }
+    ~MapFixture() override { engine::Clock::UseSystem(); }
+
+    // The stored keys are set first; the map reads them when it is made. Unless `wheelDue`, today's daily
+    // wheel has been used, so it stays out of the way.
+    void OpenMap(bool wheelDue = false) {
+        if (!wheelDue) tarrow::GameMap::SetDayDailyBonuses(engine::Clock::Now());
         tarrow::GameLevel::levelStart = 0;
         tarrow::GameLevel::playAtOnce = false;
         tarrow::OpenStartScene(*engine);
