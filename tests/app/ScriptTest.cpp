@@ -582,7 +582,7 @@ namespace {
 TEST_F(ScriptRunTest, LevelTwentyWonEarnsTheBoxWhoseGiftOpensSetOneInTheShop) {
     RunResult run = Script(
         EasyLevel(20) + "expect gifts.0.stored == 0\nexpect gifts.0.shown == false\n" + kShotsThatWin +
-        "expect gameState == \"GameComplete\"\nwait 2\nclick ButtonBackMap\nwait 1\n"
+        "expect gameState == \"GameComplete\"\nwait 2\nclick ButtonBackMap\nwait 1\nclick ButtonCloseDaily\n"
         "expect gifts.0.stored == 1\nexpect gifts.0.shown == true\nexpect gifts.1.shown == false\n"
         "click GiftBox1\nwait 1.5\nexpect panels.0 == \"panelGiftBox\"\nexpect gifts.0.stored == 2\n"
         "pref get PlayActivate1\nclick ButtonShopGift\nwait 2\n"
