@@ -14,7 +14,8 @@ export SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy
 # A level the gun cannot hold: six rows of high numbers come in at once, and one ball a turn.
 printf '0 60 10 1 500 6 0 50\n0 0 0 0 0 0 0 0\n2 2 2 2 1\n' >"$work/lost.txt"
 menu='wait 3'
-map="$menu;click ButtonPlay;wait 2"
+wheel="$menu;click ButtonPlay;wait 2"
+map="$wheel;click ButtonCloseDaily;wait 0.5"
 play='level 1;click PanelGuideStart;wait-aim;aim 65;frames 20'
 won='level 1;click PanelGuideStart'
 for angle in 60 120 75 105 90 50 130 65 115 80 100 70; do won="$won;wait-aim;shoot $angle"; done
@@ -29,6 +30,10 @@ menu|$menu
 shop-locked-set|$menu;click ButtonShop;wait 1;drag 360 987 80 987;wait 1.5
 loading|frames 8;click ButtonPlay;frames 1
 map|$map
+wheel|$wheel
+wheel-spinning|$wheel;click ButtonSpin;wait 1
+wheel-result|$wheel;click ButtonSpin;wait 6.5
+gift|pref int ShowGiftBox1 1;pref int Level20 1;pref int ImageCharacter 19;$map;click GiftBox1;wait 2
 level-start|$map;click Level1;wait 1
 play|$play
 pause|level 1;click PanelGuideStart;wait-aim;click ButtonPause;wait 0.5
