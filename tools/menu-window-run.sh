@@ -1,7 +1,7 @@
 #!/bin/sh
 # Plays the opening in a real window under Xvfb, from the start scene to the first aim, with xdotool
 # pressing at the controls' places on the 540 x 960 window, and keeps a screenshot of each step: the start
-# bar, the menu, the shop on a locked set, the map, the map dragged up, the first aim. The loading bar is up for three frames only, so
+# bar, the menu, the shop on a locked set, the daily wheel, the map, the map dragged up, the first aim. The loading bar is up for three frames only, so
 # its picture is taken by a headless script at that frame, drawn by the same renderer.
 # Usage: tools/menu-window-run.sh [BUILD_DIR] [OUT_DIR]
 set -e
@@ -26,8 +26,10 @@ xvfb-run -a -s "-screen 0 1080x1920x24" sh -c "
     xdotool mouseup 1; sleep 1.5                   # the list snaps to set 1, locked
     import -window \$win '$out/3-shop-locked-set.png'
     press 455 130                                  # close the shop
-    press 270 740                                  # PLAY: loading, then the map
+    press 270 740                                  # PLAY: loading, then the map with the day's wheel
     sleep 1.5
+    import -window \$win '$out/4-daily-wheel.png'
+    press 489 210                                  # close the wheel
     import -window \$win '$out/5-map.png'
     drag() {
         xdotool mousemove --window \$win 30 \$1 mousedown 1
