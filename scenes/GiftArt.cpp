@@ -38,28 +38,28 @@ Paint Shaded(Color face, float height) {
 }
 
 std::shared_ptr<engine::Sprite> Body(const Look& look) {
-    Canvas canvas(180, 130);
-    canvas.Fill(RoundBox({0, 0}, {88, 63}, 16), kOutline);
-    canvas.Fill(RoundBox({0, 0}, {82, 57}, 12), Shaded(look.face, 60));
-    canvas.Fill(RoundBox({0, 0}, {16, 58}, 0), kRibbonDark);
-    canvas.Fill(RoundBox({0, 0}, {12, 58}, 0), kRibbon);
-    return canvas.ToSprite(std::string("GiftBody") + look.name);
+    return Painted(std::string("GiftBody") + look.name, 180, 130, [look](Canvas& canvas) {
+        canvas.Fill(RoundBox({0, 0}, {88, 63}, 16), kOutline);
+        canvas.Fill(RoundBox({0, 0}, {82, 57}, 12), Shaded(look.face, 60));
+        canvas.Fill(RoundBox({0, 0}, {16, 58}, 0), kRibbonDark);
+        canvas.Fill(RoundBox({0, 0}, {12, 58}, 0), kRibbon);
+    });
 }
 
 std::shared_ptr<engine::Sprite> Lid(const Look& look) {
-    Canvas canvas(210, 110);
-    // The bow: two loops and a knot over the lid.
-    for (float side : {-1.f, 1.f}) {
-        canvas.Fill(Ring({side * 30, 28}, 24, 14), kOutline);
-        canvas.Fill(Ring({side * 30, 28}, 22, 9), kRibbon);
-    }
-    canvas.Fill(Circle({0, 16}, 15), kOutline);
-    canvas.Fill(Circle({0, 16}, 11), kRibbon);
-    canvas.Fill(RoundBox({0, -24}, {102, 28}, 12), kOutline);
-    canvas.Fill(RoundBox({0, -24}, {96, 22}, 9), Shaded(Mix(look.face, Color::White(), 0.1f), 22));
-    canvas.Fill(RoundBox({0, -24}, {16, 23}, 0), kRibbonDark);
-    canvas.Fill(RoundBox({0, -24}, {12, 23}, 0), kRibbon);
-    return canvas.ToSprite(std::string("GiftLid") + look.name);
+    return Painted(std::string("GiftLid") + look.name, 210, 110, [look](Canvas& canvas) {
+        // The bow: two loops and a knot over the lid.
+        for (float side : {-1.f, 1.f}) {
+            canvas.Fill(Ring({side * 30, 28}, 24, 14), kOutline);
+            canvas.Fill(Ring({side * 30, 28}, 22, 9), kRibbon);
+        }
+        canvas.Fill(Circle({0, 16}, 15), kOutline);
+        canvas.Fill(Circle({0, 16}, 11), kRibbon);
+        canvas.Fill(RoundBox({0, -24}, {102, 28}, 12), kOutline);
+        canvas.Fill(RoundBox({0, -24}, {96, 22}, 9), Shaded(Mix(look.face, Color::White(), 0.1f), 22));
+        canvas.Fill(RoundBox({0, -24}, {16, 23}, 0), kRibbonDark);
+        canvas.Fill(RoundBox({0, -24}, {12, 23}, 0), kRibbon);
+    });
 }
 
 // Held at `value` for the whole clip.
@@ -145,22 +145,22 @@ std::shared_ptr<engine::Sprite> Attachment(const std::string& name) {
 }
 
 std::shared_ptr<engine::Sprite> Glow() {
-    Canvas canvas(300, 300);
-    // Twelve soft rays around a bright heart.
-    std::vector<Shape> rays;
-    for (int i = 0; i < 12; ++i) {
-        const float a = 3.14159265f * i / 6;
-        rays.push_back(Polygon({{0, 0},
-                                {140 * std::cos(a - 0.12f), 140 * std::sin(a - 0.12f)},
-                                {140 * std::cos(a + 0.12f), 140 * std::sin(a + 0.12f)}}));
-    }
-    canvas.Fill(Union(std::move(rays)), [](Vector2 p) {
-        return WithAlpha(kRibbon, 0.75f * std::fmax(0.f, 1 - std::hypot(p.x, p.y) / 145));
+    return Painted("GiftGlow", 300, 300, [](Canvas& canvas) {
+        // Twelve soft rays around a bright heart.
+        std::vector<Shape> rays;
+        for (int i = 0; i < 12; ++i) {
+            const float a = 3.14159265f * i / 6;
+            rays.push_back(Polygon({{0, 0},
+                                    {140 * std::cos(a - 0.12f), 140 * std::sin(a - 0.12f)},
+                                    {140 * std::cos(a + 0.12f), 140 * std::sin(a + 0.12f)}}));
+        }
+        canvas.Fill(Union(std::move(rays)), [](Vector2 p) {
+            return WithAlpha(kRibbon, 0.75f * std::fmax(0.f, 1 - std::hypot(p.x, p.y) / 145));
+        });
+        canvas.Fill(Circle({0, 0}, 60), [](Vector2 p) {
+            return WithAlpha(Color::Hex(0xFFF8E1), 0.9f * std::fmax(0.f, 1 - std::hypot(p.x, p.y) / 62));
+        });
     });
-    canvas.Fill(Circle({0, 0}, 60), [](Vector2 p) {
-        return WithAlpha(Color::Hex(0xFFF8E1), 0.9f * std::fmax(0.f, 1 - std::hypot(p.x, p.y) / 62));
-    });
-    return canvas.ToSprite("GiftGlow");
 }
 
 std::shared_ptr<const engine::SkeletonData> Skeleton() {
