@@ -223,7 +223,7 @@ std::vector<std::string> Names() {
 std::shared_ptr<engine::Sprite> Picture(const std::string& name) {
     for (const auto& [known, draw] : kDrawn) {
         if (name != known) continue;
-        return engine::Sprite::Painted(name, kWidth, kHeight, [draw] {
+        return engine::Sprite::Painted(name, kWidth, kHeight, [draw = draw] {
             Scene scene;
             draw(scene);
             return scene.Done();
