@@ -19,6 +19,9 @@ map="$wheel;click ButtonCloseDaily;wait 0.5"
 play='level 1;click PanelGuideStart;wait-aim;aim 65;frames 20'
 won='level 1;click PanelGuideStart'
 for angle in 60 120 75 105 90 50 130 65 115 80 100 70; do won="$won;wait-aim;shoot $angle"; done
+# Four wins in a run, the first play four days back: the rate prompt comes after the fourth.
+rate="clock 2026-12-05T10:00:00;pref float Start_DAY_PLAY 335;pref int Start_DAY_PLAY_DAY 739950;level 1"
+for win in 1 2 3 4; do rate="$rate;${won#level 1;};wait 6"; [ $win -lt 4 ] && rate="$rate;click ButtonReplay;wait 1"; done
 lost="level-text 3 $work/lost.txt;level 3;wait 0.5"
 for turn in 1 2 3 4 5 6 7 8; do lost="$lost;wait-aim;shoot 12"; done
 
@@ -38,6 +41,7 @@ level-start|$map;click Level1;wait 1
 play|$play
 pause|level 1;click PanelGuideStart;wait-aim;click ButtonPause;wait 0.5
 complete|$won;wait 3
+rate|$rate
 failed|$lost;wait 2
 skill-shop|pref int NumberSkill0 0;level 5;wait-aim;click ButtonOkGuide;wait-aim;click ButtonSkill0;wait 0.5
 guide|level 5;wait-aim;wait 0.5
