@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <ctime>
 #include <optional>
@@ -99,9 +100,13 @@ TEST_F(ClockTest, SystemClockReadsLocalTimeOfTheZone) {
     setenv("TZ", "<+07>-7", 1);  // seven hours east of UTC, no daylight saving
     tzset();
     constexpr int64_t kOffset = 7 * 3600;
-    int64_t before = std::time(nullptr) + kOffset;
+    // The clock the game reads: std::time can lag it by a coarse tick across a second's turn.
+    const auto utcSeconds = [] {
+        return std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    };
+    int64_t before = utcSeconds() + kOffset;
     int64_t local = Clock::SecondsSince1970();
-    int64_t after = std::time(nullptr) + kOffset;
+    int64_t after = utcSeconds() + kOffset;
     if (saved)
         setenv("TZ", saved->c_str(), 1);
     else
