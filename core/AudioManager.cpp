@@ -58,6 +58,10 @@ std::shared_ptr<const engine::AudioClip> AudioManager::Find(const std::string& n
 
 void AudioManager::Play(const std::string& name) { Play(audioSource.get(), name); }
 
+void AudioManager::PlayClip(const std::string& name) {
+    if (AudioManager* audio = Instance()) audio->Play(name);
+}
+
 void AudioManager::PlaySpaced(const std::string& name, float gap) {
     const float now = engine::Time::time();
     auto last = lastPlayed_.find(name);

@@ -31,6 +31,8 @@ public:
     void SetEffectVolume(float value);
     // The clip of that name (any case) once on the manager's source, overlapping what is playing.
     void Play(const std::string& name);
+    // Play(name) on the running game's manager; nothing where there is none (a scene built alone, a tool).
+    static void PlayClip(const std::string& name);
     // The same on `source`; nothing when the source is absent, or when the clip has already started
     // kVoicesPerFrame times this frame.
     void Play(engine::AudioSource* source, const std::string& name);

@@ -6,7 +6,7 @@
 namespace tarrow {
 
 void ShowAudioAnimation::OnEnable() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->Play("ShowPanel");
+    AudioManager::PlayClip("ShowPanel");
 }
 
 void ShowAudioAnimation::Start() {
@@ -17,7 +17,7 @@ void ShowAudioAnimation::Start() {
 }
 
 void ShowAudioAnimation::ShowAudio() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->Play("Button");
+    AudioManager::PlayClip("Button");
 }
 
 }  // namespace tarrow

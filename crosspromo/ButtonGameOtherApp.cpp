@@ -27,7 +27,7 @@ void ButtonGameOtherApp::ReadImage(const std::string& fullName) {
 }
 
 void ButtonGameOtherApp::Onclick() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->Play("ClickButton");
+    AudioManager::PlayClip("ClickButton");
     GameHelper::OpenUrl(link);
 }
 

@@ -17,10 +17,6 @@
 namespace tarrow {
 namespace {
 
-void ClickSound() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->Play("ClickButton");
-}
-
 void Hide(const engine::Ref<engine::GameObject>& dialog) {
     if (dialog && dialog->activeSelf()) dialog->SetActive(false);
 }
@@ -99,23 +95,23 @@ std::optional<engine::Vector2> DialogManager::FitSize(float pictureWidth, float 
 }
 
 void DialogManager::UpdatePBM() {
-    ClickSound();
+    AudioManager::PlayClip("ClickButton");
     GameHelper::OpenUrl(linkUpgradePBM);
     Hide(dialogPBM);
 }
 
 void DialogManager::CancelPBM() {
-    ClickSound();
+    AudioManager::PlayClip("ClickButton");
     Hide(dialogPBM);
 }
 
 void DialogManager::CancelAds() {
-    ClickSound();
+    AudioManager::PlayClip("ClickButton");
     Hide(dialogAds);
 }
 
 void DialogManager::OpenUrlAds() {
-    ClickSound();
+    AudioManager::PlayClip("ClickButton");
     if (!engine::PlayerPrefs::HasKey(LINK_ADS)) return;
     GameHelper::OpenUrl(engine::PlayerPrefs::GetString(LINK_ADS));
     Hide(dialogAds);

@@ -51,7 +51,7 @@ void SetText(const engine::Ref<engine::Text>& label, const std::string& text) {
 }
 
 void Click() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->Play("ClickButton");
+    AudioManager::PlayClip("ClickButton");
 }
 
 // Shows the on [0] or off [1] picture of a switch on each image there is.
@@ -204,7 +204,7 @@ void GameLevel::Check_Stars() {
 }
 
 void GameLevel::SpriteStars_Show(int n) {
-    if (AudioManager* audio = AudioManager::Instance()) audio->Play("Star");
+    AudioManager::PlayClip("Star");
     if (arrImgStars[n]) arrImgStars[n]->sprite = arrSpriteStars[0];
     starLit_[n] = true;
     numberStar = n + 1;
@@ -502,7 +502,7 @@ void GameLevel::GeneratorEffectCoinReward(int addNumber) {
     if (ObjectPools* pools = ObjectPools::Instance())
         pools->GetPooledObject(ObjectPools::SlotEffCoin, {0, 1, 0}, 0);
     StartCoroutine(TextCoinRunning(addNumber));
-    if (AudioManager* audio = AudioManager::Instance()) audio->Play("Coin");
+    AudioManager::PlayClip("Coin");
     if (const engine::Camera* camera = engine::Camera::main(); camera && canvasImageCoin) {
         // From the burst, on the screen canvas where world positions are screen pixels.
         const engine::Vector3 burst = camera->WorldToScreenPoint({0, 1, 0});

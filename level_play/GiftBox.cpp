@@ -48,7 +48,7 @@ engine::Routine GiftBox::ChangeAnimation() {
 void GiftBox::ClickButton() {
     // Only an earned, unopened gift opens: a box the scene shows by mistake gives nothing away.
     if (isShow || StoredState() != 1) return;
-    if (AudioManager* audio = AudioManager::Instance()) audio->Play("ClickButton");
+    AudioManager::PlayClip("ClickButton");
     isShow = true;
     engine::PlayerPrefs::SetInt(StoredKeys::PlayActivate(indexPlayShow), 1);
     engine::PlayerPrefs::SetInt(StoredKeys::ShowGiftBox(indexPlayShow), 2);

@@ -45,7 +45,7 @@ const Reminder kReminders[] = {{7, &GuideController::strGuideLv5, "PanelGuide_Bo
                                {25, &GuideController::strGuideLv15, "PanelGuide_DaMau2"}};
 
 void Click() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->Play("ClickButton");
+    AudioManager::PlayClip("ClickButton");
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ void ImageCoin::Update() {
     const float step = std::min(1.f, speed * engine::Time::deltaTime());
     transform().SetPosition(engine::Vector3::Lerp(transform().position(), goal, step));
     if (engine::Vector3::Distance(transform().position(), goal) >= 15) return;
-    if (AudioManager* audio = AudioManager::Instance()) audio->Play("EatItem");
+    AudioManager::PlayClip("EatItem");
     EventFramework::EventDispatcherExtension::PostEvent(this, EventFramework::EventID::OnAddCoin);
     engine::Destroy(&gameObject());
 }

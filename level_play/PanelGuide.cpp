@@ -55,7 +55,7 @@ void PanelGuide::Show(const std::shared_ptr<engine::Sprite>& object, const std::
 }
 
 void PanelGuide::OnClickButton() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->Play("ClickButton");
+    AudioManager::PlayClip("ClickButton");
 }
 
 }  // namespace tarrow

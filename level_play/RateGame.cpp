@@ -7,13 +7,6 @@
 #include "platform/storage/PlayerPrefs.h"
 
 namespace tarrow {
-namespace {
-
-void Click() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->Play("ClickButton");
-}
-
-}  // namespace
 
 void RateGame::ShowPage(const engine::Ref<engine::GameObject>& page) {
     for (const auto* each : {&imageRate, &imageYes, &imageNotReady})
@@ -21,23 +14,23 @@ void RateGame::ShowPage(const engine::Ref<engine::GameObject>& page) {
 }
 
 void RateGame::Yes_Rate() {
-    Click();
+    AudioManager::PlayClip("ClickButton");
     ShowPage(imageYes);
 }
 
 void RateGame::NotReady_Rate() {
-    Click();
+    AudioManager::PlayClip("ClickButton");
     ShowPage(imageNotReady);
 }
 
 void RateGame::Ok_sure() {
-    Click();
+    AudioManager::PlayClip("ClickButton");
     GameHelper::RateApp(Config::LINK_APP);
     Close();
 }
 
 void RateGame::No_thank() {
-    Click();
+    AudioManager::PlayClip("ClickButton");
     Close();
 }
 

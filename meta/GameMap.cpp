@@ -33,10 +33,6 @@ engine::Transform* FindUnder(engine::Transform& node, const std::string& name) {
     return nullptr;
 }
 
-void Click() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->Play("ClickButton");
-}
-
 // A date as the number YYYYMMDD.
 // The day the daily wheel was last used, a calendar date kept beside the day of the year older builds keep.
 const StoredDay& DailyBonusDay() {
@@ -112,13 +108,13 @@ void GameMap::FreeVideoAdsCoin() {
     if (isVideoReward) return;
     mTimeStart_Video = engine::Clock::Ticks() + kVideoWait;
     engine::PlayerPrefs::SetString(StoredKeys::TimeStartVideo, std::to_string(mTimeStart_Video));
-    Click();
+    AudioManager::PlayClip("ClickButton");
     if (AdsManager* ads = AdsManager::Instance()) ads->ShowRewardedVideo(AdsType::COIN_MAP);
 }
 
 void GameMap::OnRewardBasedVideo(AdsType type, bool isFinish) {
     if (type != AdsType::COIN_MAP || !isFinish) return;
-    if (AudioManager* audio = AudioManager::Instance()) audio->Play("Coin");
+    AudioManager::PlayClip("Coin");
     const engine::Camera* camera = engine::Camera::main();
     if (ObjectPools* pools = ObjectPools::Instance(); pools && camera)
         pools->GetPooledObject(ObjectPools::SlotEffCoin, {0, camera->transform().position().y + 2, 0}, 0);
@@ -184,7 +180,7 @@ void GameMap::SetSpriteSetting() {
 }
 
 void GameMap::SettingGame() {
-    Click();
+    AudioManager::PlayClip("ClickButton");
     EventDispatcherExtension::PostEvent(this, isShowSetting ? EventID::OnHideImageSettingMap
                                                             : EventID::OnShowImageSettingMap);
     isShowSetting = !isShowSetting;
@@ -203,17 +199,17 @@ void GameMap::ClickButtonVibrate() {
 }
 
 void GameMap::ClickButtonBackMenu() {
-    Click();
+    AudioManager::PlayClip("ClickButton");
     if (GameLevel* level = GameLevel::Instance()) level->BackMenu();
 }
 
 void GameMap::ClickBttnShare() {
-    Click();
+    AudioManager::PlayClip("ClickButton");
     GameHelper::ShareApp(Config::LINK_APP);
 }
 
 void GameMap::ClickBttnLeadboard() {
-    Click();
+    AudioManager::PlayClip("ClickButton");
     GameHelper::GetLeardBoard();
 }
 

@@ -15,10 +15,6 @@
 namespace tarrow {
 namespace {
 
-void Click() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->Play("ClickButton");
-}
-
 void Show(const engine::Ref<engine::GameObject>& object, bool value) {
     if (object) object->SetActive(value);
 }
@@ -41,20 +37,20 @@ void GameMenu::ShowShopPlay() {
 }
 
 void GameMenu::ShowShopPlay(int IndexPlay) {
-    Click();
+    AudioManager::PlayClip("ClickButton");
     Show(imageCoin, true);
     Show(panelShopPlay, true);
     if (Scrollview* list = Scrollview::Instance()) list->Init(IndexPlay);
 }
 
 void GameMenu::CancelShopPlay() {
-    Click();
+    AudioManager::PlayClip("ClickButton");
     Show(imageCoin, false);
     Show(panelShopPlay, false);
 }
 
 void GameMenu::ClickButtonSelectPlay(int IndexPlay) {
-    Click();
+    AudioManager::PlayClip("ClickButton");
     LevelController::indexPlay = IndexPlay;
     CancelShopPlay();
     SetImagePlay(IndexPlay);
@@ -103,12 +99,12 @@ engine::Vector2 GameMenu::GetAnchorePosition(int IndexPlay) {
 }
 
 void GameMenu::PlayGame() {
-    Click();
+    AudioManager::PlayClip("ClickButton");
     engine::World::Current().LoadScene(sceneLoading);
 }
 
 void GameMenu::OpenPolicy() {
-    Click();
+    AudioManager::PlayClip("ClickButton");
     if (Config::LINK_POLICY.empty()) {
         engine::Log::Info("no privacy-policy address is set (link_policy)");
         return;

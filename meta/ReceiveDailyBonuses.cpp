@@ -16,10 +16,6 @@
 namespace tarrow {
 namespace {
 
-void Play(const std::string& clip) {
-    if (AudioManager* audio = AudioManager::Instance()) audio->Play(clip);
-}
-
 // `angle` in degrees brought to 0 up to 360.
 float Reduced(float angle) {
     const float r = std::fmod(angle, 360.f);
@@ -55,8 +51,8 @@ void ReceiveDailyBonuses::Awake() {
 
 void ReceiveDailyBonuses::Reward() {
     if (!isReward) return;
-    Play("ClickButton");
-    Play("Rotation");
+    AudioManager::PlayClip("ClickButton");
+    AudioManager::PlayClip("Rotation");
     isReward = false;
     angularVelocity = static_cast<float>(engine::Random::Range(25, 30));
     timeStart = engine::Time::time();
@@ -101,7 +97,7 @@ engine::Routine ReceiveDailyBonuses::MovingAngle(float AngleStop) {
         imageRotation->SetLocalAngle(engine::Mathf::Lerp(z, AngleStop, 2 * engine::Time::deltaTime()));
         co_await engine::NextFrame();
     }
-    Play("Reward");
+    AudioManager::PlayClip("Reward");
     if (imageRotation) imageRotation->SetLocalAngle(AngleStop);
     if (panelDailyBonuses) panelDailyBonuses->SetActive(true);
     if (theAnimator) theAnimator->SetEnabled(true);
@@ -110,7 +106,7 @@ engine::Routine ReceiveDailyBonuses::MovingAngle(float AngleStop) {
 
 void ReceiveDailyBonuses::CancelObject() {
     if (isRotation) return;
-    Play("ClickButton");
+    AudioManager::PlayClip("ClickButton");
     GameMap::SetDayDailyBonuses(engine::Clock::Now());
     gameObject().SetActive(false);
 }

@@ -17,10 +17,6 @@
 namespace tarrow {
 namespace {
 
-void Click() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->Play("ClickButton");
-}
-
 const ParamPlay* Set(int index) {
     const LevelController* data = LevelController::Instance();
     if (!data || index < 0 || static_cast<std::size_t>(index) >= data->data.listParamPlay.size()) return nullptr;
@@ -114,7 +110,7 @@ void Scrollview::LertToBttn(float position) {
                                            engine::Time::deltaTime());
     if (std::abs(next - position) <= 10) next = position;
     if (next == position && !messageShend) {
-        if (AudioManager* audio = AudioManager::Instance()) audio->Play("Switch");
+        AudioManager::PlayClip("Switch");
         messageShend = true;
     }
     at.x = next;
@@ -152,7 +148,7 @@ ImagePlayer* Scrollview::Centred() const {
 }
 
 void Scrollview::BuyWeapon(PanelImageWeapon& panelImageWeapon) {
-    Click();
+    AudioManager::PlayClip("ClickButton");
     ImagePlayer* set = Centred();
     GameMenu* menu = GameMenu::Instance();
     if (!set || !menu || !set->CheckPrefabsShow() || set->IsBought(panelImageWeapon.index)) return;
@@ -164,7 +160,7 @@ void Scrollview::BuyWeapon(PanelImageWeapon& panelImageWeapon) {
 }
 
 void Scrollview::ClickBttnSelect(PanelImageWeapon& panelImageWeapon) {
-    Click();
+    AudioManager::PlayClip("ClickButton");
     ImagePlayer* set = Centred();
     if (!set || !set->CheckPrefabsShow() || !set->IsBought(panelImageWeapon.index)) return;
     Choose(panelImageWeapon);
@@ -183,7 +179,7 @@ void Scrollview::Choose(PanelImageWeapon& panel) {
 }
 
 void Scrollview::ClickImagePlay(const ImagePlayer& imgPlay) {
-    Click();
+    AudioManager::PlayClip("ClickButton");
     if (!prImgPlay) return;
     const ParamPlay* set = Set(imgPlay.index);
     const LevelController* data = LevelController::Instance();

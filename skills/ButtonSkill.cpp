@@ -78,7 +78,7 @@ void ButtonSkill::ClickButton() {
         if (!LastsTheLevel(indexSkill)) Hide_And_Rehibilitate_ButtonSkill();
         return;
     }
-    if (AudioManager* audio = AudioManager::Instance()) audio->Play("ClickButton");
+    AudioManager::PlayClip("ClickButton");
     if (ObjectPools* pools = ObjectPools::Instance())
         pools->GetPooledObject(ObjectPools::SlotEffClickSkill, WorldPosition(), 0);
     SkillItem* bar = SkillItem::Instance();

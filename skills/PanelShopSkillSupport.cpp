@@ -28,7 +28,7 @@ void PanelShopSkillSupport::Init(const std::shared_ptr<engine::Sprite>& SpriteIt
 }
 
 void PanelShopSkillSupport::BuyItemSupport(int indexBuyCoinX) {
-    if (AudioManager* audio = AudioManager::Instance()) audio->Play("ClickButton");
+    AudioManager::PlayClip("ClickButton");
     // An offer the skill's record has no price for cannot be bought.
     if (indexBuyCoinX < 0 || indexBuyCoinX >= static_cast<int>(kNumberItemBuy.size()) ||
         indexBuyCoinX >= static_cast<int>(arrCoinBuyX.size()))
