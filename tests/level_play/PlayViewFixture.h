@@ -9,7 +9,6 @@
 #include "platform/resources/Resources.h"
 #include "platform/scene/World.h"
 #include "platform/storage/PlayerPrefs.h"
-#include "platform/ui/EventSystem.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
 #include "scenes/Scenes.h"
@@ -23,14 +22,6 @@
 
 class PlayViewFixture : public ControlFixture {
 protected:
-    static constexpr int kFinger = 0;
-
-    static engine::EngineOptions Options() {
-        engine::EngineOptions options;
-        options.openDisplay = true;  // the screen the controls are laid out on
-        options.display.aspect = tarrow::kGameAspect;
-        return options;
-    }
     void SetUp() override {
         engine::Random::Seed(7);
         tarrow::OpenPlayView(engine);
@@ -63,13 +54,9 @@ protected:
     }
     // Taps the middle of the control called `name`, which must be shown and on top there.
     void Press(const std::string& name) {
-        engine::GameObject* control = Shown(name);
-        ASSERT_NE(control, nullptr) << name << " is not shown";
-        const std::vector<engine::RaycastResult> hits = engine::EventSystem::RaycastAll(CentreOf(*control));
-        ASSERT_FALSE(hits.empty()) << name << " takes no touch";
-        ASSERT_TRUE(hits.front().gameObject == control || hits.front().gameObject->transform().IsChildOf(control->transform()))
-            << name << " is covered by " << hits.front().gameObject->name;
-        Tap(CentreOf(*control));
+        engine::Vector2 at;
+        ASSERT_TRUE(PressPoint(name, at));
+        Tap(at);
     }
     std::string GuideShown() const {
         const engine::GameObject* guide = guides->GuideShown();

@@ -11,7 +11,6 @@
 #include "platform/resources/Resources.h"
 #include "platform/scene/World.h"
 #include "platform/storage/PlayerPrefs.h"
-#include "platform/ui/EventSystem.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
 #include "scenes/Scenes.h"
@@ -26,14 +25,6 @@
 
 class MenuFixture : public ControlFixture {
 protected:
-    static constexpr int kFinger = 0;
-
-    static engine::EngineOptions Options() {
-        engine::EngineOptions options;
-        options.openDisplay = true;  // the screen the controls are laid out on
-        options.display.aspect = tarrow::kGameAspect;
-        return options;
-    }
     // Opens the program on the start scene and runs until the menu is up; the stored keys are set first.
     void OpenMenu() {
         tarrow::OpenStartScene(*engine);
@@ -50,14 +41,8 @@ protected:
     // Taps the middle of the control called `name`, which must be shown and on top there, then lets 0.3 s
     // pass as a player's next press would.
     void Press(const std::string& name) {
-        engine::GameObject* control = Shown(name);
-        ASSERT_NE(control, nullptr) << name << " is not shown";
-        const engine::Vector2 at = CentreOf(*control);
-        const std::vector<engine::RaycastResult> hits = engine::EventSystem::RaycastAll(at);
-        ASSERT_FALSE(hits.empty()) << name << " takes no touch";
-        ASSERT_TRUE(hits.front().gameObject == control ||
-                    hits.front().gameObject->transform().IsChildOf(control->transform()))
-            << name << " is covered by " << hits.front().gameObject->name;
+        engine::Vector2 at;
+        ASSERT_TRUE(PressPoint(name, at));
         engine::Input::InjectTouchDown(kFinger, at);
         engine::Input::InjectTouchUp(kFinger, at);
         Seconds(0.3f);
