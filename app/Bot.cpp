@@ -30,48 +30,48 @@ constexpr int kFastForwardTries = 40;
 constexpr const char* kButtonFastForward = "ButtonFastForward";
 constexpr uint32_t kLevelSeedStep = 7919;  // a prime, so that nearby levels' seeds share no pattern
 
-float Y(const Json& cell) {
-    return cell["wy"].get<float>();
+float Y(const BoardCell& cell) {
+    return static_cast<float>(cell.wy);
+}
+
+float X(const BoardCell& cell) {
+    return static_cast<float>(cell.wx);
 }
 
 // The lowest tile on the board, nearest the gun's column among equals; null when there is none.
-const Json* LowestTile(const Json& board, float gunX) {
-    const Json* target = nullptr;
-    for (const auto& cell : board) {
-        if (cell["tag"] != GameLayers::kTile) continue;
+const BoardCell* LowestTile(const std::vector<BoardCell>& board, float gunX) {
+    const BoardCell* target = nullptr;
+    for (const BoardCell& cell : board) {
+        if (cell.tag != GameLayers::kTile) continue;
         if (!target || Y(cell) < Y(*target) - 0.1f ||
-            (std::fabs(Y(cell) - Y(*target)) <= 0.1f &&
-             std::fabs(cell["wx"].get<float>() - gunX) < std::fabs((*target)["wx"].get<float>() - gunX)))
+            (std::fabs(Y(cell) - Y(*target)) <= 0.1f && std::fabs(X(cell) - gunX) < std::fabs(X(*target) - gunX)))
             target = &cell;
     }
     return target;
 }
 
 // The board object whose cell holds the point (x, y), or null for a wall or the open field.
-const Json* CellAt(const Json& board, float x, float y) {
-    for (const auto& cell : board)
-        if (std::fabs(cell["wx"].get<float>() - x) <= kCellReach && std::fabs(Y(cell) - y) <= kCellReach)
-            return &cell;
+const BoardCell* CellAt(const std::vector<BoardCell>& board, float x, float y) {
+    for (const BoardCell& cell : board)
+        if (std::fabs(X(cell) - x) <= kCellReach && std::fabs(Y(cell) - y) <= kCellReach) return &cell;
     return nullptr;
 }
 
 // What reaching `cell` is worth: a rescue above all, then a tile the lower the better, then an item, and
 // among items the ones that give balls.
-float Worth(const Json* cell, int rescueKind) {
+float Worth(const BoardCell* cell, int rescueKind) {
     if (!cell) return 0;
     const float low = (kTopRow - Y(*cell)) * 40;
-    if (cell->value("tag", "") == GameLayers::kTile) return (cell->value("kind", -1) == rescueKind ? 3000 : 1000) + low;
-    const int item = cell->value("item", -1);
-    return item == 0 || item == 5 ? 600 : 500;
+    if (cell->tag == GameLayers::kTile) return (cell->kind == rescueKind ? 3000 : 1000) + low;
+    return cell->item == 0 || cell->item == 5 ? 600 : 500;
 }
 
 // A preview's worth: each point it reaches, the later ones counting less, as they are less sure.
-float PreviewWorth(const Json& state) {
-    const Json& path = state["player"]["path"];
-    const int rescueKind = state.value("rescueKind", -1);
+float PreviewWorth(const std::vector<std::array<double, 2>>& path, const PlaySight& sight) {
     float worth = 0;
     for (std::size_t i = 1; i < path.size(); ++i)
-        worth += Worth(CellAt(state["board"], path[i][0].get<float>(), path[i][1].get<float>()), rescueKind) /
+        worth += Worth(CellAt(sight.board, static_cast<float>(path[i][0]), static_cast<float>(path[i][1])),
+                       sight.rescueKind) /
                  static_cast<float>(i);
     return worth;
 }
@@ -89,20 +89,19 @@ bool Bot::Known(const std::string& name) {
 
 Bot::Bot(ScriptDriver& driver, std::string name) : driver_(driver), name_(std::move(name)) {}
 
-float Bot::ChooseAngle(const Json& state) {
+float Bot::ChooseAngle(const PlaySight& sight) {
     if (name_ == "random") return engine::Random::Range(-kMaxAngle, kMaxAngle);
-    if (name_ == "aim" && !state["state"]["player"].is_null()) return BestPreviewAngle();
-    return LowestTileAngle(state);
+    if (name_ == "aim" && sight.player) return BestPreviewAngle();
+    return LowestTileAngle(sight);
 }
 
-float Bot::LowestTileAngle(const Json& state) {
+float Bot::LowestTileAngle(const PlaySight& sight) {
     const float jitter = engine::Random::Range(-4.f, 4.f);
-    const auto& player = state["state"]["player"];
-    if (player.is_null()) return jitter;
-    const float gx = player["gunX"].get<float>(), gy = player["gunY"].get<float>();
-    const Json* target = LowestTile(state["state"]["board"], gx);
+    if (!sight.player) return jitter;
+    const auto gx = static_cast<float>(sight.gunX), gy = static_cast<float>(sight.gunY);
+    const BoardCell* target = LowestTile(sight.board, gx);
     if (!target) return jitter;
-    const float dx = (*target)["wx"].get<float>() - gx, dy = Y(*target) - gy;
+    const float dx = X(*target) - gx, dy = Y(*target) - gy;
     return std::clamp(std::atan2(-dx, dy) * engine::Mathf::Rad2Deg + jitter, -kMaxAngle, kMaxAngle);
 }
 
@@ -112,7 +111,7 @@ float Bot::BestPreviewAngle() {
     float best = offset, bestWorth = -1;
     auto look = [&](float a) {
         driver_.Aim(a, 5, 1);
-        const float worth = PreviewWorth(PlayState()["state"]);
+        const float worth = PreviewWorth(PreviewPath(), PlaySightNow());
         if (worth > bestWorth) {
             bestWorth = worth;
             best = a;
@@ -134,24 +133,21 @@ void Bot::FastForward() {
     }
 }
 
-void Bot::UseSkills(const Json& state) {
-    const Json& s = state["state"];
-    if (name_ != "aim" || s["player"].is_null()) return;
-    const Json* lowest = LowestTile(s["board"], s["player"]["gunX"].get<float>());
+void Bot::UseSkills(const PlaySight& sight) {
+    if (name_ != "aim" || !sight.player) return;
+    const BoardCell* lowest = LowestTile(sight.board, static_cast<float>(sight.gunX));
     if (!lowest || Y(*lowest) > kDangerY) return;
-    const Json& skills = s["skills"];
-    for (std::size_t position = 0; position < skills.size(); ++position) {
-        const Json& skill = skills[position];
-        if (skill["locked"].get<bool>() || skill["lit"].get<bool>() || skill["number"].get<int>() < 1)
-            continue;
-        const int index = skill["index"].get<int>();
+    for (std::size_t position = 0; position < sight.skills.size(); ++position) {
+        const SkillSlot& skill = sight.skills[position];
+        if (skill.locked || skill.lit || skill.number < 1) continue;
+        const int index = skill.index;
         // The stop does nothing to the board and the projectile needs a throw of its own; the rest help.
         if (index == 3 || index == 4) continue;
         if (!driver_.PressSkill(static_cast<int>(position))) continue;
         // The bomb and the hammer wait for their target: the tile nearest the line.
         if (index == 1 || index == 2) {
             driver_.Frames(10);
-            driver_.TapWorld((*lowest)["wx"].get<float>(), Y(*lowest));
+            driver_.TapWorld(X(*lowest), Y(*lowest));
             driver_.WaitAim(5);
             return;  // the board changed under the marker; the next look is a fresh one
         }
@@ -178,11 +174,11 @@ bool Bot::PlayOnce(int level, LevelSummary& sums) {
             if (!driver_.WaitAim()) break;
             continue;
         }
-        const Json state = PlayState();
-        emptyTurns = LowestTile(state["state"]["board"], 0) ? 0 : emptyTurns + 1;
-        UseSkills(state);
+        const PlaySight sight = PlaySightNow();
+        emptyTurns = LowestTile(sight.board, 0) ? 0 : emptyTurns + 1;
+        UseSkills(sight);
         if (driver_.LevelEnded()) break;
-        driver_.Aim(ChooseAngle(PlayState()));
+        driver_.Aim(ChooseAngle(PlaySightNow()));
         const double released = engine::Time::timeAsDouble();
         driver_.Release();
         ++turns;

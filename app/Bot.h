@@ -1,14 +1,13 @@
 // The bot: plays levels through the same injected touches a player makes, and sums up how it fared.
 #pragma once
 
-#include <nlohmann/json.hpp>
-
 #include <string>
 #include <vector>
 
 namespace tarrow {
 
 class ScriptDriver;
+struct PlaySight;
 
 // How one bot did on one level over its runs.
 struct LevelSummary {
@@ -34,9 +33,9 @@ public:
     // A bot of kind `name` (one of Names()) playing through `driver`.
     Bot(ScriptDriver& driver, std::string name);
 
-    // The angle of the next shot, in degrees from straight up, positive to the left, from the state; the
-    // "aim" bot sweeps the finger over its fan first and reads each preview from the state.
-    float ChooseAngle(const nlohmann::ordered_json& state);
+    // The angle of the next shot, in degrees from straight up, positive to the left, from what the bot sees;
+    // the "aim" bot sweeps the finger over its fan first and reads each preview.
+    float ChooseAngle(const PlaySight& sight);
     // Plays levels `first` to `last`, `runs` times each; false (with error()) when a level cannot be read.
     bool Simulate(int first, int last, int runs, std::vector<LevelSummary>& summaries);
     const std::string& error() const { return error_; }
@@ -54,13 +53,13 @@ private:
     // Plays one run on a new store; false when the level cannot be read.
     bool PlayOnce(int level, LevelSummary& sums);
     // The angle nearest the game-over line's threat, as "lowest" picks it.
-    static float LowestTileAngle(const nlohmann::ordered_json& state);
+    static float LowestTileAngle(const PlaySight& sight);
     // The best of the fan by what each preview reaches.
     float BestPreviewAngle();
     // Presses fast-forward once the volley offers it, as a player who has seen enough of a turn does.
     void FastForward();
     // Arms the skills a careful player would use now, with stock in hand and the board in danger.
-    void UseSkills(const nlohmann::ordered_json& state);
+    void UseSkills(const PlaySight& sight);
 
     ScriptDriver& driver_;
     std::string name_;

@@ -42,21 +42,23 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
+// Where the gun stands: its own object, or the player's when it has none.
+engine::Vector3 GunPosition(const Player& player) {
+    return player.Gun ? player.Gun->transform().position() : player.transform().position();
+}
+
 Json PlayerJson() {
     Player* player = Player::Instance();
     if (!player) return nullptr;
     static const char* names[] = {"Standard", "Shooter", "Idle", "ItemSupport"};
-    const engine::Vector3 gun =
-        player->Gun ? player->Gun->transform().position() : player->transform().position();
+    const engine::Vector3 gun = GunPosition(*player);
     int flying = 0, dots = 0;
     for (const auto& ball : player->listWeapon)
         if (ball && ball->isMoving) ++flying;
     for (const auto& dot : player->listDotPrefabs)
         if (dot && dot->activeSelf()) ++dots;
-    // The preview a player sees: the gun, then each point where the dotted line meets something.
     Json path = Json::array();
-    for (const engine::Vector2& point : player->listVtDot)
-        path.push_back({RoundForOutput(point.x), RoundForOutput(point.y)});
+    for (const auto& point : PreviewPath()) path.push_back(point);
     // The skills the gun holds armed or in force.
     Json armed = Json::array();
     for (const auto& [on, name] : {std::pair{player->isGlasses, "glasses"},
@@ -82,8 +84,8 @@ Json PlayerJson() {
                 {"percent", Player::percentWeapon}};
 }
 
-Json Board() {
-    Json board = Json::array();
+std::vector<BoardCell> BoardCells() {
+    std::vector<BoardCell> board;
     MapLevel* map = MapLevel::Instance();
     if (!map) return board;
     std::vector<std::pair<Node, engine::GameObject*>> cells;
@@ -92,16 +94,39 @@ Json Board() {
     std::sort(cells.begin(), cells.end(), [](const auto& a, const auto& b) {
         return a.first.Y != b.first.Y ? a.first.Y > b.first.Y : a.first.X < b.first.X;
     });
+    board.reserve(cells.size());
     for (const auto& [node, object] : cells) {
-        Json cell{{"x", node.X}, {"y", node.Y}, {"tag", object->tag}};
+        BoardCell& cell = board.emplace_back();
+        cell.x = node.X;
+        cell.y = node.Y;
+        cell.tag = object->tag;
         if (const Tile* tile = object->GetComponent<Tile>()) {
-            cell["kind"] = tile->indexTile;
-            cell["number"] = tile->number;
+            cell.isTile = true;
+            cell.kind = tile->indexTile;
+            cell.number = tile->number;
         } else if (const Item* item = object->GetComponent<Item>()) {
-            cell["item"] = item->indexItem;
+            cell.isItem = true;
+            cell.item = item->indexItem;
         }
-        cell["wx"] = RoundForOutput(object->transform().position().x);
-        cell["wy"] = RoundForOutput(object->transform().position().y);
+        const engine::Vector3 at = object->transform().position();
+        cell.wx = RoundForOutput(at.x);
+        cell.wy = RoundForOutput(at.y);
+    }
+    return board;
+}
+
+Json Board() {
+    Json board = Json::array();
+    for (const BoardCell& c : BoardCells()) {
+        Json cell{{"x", c.x}, {"y", c.y}, {"tag", c.tag}};
+        if (c.isTile) {
+            cell["kind"] = c.kind;
+            cell["number"] = c.number;
+        } else if (c.isItem) {
+            cell["item"] = c.item;
+        }
+        cell["wx"] = c.wx;
+        cell["wy"] = c.wy;
         board.push_back(std::move(cell));
     }
     return board;
@@ -154,24 +179,28 @@ Json Apps() {
 }
 
 // The bar's buttons in bar order: the skill each offers, its lock, its stock and its highlight.
+std::vector<SkillSlot> SkillSlots() {
+    std::vector<SkillSlot> skills;
+    if (SkillItem* bar = SkillItem::Instance())
+        for (const auto& button : bar->arrButtonSkillSupport)
+            if (button)
+                skills.push_back({button->indexSkill, button->imageBlock && button->imageBlock->activeSelf(),
+                                  button->number, button->IsLit()});
+    return skills;
+}
+
 Json Skills() {
     Json skills = Json::array();
-    if (SkillItem* bar = SkillItem::Instance())
-        for (const auto& button : bar->arrButtonSkillSupport) {
-            if (!button) continue;
-            skills.push_back({{"index", button->indexSkill},
-                              {"locked", button->imageBlock && button->imageBlock->activeSelf()},
-                              {"number", button->number},
-                              {"lit", button->IsLit()}});
-        }
+    for (const SkillSlot& s : SkillSlots())
+        skills.push_back({{"index", s.index}, {"locked", s.locked}, {"number", s.number}, {"lit", s.lit}});
     return skills;
 }
 
 // The objects of the shown controls that take a click, in creation order, each once.
 std::vector<engine::GameObject*> Clickable() {
     std::vector<engine::GameObject*> controls;
-    for (engine::Component* c : engine::FindObjectsOfType<engine::Component>())
-        if (dynamic_cast<engine::IPointerClickHandler*>(c) && engine::RectTransform::Of(c->gameObject()) &&
+    for (engine::IPointerClickHandler* handler : engine::FindObjectsOfType<engine::IPointerClickHandler>())
+        if (auto* c = dynamic_cast<engine::Component*>(handler); c && engine::RectTransform::Of(c->gameObject()) &&
             std::find(controls.begin(), controls.end(), &c->gameObject()) == controls.end())
             controls.push_back(&c->gameObject());
     return controls;
@@ -375,8 +404,26 @@ Json PlayObject() {
 
 }  // namespace
 
-Json PlayState() {
-    return Json{{"state", PlayObject()}};
+PlaySight PlaySightNow() {
+    PlaySight sight;
+    if (const Player* player = Player::Instance()) {
+        const engine::Vector3 gun = GunPosition(*player);
+        sight.player = true;
+        sight.gunX = RoundForOutput(gun.x);
+        sight.gunY = RoundForOutput(gun.y);
+    }
+    if (GameLevel::Instance()) sight.rescueKind = MapLevel::indexRescue;
+    sight.board = BoardCells();
+    sight.skills = SkillSlots();
+    return sight;
+}
+
+std::vector<std::array<double, 2>> PreviewPath() {
+    std::vector<std::array<double, 2>> path;
+    if (const Player* player = Player::Instance())
+        for (const engine::Vector2& point : player->listVtDot)
+            path.push_back({RoundForOutput(point.x), RoundForOutput(point.y)});
+    return path;
 }
 
 Json ScriptState() {
