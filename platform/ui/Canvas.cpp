@@ -83,25 +83,27 @@ void Canvas::LateUpdate() {
 }
 
 void Canvas::Fit(Vector2 screen) {
+    if (FitRoot(screen)) RectTransform::Of(gameObject())->Relayout();
+}
+
+bool Canvas::FitRoot(Vector2 screen) {
     RectTransform* root = RectTransform::Of(gameObject());
-    if (!root || !isRootCanvas()) return;
-    if (renderMode == RenderMode::WorldSpace) {
-        const Camera* camera = worldCamera ? worldCamera.get() : Camera::main();
-        if (!camera || screen.x < 1 || screen.y < 1) return;  // nothing sees it: the last layout stands
-        const float scale = camera->pixelsPerUnit() * worldUnitsPerUnit;
-        const Vector3 centre = camera->WorldToScreenPoint({worldPosition.x, worldPosition.y, 0});
-        root->SetLocalScale({scale, scale, 1});
-        root->SetPivot({0.5f, 0.5f});
-        root->SetAnchoredPosition({centre.x, centre.y});
-        root->Relayout();
-        return;
-    }
-    float scale = ScaleFor(screen);
-    root->SetLocalScale({scale, scale, 1});
+    if (!root || !isRootCanvas()) return false;
+    const bool world = renderMode == RenderMode::WorldSpace;
+    const Camera* camera = !world ? nullptr : worldCamera ? worldCamera.get() : Camera::main();
+    if (world && (!camera || screen.x < 1 || screen.y < 1)) return false;  // nothing sees it: the last layout stands
+    const float scale = world ? camera->pixelsPerUnit() * worldUnitsPerUnit : ScaleFor(screen);
+    // A new scale marks every object under the root as moved: only when it is new.
+    if (const Vector3 s{scale, scale, 1}; root->localScale() != s) root->SetLocalScale(s);
     root->SetPivot({0.5f, 0.5f});
-    root->SetSizeDelta(screen / scale);
-    root->SetAnchoredPosition(screen / 2);
-    root->Relayout();
+    if (world) {
+        const Vector3 centre = camera->WorldToScreenPoint({worldPosition.x, worldPosition.y, 0});
+        root->SetAnchoredPosition({centre.x, centre.y});
+    } else {
+        root->SetSizeDelta(screen / scale);
+        root->SetAnchoredPosition(screen / 2);
+    }
+    return true;
 }
 
 Vector2 Canvas::WorldPointOf(const Transform& node) const {

@@ -47,6 +47,9 @@ public:
     // Sizes a root canvas's rectangle to `screen` (world space: places it where its camera shows it) and lays
     // out every RectTransform under it.
     void Fit(Vector2 screen);
+    // Fit without laying out the objects under the root: each rectangle's own readers bring it in line when
+    // asked, which is all a hit test needs; false when the canvas is no root or nothing sees it.
+    bool FitRoot(Vector2 screen);
     // Where a point of this canvas's tree stands in the world, from its place at the last layout; a
     // screen-space canvas answers with the point on the screen.
     Vector2 WorldPointOf(const Transform& node) const;

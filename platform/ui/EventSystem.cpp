@@ -42,6 +42,14 @@ GameObject* TopObject(Vector2 screen) {
     return hits.empty() ? nullptr : hits.front().gameObject;
 }
 
+// Whether any shown graphic takes the point, whatever canvas or mask it is under: most points an aiming
+// finger asks about lie on none, and this answers them without walking every canvas's tree.
+bool AnyGraphicHits(Vector2 screen) {
+    for (const Graphic* g : FindObjectsOfType<Graphic>())
+        if (g->isActiveAndEnabled() && g->Hits(screen)) return true;
+    return false;
+}
+
 }  // namespace
 
 EventSystem* EventSystem::current() {
@@ -53,8 +61,10 @@ EventSystem* EventSystem::current() {
 
 std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screen) {
     std::vector<RaycastResult> hits;
-    for (Canvas* canvas : Canvas::RootCanvases()) {
-        canvas->Fit(Screen::size());
+    const std::vector<Canvas*> canvases = Canvas::RootCanvases();
+    for (Canvas* canvas : canvases) canvas->FitRoot(Screen::size());
+    if (!AnyGraphicHits(screen)) return hits;
+    for (Canvas* canvas : canvases) {
         canvas->ForEachGraphic([&](Graphic& g, const std::optional<Rect>& clip) {
             if (g.Hits(screen) && (!clip || clip->Contains(screen))) hits.push_back({&g.gameObject(), &g});
         });

@@ -15,6 +15,7 @@ void RectTransform::SetAnchorMin(Vector2 value) {
     if (value == anchorMin_) return;
     AdoptDirectMove();
     anchorMin_ = value;
+    rectStale_ = true;
     Relayout();
 }
 
@@ -22,6 +23,7 @@ void RectTransform::SetAnchorMax(Vector2 value) {
     if (value == anchorMax_) return;
     AdoptDirectMove();
     anchorMax_ = value;
+    rectStale_ = true;
     Relayout();
 }
 
@@ -29,6 +31,7 @@ void RectTransform::SetPivot(Vector2 value) {
     if (value == pivot_) return;
     AdoptDirectMove();
     pivot_ = value;
+    rectStale_ = true;
     Relayout();
 }
 
@@ -46,6 +49,7 @@ void RectTransform::SetSizeDelta(Vector2 value) {
     if (value == sizeDelta_) return;
     AdoptDirectMove();
     sizeDelta_ = value;
+    rectStale_ = true;
     Relayout();
 }
 
@@ -62,10 +66,15 @@ Vector2 RectTransform::AnchorReference() const {
 }
 
 Rect RectTransform::rect() const {
-    Rect p = ParentRect();
-    float width = p.width * (anchorMax_.x - anchorMin_.x) + sizeDelta_.x;
-    float height = p.height * (anchorMax_.y - anchorMin_.y) + sizeDelta_.y;
-    return {-pivot_.x * width, -pivot_.y * height, width, height};
+    const Rect p = ParentRect();
+    if (rectStale_ || p != rectParent_) {
+        const float width = p.width * (anchorMax_.x - anchorMin_.x) + sizeDelta_.x;
+        const float height = p.height * (anchorMax_.y - anchorMin_.y) + sizeDelta_.y;
+        rect_ = {-pivot_.x * width, -pivot_.y * height, width, height};
+        rectParent_ = p;
+        rectStale_ = false;
+    }
+    return rect_;
 }
 
 void RectTransform::AdoptDirectMove() const {

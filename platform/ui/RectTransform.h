@@ -66,6 +66,12 @@ private:
     void Sync() const;
     void Place();
 
+    // The rectangle from the last time it was asked, good while the parent's rectangle is the one it was
+    // worked out from and no anchor, pivot or size has changed since.
+    mutable Rect rect_;
+    mutable Rect rectParent_;
+    mutable bool rectStale_ = true;
+
     Vector2 anchorMin_{0.5f, 0.5f};
     Vector2 anchorMax_{0.5f, 0.5f};
     Vector2 pivot_{0.5f, 0.5f};

@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -81,8 +82,11 @@ protected:
         button->onClick.AddListener([this] { ++clicks; });
         return button;
     }
+public:
     // The screen point of a canvas position measured from the screen's centre.
     static Vector2 At(Vector2 canvasUnits) { return Vector2{270, 480} + canvasUnits * 0.5f; }
+
+protected:
     std::vector<std::string> NamesUnder(Vector2 screen) {
         std::vector<std::string> names;
         for (const RaycastResult& r : EventSystem::RaycastAll(screen)) names.push_back(r.gameObject->name);
@@ -239,6 +243,58 @@ TEST_F(UiTest, PointerOverUiForTheMouseAndForEachFinger) {
     engine.RunFrames(1);
     EXPECT_TRUE(events->IsPointerOverGameObject());
 }
+
+// A stretched box inside the bare panel "left", hit-tested once so that every cached rectangle is warm,
+// then changed as play changes a layout; the hit test follows with no layout pass in between.
+struct LayoutChange {
+    const char* name;
+    void (*change)(RectTransform& left, RectTransform& right, RectTransform& box);
+    std::optional<Vector2> on;  // screen pixels where the box is hit after the change (none: nowhere)
+    Vector2 off;                // and where it no longer is
+};
+
+class UiLayoutChangeTest : public UiTest, public ::testing::WithParamInterface<LayoutChange> {};
+
+TEST_P(UiLayoutChangeTest, TheHitTestFollowsWithoutALayoutPass) {
+    RectTransform* left = Make("left", {.position = {-200, 0}, .size = {200, 200}});
+    RectTransform* right = Make("right", {.position = {200, 0}, .size = {400, 400}});
+    Image* box = Box("box", {.anchorMin = {0, 0}, .anchorMax = {1, 1}, .size = {0, 0}}, left);
+    using Names = std::vector<std::string>;
+    ASSERT_EQ(NamesUnder(At({-200, 0})), Names{"box"});
+    GetParam().change(*left, *right, *box->rectTransform());
+    if (GetParam().on) {
+        EXPECT_EQ(NamesUnder(*GetParam().on), Names{"box"});
+    }
+    EXPECT_EQ(NamesUnder(GetParam().off), Names{});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, UiLayoutChangeTest,
+    ::testing::Values(
+        LayoutChange{"ParentResized", [](RectTransform& l, RectTransform&, RectTransform&) { l.SetSizeDelta({600, 200}); },
+                     UiTest::At({50, 0}), UiTest::At({-200, 150})},
+        LayoutChange{"ParentSlidesIn", [](RectTransform& l, RectTransform&, RectTransform&) { l.SetAnchoredPosition({-200, 500}); },
+                     UiTest::At({-200, 500}), UiTest::At({-200, 0})},
+        LayoutChange{"ParentMovedThroughItsTransform",
+                     [](RectTransform& l, RectTransform&, RectTransform&) { l.SetLocalPosition({-200, -500, 0}); },
+                     UiTest::At({-200, -500}), UiTest::At({-200, 0})},
+        LayoutChange{"ParentAnchoredElsewhere",
+                     [](RectTransform& l, RectTransform&, RectTransform&) {
+                         l.SetAnchorMin({1, 0.5f});
+                         l.SetAnchorMax({1, 0.5f});
+                     },
+                     UiTest::At({340, 0}), UiTest::At({-200, 0})},
+        LayoutChange{"MovedToAnotherParent", [](RectTransform&, RectTransform& r, RectTransform& b) { b.SetParent(&r, false); },
+                     UiTest::At({350, 0}), UiTest::At({-200, 0})},
+        LayoutChange{"MovedToAnotherParentKeepingItsPlace",
+                     [](RectTransform&, RectTransform& r, RectTransform& b) { b.SetParent(&r, true); },
+                     UiTest::At({-350, 0}), UiTest::At({100, 0})},
+        LayoutChange{"ParentHidden",
+                     [](RectTransform& l, RectTransform&, RectTransform&) { l.gameObject().SetActive(false); },
+                     std::nullopt, UiTest::At({-200, 0})},
+        LayoutChange{"WindowResized", [](RectTransform&, RectTransform&, RectTransform&) { Screen::SetWindowSize(1080, 1920); },
+                     Vector2{340, 960}, UiTest::At({-200, 0})}),
+    [](const ::testing::TestParamInfo<LayoutChange>& info) { return std::string(info.param.name); });
 
 // ---- buttons ----
 
