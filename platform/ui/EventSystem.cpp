@@ -45,8 +45,8 @@ GameObject* TopObject(Vector2 screen) {
 // Whether any shown graphic takes the point, whatever canvas or mask it is under: most points an aiming
 // finger asks about lie on none, and this answers them without walking every canvas's tree.
 bool AnyGraphicHits(Vector2 screen) {
-    for (const Graphic* g : FindObjectsOfType<Graphic>())
-        if (g->isActiveAndEnabled() && g->Hits(screen)) return true;
+    for (const Graphic* g : Graphic::Shown())
+        if (g->Hits(screen)) return true;
     return false;
 }
 

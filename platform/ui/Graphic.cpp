@@ -1,4 +1,4 @@
-// The hit test shared by every UI graphic.
+// The hit test shared by every UI graphic, and the list of those shown.
 #include "platform/ui/Graphic.h"
 
 namespace engine {
@@ -6,6 +6,19 @@ namespace engine {
 bool Graphic::Hits(Vector2 screen) const {
     const RectTransform* r = rectTransform();
     return raycastTarget && r && r->ContainsScreenPoint(screen);
+}
+
+void Graphic::OnEnable() {
+    shownAt_ = shown_.size();
+    shown_.push_back(this);
+}
+
+// The last one takes its place: the list has no order to keep.
+void Graphic::OnDisable() {
+    Graphic* last = shown_.back();
+    shown_[shownAt_] = last;
+    last->shownAt_ = shownAt_;
+    shown_.pop_back();
 }
 
 }  // namespace engine

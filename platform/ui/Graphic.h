@@ -6,6 +6,8 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiPainter.h"
 
+#include <vector>
+
 namespace engine {
 
 class Graphic : public Component {
@@ -26,8 +28,19 @@ public:
     // Draws itself in screen space; the canvas calls it in hierarchy order, parents before children.
     virtual void Draw(UiPainter& painter) const = 0;
 
+    // The graphics active and enabled now, in no order: the hit test's first look, with no search of the
+    // scene's components.
+    static const std::vector<Graphic*>& Shown() { return shown_; }
+
+protected:
+    // A graphic that overrides these calls them, to stay in step with Shown().
+    void OnEnable() override;
+    void OnDisable() override;
+
 private:
     Color tint_ = Color::White();
+    std::size_t shownAt_ = 0;  // its place in shown_ while there
+    static inline std::vector<Graphic*> shown_;
 };
 
 }  // namespace engine

@@ -292,6 +292,14 @@ INSTANTIATE_TEST_SUITE_P(
         LayoutChange{"ParentHidden",
                      [](RectTransform& l, RectTransform&, RectTransform&) { l.gameObject().SetActive(false); },
                      std::nullopt, UiTest::At({-200, 0})},
+        LayoutChange{"ParentHiddenAndShownAgain",
+                     [](RectTransform& l, RectTransform&, RectTransform& b) {
+                         l.gameObject().SetActive(false);
+                         b.gameObject().GetComponent<Image>()->SetEnabled(false);
+                         l.gameObject().SetActive(true);
+                         b.gameObject().GetComponent<Image>()->SetEnabled(true);
+                     },
+                     UiTest::At({-200, 0}), UiTest::At({50, 0})},
         LayoutChange{"WindowResized", [](RectTransform&, RectTransform&, RectTransform&) { Screen::SetWindowSize(1080, 1920); },
                      Vector2{340, 960}, UiTest::At({-200, 0})}),
     [](const ::testing::TestParamInfo<LayoutChange>& info) { return std::string(info.param.name); });
