@@ -13,7 +13,7 @@ RectTransform* RectTransform::Of(const GameObject& object) {
 
 void RectTransform::SetAnchorMin(Vector2 value) {
     if (value == anchorMin_) return;
-    AdoptDirectMove();
+    AdoptDirectMove(AnchorReference());
     anchorMin_ = value;
     rectStale_ = true;
     Relayout();
@@ -21,7 +21,7 @@ void RectTransform::SetAnchorMin(Vector2 value) {
 
 void RectTransform::SetAnchorMax(Vector2 value) {
     if (value == anchorMax_) return;
-    AdoptDirectMove();
+    AdoptDirectMove(AnchorReference());
     anchorMax_ = value;
     rectStale_ = true;
     Relayout();
@@ -29,7 +29,7 @@ void RectTransform::SetAnchorMax(Vector2 value) {
 
 void RectTransform::SetPivot(Vector2 value) {
     if (value == pivot_) return;
-    AdoptDirectMove();
+    AdoptDirectMove(AnchorReference());
     pivot_ = value;
     rectStale_ = true;
     Relayout();
@@ -42,12 +42,12 @@ Vector2 RectTransform::anchoredPosition() const {
 
 void RectTransform::SetAnchoredPosition(Vector2 value) {
     anchoredPosition_ = value;
-    Place();
+    Place(AnchorReference());
 }
 
 void RectTransform::SetSizeDelta(Vector2 value) {
     if (value == sizeDelta_) return;
-    AdoptDirectMove();
+    AdoptDirectMove(AnchorReference());
     sizeDelta_ = value;
     rectStale_ = true;
     Relayout();
@@ -59,14 +59,20 @@ Rect RectTransform::ParentRect() const {
 }
 
 Vector2 RectTransform::AnchorReference() const {
-    Rect p = ParentRect();
+    return AnchorReferenceIn(ParentRect());
+}
+
+Vector2 RectTransform::AnchorReferenceIn(Rect p) const {
     Vector2 lo{p.x + p.width * anchorMin_.x, p.y + p.height * anchorMin_.y};
     Vector2 hi{p.x + p.width * anchorMax_.x, p.y + p.height * anchorMax_.y};
     return {lo.x + (hi.x - lo.x) * pivot_.x, lo.y + (hi.y - lo.y) * pivot_.y};
 }
 
 Rect RectTransform::rect() const {
-    const Rect p = ParentRect();
+    return RectIn(ParentRect());
+}
+
+Rect RectTransform::RectIn(Rect p) const {
     if (rectStale_ || p != rectParent_) {
         const float width = p.width * (anchorMax_.x - anchorMin_.x) + sizeDelta_.x;
         const float height = p.height * (anchorMax_.y - anchorMin_.y) + sizeDelta_.y;
@@ -77,23 +83,27 @@ Rect RectTransform::rect() const {
     return rect_;
 }
 
-void RectTransform::AdoptDirectMove() const {
+void RectTransform::AdoptDirectMove(Vector2 reference) const {
     Vector2 local = localPosition();
     if (local == placed_) return;
-    anchoredPosition_ = local - AnchorReference();
+    anchoredPosition_ = local - reference;
     placed_ = local;
 }
 
-// Ancestors first, since a rectangle's screen place depends on theirs. The Transform's position is the
-// layout's cache, so bringing it up to date does not change what the object is.
-void RectTransform::Sync() const {
-    if (const RectTransform* p = Of(parent())) p->Sync();
-    AdoptDirectMove();
-    if (AnchorReference() != placedReference_) const_cast<RectTransform*>(this)->Place();
+// Ancestors first, since a rectangle's screen place depends on theirs; each hands its rectangle down, so
+// the chain is walked once. The Transform's position is the layout's cache, so bringing it up to date does
+// not change what the object is.
+Rect RectTransform::Sync() const {
+    const RectTransform* p = Of(parent());
+    const Rect parentRect = p ? p->Sync() : Rect{};
+    const Vector2 reference = AnchorReferenceIn(parentRect);
+    AdoptDirectMove(reference);
+    if (reference != placedReference_) const_cast<RectTransform*>(this)->Place(reference);
+    return RectIn(parentRect);
 }
 
-void RectTransform::Place() {
-    placedReference_ = AnchorReference();
+void RectTransform::Place(Vector2 reference) {
+    placedReference_ = reference;
     Vector2 target = placedReference_ + anchoredPosition_;
     Vector3 local = localPosition();
     placed_ = target;
@@ -101,15 +111,20 @@ void RectTransform::Place() {
 }
 
 void RectTransform::Relayout() {
-    AdoptDirectMove();
-    Place();
+    RelayoutIn(ParentRect());
+}
+
+void RectTransform::RelayoutIn(Rect parent) {
+    const Vector2 reference = AnchorReferenceIn(parent);
+    AdoptDirectMove(reference);
+    Place(reference);
+    const Rect own = RectIn(parent);
     for (Transform* child : children())
-        if (RectTransform* r = Of(child)) r->Relayout();
+        if (RectTransform* r = Of(child)) r->RelayoutIn(own);
 }
 
 void RectTransform::GetWorldCorners(Vector2 (&corners)[4]) const {
-    Sync();
-    Rect r = rect();
+    const Rect r = Sync();
     corners[0] = TransformPoint({r.x, r.y});
     corners[1] = TransformPoint({r.x + r.width, r.y});
     corners[2] = TransformPoint({r.x + r.width, r.y + r.height});
@@ -127,8 +142,7 @@ Rect RectTransform::screenRect() const {
 bool RectTransform::ContainsScreenPoint(Vector2 screen) const {
     Vector3 scale = lossyScale();
     if (scale.x == 0 || scale.y == 0) return false;  // a collapsed rectangle covers nothing
-    Sync();
-    return rect().Contains(InverseTransformPoint(screen));
+    return Sync().Contains(InverseTransformPoint(screen));
 }
 
 }  // namespace engine

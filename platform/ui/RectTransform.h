@@ -62,9 +62,14 @@ public:
 private:
     Rect ParentRect() const;
     Vector2 AnchorReference() const;
-    void AdoptDirectMove() const;
-    void Sync() const;
-    void Place();
+    // The anchors' reference point and the rectangle in a parent's rectangle `parent`.
+    Vector2 AnchorReferenceIn(Rect parent) const;
+    Rect RectIn(Rect parent) const;
+    void AdoptDirectMove(Vector2 reference) const;
+    // Brings this object and its ancestors in line; answers its rectangle.
+    Rect Sync() const;
+    void Place(Vector2 reference);
+    void RelayoutIn(Rect parent);
 
     // The rectangle from the last time it was asked, good while the parent's rectangle is the one it was
     // worked out from and no anchor, pivot or size has changed since.
