@@ -1,6 +1,7 @@
 // The cost of play itself: a full board with many balls in flight, and how fast a level plays headless.
 #include "app/Bot.h"
 #include "app/ScriptDriver.h"
+#include "app/ScriptState.h"
 #include "board/MapLevel.h"
 #include "board/Tile.h"
 #include "core/EventDispatcher.h"
@@ -9,8 +10,11 @@
 #include "core/PlayField.h"
 #include "platform/loop/Engine.h"
 #include "platform/random/Random.h"
+#include "platform/render/Camera.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/World.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/EventSystem.h"
 #include "scenes/Scenes.h"
 #include "shooting/Player.h"
 #include "shooting/Weapon.h"
@@ -250,6 +254,34 @@ void BM_SimulateRun(benchmark::State& state) {
     ReportPlay(state, won, gameSeconds);
 }
 BENCHMARK(BM_SimulateRun)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// One UI hit test of an aiming frame in level 1, at the finger five units above the gun (on no control,
+// as nearly every aiming frame asks) or on the pause button (the walk in drawing order).
+void BM_AimingHitTest(benchmark::State& state, bool onButton) {
+    Game game;
+    game.driver->StartLevel(1);
+    game.driver->DismissGuide();
+    game.driver->WaitAim();
+    engine::Vector2 at;
+    if (onButton) {
+        for (engine::Button* b : engine::FindObjectsOfType<engine::Button>())
+            if (b->gameObject().name == "ButtonPause") at = ControlCentre(b->gameObject());
+    } else {
+        const engine::Vector3 gun = Player::Instance()->Gun->transform().position();
+        const engine::Vector3 p = engine::Camera::main()->WorldToScreenPoint({gun.x, gun.y + 5, 0});
+        at = {p.x, p.y};
+    }
+    const std::vector<engine::RaycastResult> first = engine::EventSystem::RaycastAll(at);
+    const bool right = onButton ? !first.empty() && first.front().gameObject->name == "ButtonPause" : first.empty();
+    if (!right) {
+        state.SkipWithError(onButton ? "the pause button is not on top at its centre" : "the field point hits a control");
+        return;
+    }
+    for (auto _ : state) benchmark::DoNotOptimize(engine::EventSystem::RaycastAll(at));
+    state.counters["hits"] = static_cast<double>(first.size());
+}
+BENCHMARK_CAPTURE(BM_AimingHitTest, field, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_AimingHitTest, button, true)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
