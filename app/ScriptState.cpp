@@ -84,6 +84,7 @@ Json PlayerJson() {
                 {"percent", Player::percentWeapon}};
 }
 
+// The board's objects, top row first and left to right in a row, as the state lists them.
 std::vector<BoardCell> BoardCells() {
     std::vector<BoardCell> board;
     MapLevel* map = MapLevel::Instance();

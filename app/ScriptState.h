@@ -42,6 +42,7 @@ struct PlaySight {
     std::vector<BoardCell> board;   // top row first, left to right
     std::vector<SkillSlot> skills;  // in bar order
 };
+// What the bots see now.
 PlaySight PlaySightNow();
 // The gun's preview as the state shows it: the gun, then each point where the dotted line meets something,
 // to three decimals; empty without a gun.
