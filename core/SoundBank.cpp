@@ -113,10 +113,16 @@ std::vector<Note> HitBlip(int step) {
     return {{0, 0.035f, 900 * rise, 600 * rise, Wave::Triangle, 0.3f}};
 }
 
-// The music's samples, synthesised on a worker from RenderAhead on: the notes are arithmetic alone.
-std::shared_future<std::vector<int16_t>>& MusicSamples() {
-    static std::shared_future<std::vector<int16_t>> samples;
-    return samples;
+// The music's samples, synthesised on a worker from RenderAhead on (the notes are arithmetic alone) until
+// the clip takes them: kept here, they would be 1.4 MB of mono music beside the clip's stereo for nothing.
+struct MusicWork {
+    std::future<std::vector<int16_t>> samples;
+    bool taken = false;
+};
+
+MusicWork& MusicAhead() {
+    static MusicWork work;
+    return work;
 }
 
 std::vector<Note> MusicNotes() {
@@ -148,13 +154,15 @@ std::shared_ptr<const engine::AudioClip> SoundBank::Music() {
     // expect; a run without sound never waits for the samples.
     static const std::shared_ptr<const engine::AudioClip> music = Render("Music", Frames(MusicNotes()), [] {
         RenderAhead();
-        return MusicSamples().get();
+        MusicAhead().taken = true;
+        return MusicAhead().samples.get();
     });
     return music;
 }
 
 void SoundBank::RenderAhead() {
-    if (!MusicSamples().valid()) MusicSamples() = std::async(std::launch::async, SynthesiseMusic).share();
+    MusicWork& work = MusicAhead();
+    if (!work.taken && !work.samples.valid()) work.samples = std::async(std::launch::async, SynthesiseMusic);
 }
 
 std::vector<std::shared_ptr<const engine::AudioClip>> SoundBank::RenderEffects() {
