@@ -250,7 +250,7 @@ TEST_F(RenderTest, ChangedPixelsAreUploadedAgain) {
     EXPECT_TRUE(Near(Shoot().At(ScreenOf({0, 0})), Bytes(kGreen)));
 }
 
-TEST_F(RenderTest, APaintedSpriteIsPaintedOnceWhenFirstDrawnOrRead) {
+TEST_F(RenderTest, APaintedSpriteIsPaintedWhenFirstDrawnAndLetsGoOfItsPixelsOnceUploaded) {
     int paints = 0;
     auto painted = Sprite::Painted("late", 100, 100, [&paints] {
         ++paints;
@@ -264,14 +264,18 @@ TEST_F(RenderTest, APaintedSpriteIsPaintedOnceWhenFirstDrawnOrRead) {
         .SetActive(false);
     EXPECT_EQ(paints, 0) << "made, not yet drawn";
     EXPECT_TRUE(Near(Shoot().At(ScreenOf({0, 0})), Bytes(kGreen)));
-    EXPECT_EQ(painted->GetPixel(5, 5), kGreen);
     EXPECT_TRUE(Near(Shoot().At(ScreenOf({0, 0})), Bytes(kGreen)));
     EXPECT_EQ(paints, 1);
+    EXPECT_EQ(painted->GetPixel(5, 5), kGreen);
+    EXPECT_EQ(paints, 2) << "the pixels were let go once uploaded; a read paints them again";
     EXPECT_EQ(painted->version(), version) << "painting late is no change to upload again";
 
     auto unread = Sprite::Painted("unread", 2, 2, [&paints] { return std::vector<uint32_t>(4, ++paints); });
     ASSERT_TRUE(unread->SetPixels(std::vector<uint32_t>(4, kRed)));
     EXPECT_EQ(unread->GetPixel(1, 1), kRed) << "pixels set over a sprite not yet painted stay";
+    Draw(unread, {-1, 0});
+    Shoot();
+    EXPECT_EQ(unread->GetPixel(1, 1), kRed) << "set pixels are the sprite's own: drawing keeps them";
 }
 
 TEST_F(RenderTest, HiddenAndDisabledRenderersAreNotDrawn) {
