@@ -49,21 +49,23 @@ std::size_t Frames(const std::vector<Note>& notes) {
 }
 
 // Renders notes into a mono buffer; a short attack and an exponential decay keep every edge click-free.
+// The decay is a running product, not an exp a sample: the music alone is two million samples of notes.
 std::vector<int16_t> Synthesise(const std::vector<Note>& notes) {
     std::vector<float> mix(Frames(notes), 0.f);
     uint32_t noise = 12345;
     for (const Note& n : notes) {
         const int first = static_cast<int>(n.start * kRate);
         const int count = static_cast<int>(n.duration * kRate);
-        float phase = 0;
-        for (int i = 0; i < count; ++i) {
-            const float t = static_cast<float>(i) / kRate;
-            const float progress = static_cast<float>(i) / count;
-            const float attack = std::min(1.f, t / 0.004f);
-            const float release = std::min(1.f, (n.duration - t) / 0.01f);
-            const float envelope = attack * release * std::exp(-3.5f * progress);
-            phase += (n.from + (n.to - n.from) * progress) / kRate;
-            mix[first + i] += n.gain * envelope * Oscillate(n.wave, phase, noise);
+        const float perSample = 1.f / kRate, perProgress = 1.f / static_cast<float>(count);
+        const float decayStep = std::exp(-3.5f * perProgress);
+        float phase = 0, decay = 1;
+        for (int i = 0; i < count; ++i, decay *= decayStep) {
+            const float t = static_cast<float>(i) * perSample;
+            const float progress = static_cast<float>(i) * perProgress;
+            const float attack = std::min(1.f, t * 250.f);                     // 4 ms
+            const float release = std::min(1.f, (n.duration - t) * 100.f);  // 10 ms
+            phase += (n.from + (n.to - n.from) * progress) * perSample;
+            mix[first + i] += n.gain * attack * release * decay * Oscillate(n.wave, phase, noise);
         }
     }
     std::vector<int16_t> samples(mix.size());
