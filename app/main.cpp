@@ -48,6 +48,13 @@ bool HasCommand(const tarrow::ScriptParse& script, const std::string& name) {
     return false;
 }
 
+// The renderer setting's word as the display's choice.
+engine::WindowRenderer RendererSetting() {
+    if (tarrow::Config::RENDERER == "software") return engine::WindowRenderer::Software;
+    if (tarrow::Config::RENDERER == "accelerated") return engine::WindowRenderer::Accelerated;
+    return engine::WindowRenderer::Auto;
+}
+
 int RunScript(engine::Engine& engine, const tarrow::ScriptParse& script, const std::string& source) {
     tarrow::ScriptDriver driver(engine, std::cout);
     const int status = driver.Run(script.commands, source);
@@ -110,6 +117,7 @@ int Run(const tarrow::CommandLine& o, const char* executable) {
     options.display.aspect = tarrow::kGameAspect;
     if (o.window) std::tie(options.display.width, options.display.height) = *o.window;
     options.display.fitScreen = !o.window;  // a size asked for is kept, as screenshots need
+    options.display.renderer = RendererSetting();
     options.audio = !o.headless;
     options.openDisplay = o.screenshot.has_value() || HasCommand(script, "screenshot");
     engine::Engine engine(options);

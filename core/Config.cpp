@@ -6,7 +6,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <limits>
+#include <span>
 #include <system_error>
 #include <variant>
 
@@ -21,9 +23,15 @@ struct Number {
     std::string_view unit = "pixels";
 };
 
+// A text setting that takes one of a few words; the first is the value of a fresh install.
+struct Choice {
+    std::string* value;
+    std::span<const std::string_view> words;
+};
+
 struct Setting {
     std::string_view name;
-    std::variant<std::string*, Number, bool*> value;
+    std::variant<std::string*, Number, bool*, Choice> value;
 };
 
 Number Percent(int& value) {
@@ -33,6 +41,8 @@ Number Percent(int& value) {
 Number Latency(int& value) {
     return {&value, 1000, 3600000, "milliseconds"};
 }
+
+constexpr std::string_view kRenderers[] = {"auto", "accelerated", "software"};
 
 const Setting kSettings[] = {
     {"admob_id_app", &Config::ADMOB_ID_APP},
@@ -54,6 +64,7 @@ const Setting kSettings[] = {
     {"font_file", &Config::FONT_FILE},
     {"banner_width", Number{&Config::BANNER_WIDTH}},
     {"banner_height", Number{&Config::BANNER_HEIGHT}},
+    {"renderer", Choice{&Config::RENDERER, kRenderers}},
     {"mode_test", &Config::MODE_TEST},
     {"ads_fill_0", Percent(Config::ADS_FILL[0])},
     {"ads_fill_1", Percent(Config::ADS_FILL[1])},
@@ -76,6 +87,14 @@ std::string Quoted(std::string_view name) {
     return "\"" + std::string(name) + "\"";
 }
 
+// The choice's words as "a, b or c".
+std::string Words(const Choice& choice) {
+    std::string list;
+    for (std::size_t i = 0; i < choice.words.size(); ++i)
+        list += (i == 0 ? "" : i + 1 == choice.words.size() ? " or " : ", ") + std::string(choice.words[i]);
+    return list;
+}
+
 // Sets the setting when `value` has its type; otherwise says what it needs.
 std::string Assign(const Setting& setting, const nlohmann::json& value) {
     if (std::string* const* text = std::get_if<std::string*>(&setting.value)) {
@@ -86,6 +105,13 @@ std::string Assign(const Setting& setting, const nlohmann::json& value) {
     if (bool* const* flag = std::get_if<bool*>(&setting.value)) {
         if (!value.is_boolean()) return Quoted(setting.name) + " must be true or false";
         **flag = value.get<bool>();
+        return {};
+    }
+    if (const Choice* choice = std::get_if<Choice>(&setting.value)) {
+        const std::string word = value.is_string() ? value.get<std::string>() : "";
+        if (std::find(choice->words.begin(), choice->words.end(), word) == choice->words.end())
+            return Quoted(setting.name) + " must be one of " + Words(*choice);
+        *choice->value = word;
         return {};
     }
     const Number& number = std::get<Number>(setting.value);
@@ -127,7 +153,9 @@ SettingsLoad Config::LoadSettings(const std::filesystem::path& file) {
 std::string Config::ApplyOverride(std::string_view name, std::string_view value) {
     const Setting* setting = Find(name);
     if (!setting) return "unknown setting " + Quoted(name);
-    if (std::holds_alternative<std::string*>(setting->value)) return Assign(*setting, std::string(value));
+    if (std::holds_alternative<std::string*>(setting->value) ||
+        std::holds_alternative<Choice>(setting->value))
+        return Assign(*setting, std::string(value));
     if (std::holds_alternative<bool*>(setting->value)) {
         if (value == "true" || value == "false") return Assign(*setting, value == "true");
         return Assign(*setting, std::string(value));  // refused, with the setting's own message
@@ -141,6 +169,8 @@ void Config::ResetSettings() {
         if (auto* const* text = std::get_if<std::string*>(&setting.value)) **text = {};
         if (auto* const* flag = std::get_if<bool*>(&setting.value)) **flag = false;
         if (const Number* number = std::get_if<Number>(&setting.value)) *number->value = number->initial;
+        if (const Choice* choice = std::get_if<Choice>(&setting.value))
+            *choice->value = choice->words.front();
     }
 }
 

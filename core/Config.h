@@ -49,6 +49,10 @@ public:
     static inline std::string FONT_FILE;
     static inline int BANNER_WIDTH = 0;
     static inline int BANNER_HEIGHT = 0;
+    // Which of SDL's renderers draws the window ("renderer"): "auto" the graphics card's, or SDL's own
+    // when there is none; "accelerated" the card's or no window; "software" SDL's own, which starts fastest
+    // where the card's is only a software GL (a display without a GPU, as under Xvfb).
+    static inline std::string RENDERER = "auto";
 
     // The desktop's simulated ad networks, by network number: the percent of loads that get an ad
     // ("ads_fill_N") and how long a load or the initialisation takes to answer ("ads_latency_N", ms).

@@ -49,21 +49,23 @@ std::size_t Frames(const std::vector<Note>& notes) {
 }
 
 // Renders notes into a mono buffer; a short attack and an exponential decay keep every edge click-free.
+// The decay is a running product, not an exp a sample: the music alone is two million samples of notes.
 std::vector<int16_t> Synthesise(const std::vector<Note>& notes) {
     std::vector<float> mix(Frames(notes), 0.f);
     uint32_t noise = 12345;
     for (const Note& n : notes) {
         const int first = static_cast<int>(n.start * kRate);
         const int count = static_cast<int>(n.duration * kRate);
-        float phase = 0;
-        for (int i = 0; i < count; ++i) {
-            const float t = static_cast<float>(i) / kRate;
-            const float progress = static_cast<float>(i) / count;
-            const float attack = std::min(1.f, t / 0.004f);
-            const float release = std::min(1.f, (n.duration - t) / 0.01f);
-            const float envelope = attack * release * std::exp(-3.5f * progress);
-            phase += (n.from + (n.to - n.from) * progress) / kRate;
-            mix[first + i] += n.gain * envelope * Oscillate(n.wave, phase, noise);
+        const float perSample = 1.f / kRate, perProgress = 1.f / static_cast<float>(count);
+        const float decayStep = std::exp(-3.5f * perProgress);
+        float phase = 0, decay = 1;
+        for (int i = 0; i < count; ++i, decay *= decayStep) {
+            const float t = static_cast<float>(i) * perSample;
+            const float progress = static_cast<float>(i) * perProgress;
+            const float attack = std::min(1.f, t * 250.f);                     // 4 ms
+            const float release = std::min(1.f, (n.duration - t) * 100.f);  // 10 ms
+            phase += (n.from + (n.to - n.from) * progress) * perSample;
+            mix[first + i] += n.gain * attack * release * decay * Oscillate(n.wave, phase, noise);
         }
     }
     std::vector<int16_t> samples(mix.size());
@@ -113,10 +115,16 @@ std::vector<Note> HitBlip(int step) {
     return {{0, 0.035f, 900 * rise, 600 * rise, Wave::Triangle, 0.3f}};
 }
 
-// The music's samples, synthesised on a worker from RenderAhead on: the notes are arithmetic alone.
-std::shared_future<std::vector<int16_t>>& MusicSamples() {
-    static std::shared_future<std::vector<int16_t>> samples;
-    return samples;
+// The music's samples, synthesised on a worker from RenderAhead on (the notes are arithmetic alone) until
+// the clip takes them: kept here, they would be 1.4 MB of mono music beside the clip's stereo for nothing.
+struct MusicWork {
+    std::future<std::vector<int16_t>> samples;
+    bool taken = false;
+};
+
+MusicWork& MusicAhead() {
+    static MusicWork work;
+    return work;
 }
 
 std::vector<Note> MusicNotes() {
@@ -148,13 +156,15 @@ std::shared_ptr<const engine::AudioClip> SoundBank::Music() {
     // expect; a run without sound never waits for the samples.
     static const std::shared_ptr<const engine::AudioClip> music = Render("Music", Frames(MusicNotes()), [] {
         RenderAhead();
-        return MusicSamples().get();
+        MusicAhead().taken = true;
+        return MusicAhead().samples.get();
     });
     return music;
 }
 
 void SoundBank::RenderAhead() {
-    if (!MusicSamples().valid()) MusicSamples() = std::async(std::launch::async, SynthesiseMusic).share();
+    MusicWork& work = MusicAhead();
+    if (!work.taken && !work.samples.valid()) work.samples = std::async(std::launch::async, SynthesiseMusic);
 }
 
 std::vector<std::shared_ptr<const engine::AudioClip>> SoundBank::RenderEffects() {

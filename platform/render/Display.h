@@ -10,6 +10,13 @@
 
 namespace engine {
 
+// Which of SDL's renderers draws a window.
+enum class WindowRenderer {
+    Auto,         // the graphics card's, else SDL's own
+    Accelerated,  // the graphics card's, or no window
+    Software,     // SDL's own, window surface and all: no GL library is loaded
+};
+
 struct DisplayOptions {
     int width = 540;
     int height = 960;
@@ -18,6 +25,7 @@ struct DisplayOptions {
     // A window larger than the screen's usable part opens smaller, keeping its shape; off: exactly the size.
     bool fitScreen = true;
     std::string title = "Tarrow";
+    WindowRenderer renderer = WindowRenderer::Auto;
     std::filesystem::path fontFile;  // TTF used for every text; empty: the system's DejaVu Sans
     // The bold texts' TTF; empty: DejaVu Sans Bold with the default font, else fontFile in bold.
     std::filesystem::path boldFontFile;
@@ -36,6 +44,8 @@ public:
     static Display* Current();
 
     virtual Vector2 screenSize() const = 0;
+    // SDL's name for the renderer drawing the frames: "software", "opengl", "opengles2", ….
+    virtual std::string rendererName() const = 0;
     // Feeds window and pointer events into Input; false once the player has closed the window.
     virtual bool PumpEvents() = 0;
     // Draws the frame from the loaded scenes' cameras, renderers and overlays, and shows it.

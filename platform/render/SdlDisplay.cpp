@@ -36,6 +36,26 @@ std::string WindowError() {
     return std::string("cannot open a window: ") + SDL_GetError() + "; run with --headless";
 }
 
+// Hints are the process's: each window sets or clears both, so one asked for later does not inherit them.
+void HintRenderer(WindowRenderer renderer) {
+    if (renderer == WindowRenderer::Software) {
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+        // Without this SDL backs the window's own surface with a GL texture, and GL loads after all.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    } else {
+        SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
+        SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
+    }
+}
+
+SDL_Renderer* CreateRenderer(SDL_Window* window, WindowRenderer renderer) {
+    if (renderer == WindowRenderer::Software) return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    SDL_Renderer* accelerated =
+        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (accelerated || renderer == WindowRenderer::Accelerated) return accelerated;
+    return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
+
 }  // namespace
 
 SdlDisplay::~SdlDisplay() {
@@ -80,6 +100,7 @@ bool SdlDisplay::OpenWindowAndRenderer(const DisplayOptions& options, std::strin
     // A touch must not also press the mouse, nor the mouse make a touch: Input gets each once.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    HintRenderer(options.renderer);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         *error = WindowError();
         return false;
@@ -88,10 +109,12 @@ bool SdlDisplay::OpenWindowAndRenderer(const DisplayOptions& options, std::strin
     const SDL_Point size = FittedWindowSize(options);
     window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (window_)
-        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (window_ && !renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    if (!renderer_) *error = WindowError();
+    if (window_) renderer_ = CreateRenderer(window_, options.renderer);
+    if (!renderer_)
+        *error = window_ && options.renderer == WindowRenderer::Accelerated
+                     ? std::string("cannot open an accelerated renderer: ") + SDL_GetError() +
+                           "; set renderer to auto or software"
+                     : WindowError();
     return renderer_ != nullptr;
 }
 
@@ -108,6 +131,11 @@ void SdlDisplay::UpdateScreenSize() {
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     size_ = {static_cast<float>(std::max(w, 1)), static_cast<float>(std::max(h, 1))};
     Screen::SetWindowSize(w, h);
+}
+
+std::string SdlDisplay::rendererName() const {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(renderer_, &info) == 0 && info.name ? info.name : "";
 }
 
 Vector2 SdlDisplay::FromWindow(int x, int y) const {

@@ -25,6 +25,7 @@ public:
     ~SdlDisplay() override;
 
     Vector2 screenSize() const override { return size_; }
+    std::string rendererName() const override;
     bool PumpEvents() override;
     void Present() override;
     bool SaveScreenshot(const std::filesystem::path& file) override;

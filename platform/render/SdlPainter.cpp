@@ -48,6 +48,7 @@ SDL_Texture* SdlPainter::TextureFor(const Sprite& sprite, bool silhouette) {
         if (!source) return nullptr;
         SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, source);
         if (silhouette) SDL_FreeSurface(source);
+        sprite.ReleasePixels();  // the texture holds them now; a painted picture can be painted again
         if (!texture) {
             Log::Error("cannot upload the sprite " + sprite.name + ": " + SDL_GetError());
             return nullptr;

@@ -83,17 +83,22 @@ SDL_Surface* Sprite::surface() const {
     return surface_;
 }
 
-// The pixels appear as the version the sprite was made with: painting late is no change to upload again.
+// The pixels appear as the version the sprite was made with: painting late, or again, is no change to
+// upload again.
 void Sprite::PaintNow() const {
-    if (!paint_) return;
-    const auto paint = std::move(paint_);
-    paint_ = nullptr;
+    if (surface_ || !paint_) return;
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGBA32);
     if (!surface_) {
         Log::Error("cannot make the sprite " + name + ": " + SDL_GetError());
         return;
     }
-    const_cast<Sprite*>(this)->CopyPixels(paint());
+    const_cast<Sprite*>(this)->CopyPixels(paint_());
+}
+
+void Sprite::ReleasePixels() const {
+    if (!paint_ || !surface_) return;
+    SDL_FreeSurface(surface_);
+    surface_ = nullptr;
 }
 
 uint32_t Sprite::GetPixel(int x, int y) const {
@@ -106,6 +111,7 @@ uint32_t Sprite::GetPixel(int x, int y) const {
 bool Sprite::SetPixels(const std::vector<uint32_t>& rgba) {
     PaintNow();
     if (!CopyPixels(rgba)) return false;
+    paint_ = nullptr;
     ++version_;
     return true;
 }

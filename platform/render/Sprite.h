@@ -60,15 +60,19 @@ public:
     // 0xRRGGBBAA of the pixel at column x, row y from the top; 0 outside the picture.
     uint32_t GetPixel(int x, int y) const;
     // Replaces every pixel (same layout as FromPixels, same size); false when the size does not match.
+    // The picture is then no longer its painter's: its pixels are kept from now on.
     bool SetPixels(const std::vector<uint32_t>& rgba);
+    // Frees a Painted picture's pixels once a backend holds them as a texture; the next read paints them
+    // again. Pictures made any other way keep theirs, as nothing could make them again.
+    void ReleasePixels() const;
 
 private:
     void PaintNow() const;
     bool CopyPixels(const std::vector<uint32_t>& rgba);
 
     mutable SDL_Surface* surface_ = nullptr;
-    // A Painted sprite's painter, until its pixels are first needed.
-    mutable std::function<std::vector<uint32_t>()> paint_;
+    // A Painted sprite's painter, kept to paint its pixels again after they were released.
+    std::function<std::vector<uint32_t>()> paint_;
     int width_ = 0, height_ = 0;
     float pixelsPerUnit_ = 100;
     Vector2 pivot_{0.5f, 0.5f};

@@ -42,7 +42,8 @@ TEST_F(SettingsFileTest, GoodValuesAreApplied) {
         "font_file": "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
         "banner_width": 320,
         "mode_test": true,
-        "ads_fill_0": 40
+        "ads_fill_0": 40,
+        "renderer": "software"
     })");
 
     EXPECT_EQ(Config::LoadSettings(file), SettingsLoad::Applied);
@@ -56,6 +57,7 @@ TEST_F(SettingsFileTest, GoodValuesAreApplied) {
     EXPECT_EQ(Config::BANNER_WIDTH, 320);
     EXPECT_TRUE(Config::MODE_TEST);
     EXPECT_EQ(Config::ADS_FILL[0], 40);
+    EXPECT_EQ(Config::RENDERER, "software");
     EXPECT_EQ(Config::ADMOB_ID_APP, "");  // not in the file: stays empty
     EXPECT_TRUE(log.lines.empty());
 }
@@ -129,6 +131,9 @@ TEST(ConfigOverrideTest, SetsOneSettingOrSaysWhatIsWrong) {
         {"ads_fill_2", "101", false},
         {"ads_latency_3", "5000", true},
         {"ads_latency_4", "5000", false},
+        {"renderer", "accelerated", true},
+        {"renderer", "Software", false},
+        {"renderer", "", false},
     };
     for (const Case& c : cases) {
         const std::string error = Config::ApplyOverride(c.name, c.value);
@@ -148,6 +153,7 @@ TEST(ConfigOverrideTest, SetsOneSettingOrSaysWhatIsWrong) {
     EXPECT_FALSE(Config::MODE_TEST);
     EXPECT_EQ(Config::ADS_FILL[1], 100);
     EXPECT_EQ(Config::ADS_LATENCY[3], 1000);
+    EXPECT_EQ(Config::RENDERER, "auto");
 }
 
 }  // namespace

@@ -267,6 +267,7 @@ protected:
 
 class SingletonTest : public GameTest {
 protected:
+    void SetUp() override { journal.clear(); }  // the bus tests before may have written to it
     // Loads `name` the way the game does and lets the switch happen.
     void Load(const std::string& name) {
         engine.world().LoadScene(name);

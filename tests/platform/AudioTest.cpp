@@ -5,6 +5,7 @@
 #include "platform/log/Log.h"
 #include "platform/loop/Engine.h"
 #include "platform/scene/World.h"
+#include "support/ScopedEnv.h"
 
 #include <gtest/gtest.h>
 
@@ -48,26 +49,6 @@ void WriteWav(const std::filesystem::path& path, const std::vector<int16_t>& sam
     u32(out, bytes);
     out.write(reinterpret_cast<const char*>(samples.data()), bytes);
 }
-
-// Sets an environment variable for one test and puts the old value back.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const char* value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        setenv(name, value, 1);
-    }
-    ~ScopedEnv() {
-        if (old_) {
-            setenv(name_, old_->c_str(), 1);
-        } else {
-            unsetenv(name_);
-        }
-    }
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
 
 class AudioTest : public ::testing::Test {
 protected:

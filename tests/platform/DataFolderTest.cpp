@@ -1,6 +1,7 @@
 // The data folder: where the environment and --data-dir put it, and whole-file writes that stay inside it.
 #include "platform/files/DataFolder.h"
 #include "platform/log/Log.h"
+#include "support/ScopedEnv.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -14,21 +15,6 @@ using namespace engine;
 namespace fs = std::filesystem;
 
 namespace {
-
-// Sets an environment variable for the test's lifetime, or unsets it for a null value.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const char* value) : name_(name) {
-        if (const char* old = ::getenv(name)) old_ = old;
-        Apply(value);
-    }
-    ~ScopedEnv() { Apply(old_ ? old_->c_str() : nullptr); }
-
-private:
-    void Apply(const char* value) { value ? ::setenv(name_, value, 1) : ::unsetenv(name_); }
-    const char* name_;
-    std::optional<std::string> old_;
-};
 
 // Runs each test with the data folder overridden to a fresh temporary folder.
 class DataFolderTest : public ::testing::Test {

@@ -32,6 +32,7 @@
 #include "platform/scene/World.h"
 #include "platform/time/Time.h"
 #include "support/Picture.h"
+#include "support/ScopedEnv.h"
 
 using namespace engine;
 
@@ -250,7 +251,7 @@ TEST_F(RenderTest, ChangedPixelsAreUploadedAgain) {
     EXPECT_TRUE(Near(Shoot().At(ScreenOf({0, 0})), Bytes(kGreen)));
 }
 
-TEST_F(RenderTest, APaintedSpriteIsPaintedOnceWhenFirstDrawnOrRead) {
+TEST_F(RenderTest, APaintedSpriteIsPaintedWhenFirstDrawnAndLetsGoOfItsPixelsOnceUploaded) {
     int paints = 0;
     auto painted = Sprite::Painted("late", 100, 100, [&paints] {
         ++paints;
@@ -264,14 +265,18 @@ TEST_F(RenderTest, APaintedSpriteIsPaintedOnceWhenFirstDrawnOrRead) {
         .SetActive(false);
     EXPECT_EQ(paints, 0) << "made, not yet drawn";
     EXPECT_TRUE(Near(Shoot().At(ScreenOf({0, 0})), Bytes(kGreen)));
-    EXPECT_EQ(painted->GetPixel(5, 5), kGreen);
     EXPECT_TRUE(Near(Shoot().At(ScreenOf({0, 0})), Bytes(kGreen)));
     EXPECT_EQ(paints, 1);
+    EXPECT_EQ(painted->GetPixel(5, 5), kGreen);
+    EXPECT_EQ(paints, 2) << "the pixels were let go once uploaded; a read paints them again";
     EXPECT_EQ(painted->version(), version) << "painting late is no change to upload again";
 
     auto unread = Sprite::Painted("unread", 2, 2, [&paints] { return std::vector<uint32_t>(4, ++paints); });
     ASSERT_TRUE(unread->SetPixels(std::vector<uint32_t>(4, kRed)));
     EXPECT_EQ(unread->GetPixel(1, 1), kRed) << "pixels set over a sprite not yet painted stay";
+    Draw(unread, {-1, 0});
+    Shoot();
+    EXPECT_EQ(unread->GetPixel(1, 1), kRed) << "set pixels are the sprite's own: drawing keeps them";
 }
 
 TEST_F(RenderTest, HiddenAndDisabledRenderersAreNotDrawn) {
@@ -579,6 +584,51 @@ TEST(WindowTest, AWindowTallerThanTheScreenOpensInsideItInTheSameShape) {
     const Rect area = Screen::area();
     EXPECT_NEAR(area.width / area.height, 9.f / 16, 0.01f);
     EXPECT_TRUE(area.x >= 0 && area.y >= 0 && area.x + area.width <= window.x && area.y + area.height <= window.y);
+}
+
+// Each renderer setting opens a window that draws the same frame; "accelerated" opens the card's renderer
+// or says in one line that it cannot. Kept out of the leak check for the same reason as the window test
+// below.
+TEST(WindowTest, EachRendererChoiceDrawsTheSameFrame) {
+#if defined(__SANITIZE_ADDRESS__)
+    __lsan::ScopedDisabler driverLeaks;
+#endif
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    ScopedEnv settingDecides("SDL_RENDER_DRIVER", nullptr);  // the tests' main asks for software
+    for (WindowRenderer choice :
+         {WindowRenderer::Software, WindowRenderer::Accelerated, WindowRenderer::Auto}) {
+        SCOPED_TRACE(static_cast<int>(choice));
+        EngineOptions options;
+        options.headless = false;
+        options.display.fitScreen = false;
+        options.display.renderer = choice;
+        Engine engine(options);
+        if (!engine.display() && choice == WindowRenderer::Accelerated) {
+            EXPECT_EQ(engine.startupError().find("cannot open an accelerated renderer: "), 0u)
+                << engine.startupError();
+            EXPECT_NE(engine.startupError().find("set renderer to auto or software"), std::string::npos);
+            continue;
+        }
+        ASSERT_NE(engine.display(), nullptr) << engine.startupError();
+        const std::string name = engine.display()->rendererName();
+        if (choice == WindowRenderer::Software) {
+            EXPECT_EQ(name, "software");
+        }
+        if (choice == WindowRenderer::Accelerated) {
+            EXPECT_NE(name, "software");
+        }
+        auto* camera = NewGameObject("camera")->AddComponent<Camera>();
+        camera->transform().SetPosition({0, 0, -10});
+        camera->backgroundColor = kBackground;
+        NewGameObject("red")->AddComponent<SpriteRenderer>()->sprite = Solid(kRed);
+        engine.RunFrames(1);
+        auto file = std::filesystem::temp_directory_path() / ("tarrow_render_" + name + ".png");
+        ASSERT_TRUE(engine.display()->SaveScreenshot(file));
+        Picture shot(file);
+        std::filesystem::remove(file);
+        EXPECT_TRUE(Near(shot.At(270, 480), Bytes(kRed))) << name;
+        EXPECT_TRUE(Near(shot.At(10, 10), {0, 0, 128, 255})) << name;
+    }
 }
 
 TEST(DisplayTest, MissingFontGivesOneClearLine) {
