@@ -18,7 +18,10 @@ void CollectSubtree(GameObject& object, std::vector<Ref<GameObject>>& out) {
 }  // namespace
 
 World::World()
-    : active_(std::make_unique<Scene>("Untitled")), persistent_(std::make_unique<Scene>("DontDestroyOnLoad")) {
+    : active_(std::make_unique<Scene>("Untitled")),
+      persistent_(std::make_unique<Scene>("DontDestroyOnLoad")),
+      updaters_(&Component::listedForUpdate_, &Component::wantsUpdate_, &Component::Update),
+      lateUpdaters_(&Component::listedForLateUpdate_, &Component::wantsLateUpdate_, &Component::LateUpdate) {
     current = this;
 }
 
@@ -47,6 +50,7 @@ GameObject* World::CreateObject(std::string name, Transform* parent, std::unique
         raw->transform_->parent_ = parent;
         parent->children_.push_back(raw->transform_);
     }
+    raw->UpdateActiveInHierarchy();
     return raw;
 }
 
@@ -55,8 +59,6 @@ void World::Register(Component& c) {
     if (c.isTransform_) return;
     ordered_.push_back(&c);
     ++orderedVersion_;
-    updaters_.push_back(&c);
-    lateUpdaters_.push_back(&c);
 }
 
 bool World::IsFindable(const Component& c) {
@@ -77,6 +79,7 @@ void World::Refresh(Component& c) {
     bool wanted = objectActive && c.enabled_;
     if (wanted && !c.enabledState_) {
         c.enabledState_ = true;
+        if (c.started_) JoinPasses(c);
         c.OnEnable();
         if (!c.started_ && !c.startQueued_ && c.enabledState_) {
             c.startQueued_ = true;
@@ -84,6 +87,8 @@ void World::Refresh(Component& c) {
         }
     } else if (!wanted && c.enabledState_) {
         c.enabledState_ = false;
+        updaters_.MarkStale();
+        lateUpdaters_.MarkStale();
         c.OnDisable();
     }
     // Routines belong to the object being active, not to the component being enabled.
@@ -115,7 +120,13 @@ void World::EndConstruction() {
 
 void World::Activate(std::vector<GameObject*>& constructed) {
     std::vector<Ref<GameObject>> refs(constructed.begin(), constructed.end());
+    // The tops of what was built: below a finished object or none. Objects below one still being built
+    // by an outer construction stay inactive until that one ends.
+    std::vector<GameObject*> tops;
+    for (GameObject* g : constructed)
+        if (const GameObject* parent = g->Parent(); !parent || !parent->constructing_) tops.push_back(g);
     for (GameObject* g : constructed) g->constructing_ = false;
+    for (GameObject* g : tops) g->UpdateActiveInHierarchy();
     for (const Ref<GameObject>& ref : refs)
         if (GameObject* g = ref.get())
             for (std::size_t i = 0; i < g->components_.size(); ++i) Refresh(*g->components_[i]);
@@ -131,33 +142,20 @@ void World::RunStarts() {
             c->startQueued_ = false;
             if (c->started_ || !c->enabledState_) continue;
             c->started_ = true;
+            JoinPasses(*c);
             c->Start();
         }
     }
 }
 
-void World::RunUpdates() {
-    // Components added during the pass wait for their Start next frame.
-    bool optedOut = false;
-    for (std::size_t i = 0, n = updaters_.size(); i < n; ++i) {
-        Component* c = updaters_[i];
-        if (!c->started_ || !c->enabledState_) continue;
-        c->Update();
-        optedOut = optedOut || !c->wantsUpdate_;
-    }
-    if (optedOut) std::erase_if(updaters_, [](const Component* c) { return !c->wantsUpdate_; });
+void World::JoinPasses(Component& c) {
+    updaters_.Add(c);
+    lateUpdaters_.Add(c);
 }
 
-void World::RunLateUpdates() {
-    bool optedOut = false;
-    for (std::size_t i = 0, n = lateUpdaters_.size(); i < n; ++i) {
-        Component* c = lateUpdaters_[i];
-        if (!c->started_ || !c->enabledState_) continue;
-        c->LateUpdate();
-        optedOut = optedOut || !c->wantsLateUpdate_;
-    }
-    if (optedOut) std::erase_if(lateUpdaters_, [](const Component* c) { return !c->wantsLateUpdate_; });
-}
+// Components added during a pass wait for their Start next frame.
+void World::RunUpdates() { updaters_.Run(); }
+void World::RunLateUpdates() { lateUpdaters_.Run(); }
 
 // ---- destruction ----
 
@@ -202,6 +200,7 @@ void World::TearDown(GameObject& object) {
         }
     }
     object.transform_->DetachFromParent();
+    object.UpdateActiveInHierarchy();
 }
 
 void World::ProcessDestroys() {
@@ -239,8 +238,8 @@ void World::DeleteTornDown(const std::vector<Ref<Component>>& lone) {
 void World::ForgetTornDown() {
     auto torn = [](const Component* c) { return c->pendingDestroy_; };
     if (std::erase_if(ordered_, torn) > 0) ++orderedVersion_;
-    std::erase_if(updaters_, torn);
-    std::erase_if(lateUpdaters_, torn);
+    updaters_.ForgetTornDown();
+    lateUpdaters_.ForgetTornDown();
 }
 
 void World::UnloadScene(Scene& scene) {

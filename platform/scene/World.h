@@ -6,6 +6,7 @@
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Transform.h"
+#include "platform/scene/UpdateList.h"
 
 #include <deque>
 #include <functional>
@@ -47,6 +48,13 @@ public:
     T* FindObjectOfType() const {
         for (const auto& [c, t] : OfType<T>())
             if (IsFindable(*c)) return static_cast<T*>(t);
+        return nullptr;
+    }
+    // The first of them that `wanted` accepts, with no list built: for lookups made many times a frame.
+    template <class T, class Predicate>
+    T* FindObjectOfType(Predicate wanted) const {
+        for (const auto& [c, t] : OfType<T>())
+            if (IsFindable(*c) && wanted(*static_cast<T*>(t))) return static_cast<T*>(t);
         return nullptr;
     }
     template <class T>
@@ -102,6 +110,8 @@ private:
     void DeleteTornDown(const std::vector<Ref<Component>>& lone);
     // Drops torn-down components from the frame's lists before they are deleted.
     void ForgetTornDown();
+    // The component is started, active and enabled: the per-frame passes call it from now on.
+    void JoinPasses(Component& component);
 
     std::unique_ptr<Scene> active_;
     std::unique_ptr<Scene> persistent_;
@@ -127,9 +137,9 @@ private:
     }
     mutable std::unordered_map<std::type_index, TypeList> byType_;
     uint64_t orderedVersion_ = 0;
-    // The components that may have an Update or a LateUpdate of their own, in creation order.
-    std::vector<Component*> updaters_;
-    std::vector<Component*> lateUpdaters_;
+    // The started, active and enabled components that may have an Update or a LateUpdate of their own.
+    UpdateList updaters_;
+    UpdateList lateUpdaters_;
     // RefreshSubtree's lists, one per nesting depth; a deque, so a deeper one never moves a shallower one.
     std::deque<std::vector<Ref<GameObject>>> refreshLists_;
     std::size_t refreshDepth_ = 0;
