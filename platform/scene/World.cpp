@@ -11,7 +11,8 @@ namespace {
 World* current = nullptr;
 
 // Pre-order list of an object's subtree, taken before callbacks can reshape it.
-void CollectSubtree(GameObject& object, std::vector<Ref<GameObject>>& out) {
+template <class Handle>
+void CollectSubtree(GameObject& object, std::vector<Handle>& out) {
     out.emplace_back(&object);
     for (Transform* child : object.transform().children()) CollectSubtree(child->gameObject(), out);
 }
@@ -98,12 +99,11 @@ void World::Refresh(Component& c) {
 void World::RefreshSubtree(GameObject& object) {
     // Pooled objects come and go thousands of times a second: one list per nesting depth, kept for reuse.
     if (refreshLists_.size() <= refreshDepth_) refreshLists_.emplace_back();
-    std::vector<Ref<GameObject>>& subtree = refreshLists_[refreshDepth_++];
+    std::vector<GameObject*>& subtree = refreshLists_[refreshDepth_++];
     subtree.clear();
     CollectSubtree(object, subtree);
-    for (std::size_t k = 0; k < subtree.size(); ++k) {
-        GameObject* g = subtree[k].get();
-        if (!g) continue;
+    // Plain pointers: objects are deleted only at the end of the frame, never by a callback made here.
+    for (GameObject* g : subtree) {
         // Components added by a callback already got their own lifecycle; index past them safely.
         for (std::size_t i = 0; i < g->components_.size(); ++i) Refresh(*g->components_[i]);
     }

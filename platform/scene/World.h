@@ -141,7 +141,7 @@ private:
     UpdateList updaters_;
     UpdateList lateUpdaters_;
     // RefreshSubtree's lists, one per nesting depth; a deque, so a deeper one never moves a shallower one.
-    std::deque<std::vector<Ref<GameObject>>> refreshLists_;
+    std::deque<std::vector<GameObject*>> refreshLists_;
     std::size_t refreshDepth_ = 0;
     std::vector<Ref<Component>> startQueue_;
     std::vector<Ref<Object>> destroyQueue_;
