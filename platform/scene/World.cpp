@@ -59,7 +59,6 @@ void World::Register(Component& c) {
     c.creationOrder_ = nextCreationOrder_++;
     if (c.isTransform_) return;
     ordered_.push_back(&c);
-    ++orderedVersion_;
 }
 
 bool World::IsFindable(const Component& c) {
@@ -237,7 +236,9 @@ void World::DeleteTornDown(const std::vector<Ref<Component>>& lone) {
 
 void World::ForgetTornDown() {
     auto torn = [](const Component* c) { return c->pendingDestroy_; };
-    if (std::erase_if(ordered_, torn) > 0) ++orderedVersion_;
+    if (std::erase_if(ordered_, torn) > 0)
+        for (auto& [type, list] : byType_)
+            std::erase_if(list.components, [torn](const auto& entry) { return torn(entry.first); });
     updaters_.ForgetTornDown();
     lateUpdaters_.ForgetTornDown();
 }

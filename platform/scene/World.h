@@ -8,6 +8,7 @@
 #include "platform/scene/Transform.h"
 #include "platform/scene/UpdateList.h"
 
+#include <algorithm>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -118,25 +119,26 @@ private:
     Scene* buildTarget_ = nullptr;
     std::unordered_map<std::string, SceneBuilder> builders_;
     std::vector<Component*> ordered_;  // every component but transforms, creation order
-    // The components of `ordered_` that are a T, with their T pointer, kept per T until `ordered_` changes:
-    // the lookups run every frame (cameras, canvases, the hit test) and a cast of every component is dear.
+    // The components of `ordered_` that are a T, with their T pointer, kept per T: the lookups run every
+    // frame (cameras, canvases, the hit test) and a cast of every component is dear. A list looks only at
+    // the components made since it last looked, and lets go of destroyed ones with `ordered_`.
     struct TypeList {
-        uint64_t version = UINT64_MAX;
+        uint64_t seenUpTo = 0;  // creation order of the newest component looked at
         std::vector<std::pair<Component*, void*>> components;
     };
     template <class T>
     const std::vector<std::pair<Component*, void*>>& OfType() const {
         TypeList& list = byType_[std::type_index(typeid(T))];
-        if (list.version != orderedVersion_) {
-            list.components.clear();
-            for (Component* c : ordered_)
-                if (T* t = dynamic_cast<T*>(c)) list.components.emplace_back(c, t);
-            list.version = orderedVersion_;
+        if (!ordered_.empty() && ordered_.back()->creationOrder_ > list.seenUpTo) {
+            auto unseen = std::upper_bound(ordered_.begin(), ordered_.end(), list.seenUpTo,
+                                           [](uint64_t order, const Component* c) { return order < c->creationOrder_; });
+            for (; unseen != ordered_.end(); ++unseen)
+                if (T* t = dynamic_cast<T*>(*unseen)) list.components.emplace_back(*unseen, t);
+            list.seenUpTo = ordered_.back()->creationOrder_;
         }
         return list.components;
     }
     mutable std::unordered_map<std::type_index, TypeList> byType_;
-    uint64_t orderedVersion_ = 0;
     // The started, active and enabled components that may have an Update or a LateUpdate of their own.
     UpdateList updaters_;
     UpdateList lateUpdaters_;

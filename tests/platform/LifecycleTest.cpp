@@ -327,6 +327,24 @@ TEST_F(LifecycleTest, FindObjectOfTypeSkipsInactiveAndFollowsCreationOrder) {
     EXPECT_EQ(FindObjectsOfType<Recorder>().size(), 3u);
 }
 
+TEST_F(LifecycleTest, FindObjectsOfTypeSeesWhatWasMadeAndDestroyedSinceTheLastLook) {
+    const auto names = [] {
+        Journal out;
+        for (Recorder* r : FindObjectsOfType<Recorder>()) out.push_back(r->gameObject().name);
+        return out;
+    };
+    GameObject* a = NewGameObject("a");
+    a->AddComponent<Recorder>();
+    NewGameObject("still")->AddComponent<Still>();
+    EXPECT_EQ(names(), (Journal{"a"}));
+    NewGameObject("b")->AddComponent<Recorder>();
+    Destroy(a);
+    engine.RunFrames(1);
+    NewGameObject("c")->AddComponent<Recorder>();
+    EXPECT_EQ(names(), (Journal{"b", "c"}));
+    EXPECT_EQ(FindObjectsOfType<Still>().size(), 1u);
+}
+
 TEST_F(LifecycleTest, SceneLoadKeepsPersistentObjects) {
     World& world = engine.world();
     world.RegisterScene("One", [](Scene&) { NewGameObject("one")->AddComponent<Recorder>(); });
