@@ -9,6 +9,7 @@
 #include "platform/scene/World.h"
 #include "scenes/Art.h"
 #include "scenes/Drawing.h"
+#include "scenes/PlayArt.h"
 
 namespace tarrow {
 namespace {
@@ -79,10 +80,12 @@ ParticleSystem* NewPooledBurst(engine::Transform* parent, const std::string& nam
 void AddBombBlast(engine::Transform& view) {
     engine::GameObject* root = engine::NewGameObject("BombBlast", &view);
     auto* blast = root->AddComponent<BombBlast>();
-    // A thin white ring two units across, tinted warm; three, for bombs that set each other off.
-    Drawing::Canvas canvas(200, 200);
-    canvas.Fill(Drawing::Ring({0, 0}, 90, 10), Color::White());
-    const std::shared_ptr<engine::Sprite> picture = canvas.ToSprite("BlastRing");
+    // A thin white ring two units across, tinted warm; three, for bombs that set each other off. Painted
+    // once a run, at its first draw.
+    const std::shared_ptr<engine::Sprite> picture = PlayArt::Once("BlastRing", [] {
+        return Drawing::Painted("BlastRing", 200, 200,
+                                [](Drawing::Canvas& canvas) { canvas.Fill(Drawing::Ring({0, 0}, 90, 10), Color::White()); });
+    });
     for (int i = 0; i < 3; ++i) {
         auto* ring =
             engine::NewGameObject("Ring", &root->transform())->AddComponent<engine::SpriteRenderer>();

@@ -22,17 +22,6 @@ constexpr Color kInk = Color::Hex(0x0D1018);
 constexpr int kTrackWidth = 460, kTrackHeight = 40;
 constexpr float kFloorDetail = 20;  // pixels a world unit: the floor holds soft shading only
 
-// Every level's view shows the same pictures: each is painted once a run, by name.
-std::shared_ptr<engine::Sprite> Once(const std::string& name,
-                                     const std::function<std::shared_ptr<engine::Sprite>()>& paint) {
-    struct Made {
-        std::map<std::string, std::shared_ptr<engine::Sprite>> sprites;
-    };
-    std::shared_ptr<engine::Sprite>& sprite = engine::RunCache::Current().Get<Made>().sprites[name];
-    if (!sprite) sprite = paint();
-    return sprite;
-}
-
 // 0 at `from`, 1 at `to`, clamped.
 float Ramp(float value, float from, float to) {
     return std::clamp((value - from) / (to - from), 0.f, 1.f);
@@ -55,6 +44,16 @@ Shape Pill(float inset) {
 }
 
 }  // namespace
+
+std::shared_ptr<engine::Sprite> Once(const std::string& name,
+                                     const std::function<std::shared_ptr<engine::Sprite>()>& paint) {
+    struct Made {
+        std::map<std::string, std::shared_ptr<engine::Sprite>> sprites;
+    };
+    std::shared_ptr<engine::Sprite>& sprite = engine::RunCache::Current().Get<Made>().sprites[name];
+    if (!sprite) sprite = paint();
+    return sprite;
+}
 
 void PaintGun(Canvas& canvas, Vector2 centre, float scale, Color body) {
     // Shapes and paints are laid out at the play view's size around the turret's centre.

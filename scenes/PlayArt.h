@@ -8,9 +8,15 @@
 #include "scenes/Drawing.h"
 
 #include <array>
+#include <functional>
 #include <memory>
+#include <string>
 
 namespace tarrow::PlayArt {
+
+// Every level's view shows the same pictures: `paint` makes the one named `name` once a run.
+std::shared_ptr<engine::Sprite> Once(const std::string& name,
+                                     const std::function<std::shared_ptr<engine::Sprite>()>& paint);
 
 // Paints the gun in the set's colour onto `canvas`, its turret at `centre`, `scale` times the play view's
 // size.

@@ -43,7 +43,7 @@ uint32_t Rgba(engine::Color c) {
 }
 
 // A shaded ball: `rim` at its edge brightening to white at a highlight up and to the left.
-std::shared_ptr<engine::Sprite> BallPicture(const char* name, engine::Color rim) {
+std::shared_ptr<engine::Sprite> PaintBall(const std::string& name, engine::Color rim) {
     const int d = kBallPixels;
     std::vector<uint32_t> pixels(static_cast<std::size_t>(d) * d);
     const float r = d / 2.f;
@@ -59,6 +59,11 @@ std::shared_ptr<engine::Sprite> BallPicture(const char* name, engine::Color rim)
         }
     }
     return engine::Sprite::FromPixels(name, d, d, std::move(pixels));
+}
+
+// Every ball of the pool and the gun show the same two pictures: each is painted once a run.
+std::shared_ptr<engine::Sprite> BallPicture(const std::string& name, engine::Color rim) {
+    return PlayArt::Once(name, [&name, rim] { return PaintBall(name, rim); });
 }
 
 // The beam's sheet: frames stacked from the bottom, each a glowing band whose sparks sit further along.

@@ -5,6 +5,7 @@
 #include "platform/scene/World.h"
 
 #include <algorithm>
+#include <string>
 
 namespace engine {
 
@@ -17,13 +18,12 @@ std::vector<Camera*> Camera::allCameras() {
 }
 
 Camera* Camera::main() {
-    Camera* first = nullptr;
-    for (Camera* camera : FindObjectsOfType<Camera>()) {
-        if (!camera->isActiveAndEnabled()) continue;
-        if (camera->CompareTag("MainCamera")) return camera;
-        if (!first) first = camera;
-    }
-    return first;
+    static const std::string kMainTag = "MainCamera";
+    const World& world = World::Current();
+    if (Camera* tagged = world.FindObjectOfType<Camera>(
+            [](const Camera& c) { return c.isActiveAndEnabled() && c.CompareTag(kMainTag); }))
+        return tagged;
+    return world.FindObjectOfType<Camera>([](const Camera& c) { return c.isActiveAndEnabled(); });
 }
 
 int Camera::pixelWidth() const {

@@ -62,6 +62,7 @@ private:
     friend class GameObject;
     friend class World;
     friend class Transform;
+    friend class UpdateList;
 
     GameObject* gameObject_ = nullptr;
     uint64_t creationOrder_ = 0;
@@ -75,6 +76,8 @@ private:
     bool isTransform_ = false;
     bool wantsUpdate_ = true;  // cleared by the base Update: most components never need one
     bool wantsLateUpdate_ = true;
+    bool listedForUpdate_ = false;  // held by the world's update pass
+    bool listedForLateUpdate_ = false;
 };
 
 }  // namespace engine

@@ -19,16 +19,17 @@ GameObject::~GameObject() {
 
 void GameObject::SetLayer(int value) { layer_ = value & 31; }
 
-bool GameObject::activeInHierarchy() const {
-    for (const GameObject* g = this; g; g = g->Parent())
-        if (!g->activeSelf_ || g->constructing_) return false;
-    return true;
-}
-
 void GameObject::SetActive(bool value) {
     if (activeSelf_ == value) return;
     activeSelf_ = value;
+    UpdateActiveInHierarchy();
     World::Current().RefreshSubtree(*this);
+}
+
+void GameObject::UpdateActiveInHierarchy() {
+    const GameObject* parent = Parent();
+    activeInHierarchy_ = activeSelf_ && !constructing_ && (!parent || parent->activeInHierarchy_);
+    for (Transform* child : transform_->children()) child->gameObject().UpdateActiveInHierarchy();
 }
 
 void GameObject::Attach(std::unique_ptr<Component> component) {

@@ -33,7 +33,7 @@ public:
 
     bool activeSelf() const { return activeSelf_; }
     // Active itself and every ancestor is, and the object is not still being built.
-    bool activeInHierarchy() const;
+    bool activeInHierarchy() const { return activeInHierarchy_; }
     // Delivers Awake/OnEnable or OnDisable to the subtree before returning.
     void SetActive(bool value);
     bool isPendingDestroy() const { return pendingDestroy_; }
@@ -90,6 +90,9 @@ private:
 
     void Attach(std::unique_ptr<Component> component);
     const GameObject* Parent() const;
+    // Recomputes activeInHierarchy for the subtree from the parent's, after a change of activation,
+    // parent or construction: it is asked far more often than it changes.
+    void UpdateActiveInHierarchy();
     void CollectInChildren(bool includeInactive, const std::function<void(Component*)>& visit) const;
 
     std::vector<std::unique_ptr<Component>> components_;  // [0] is the Transform
@@ -98,6 +101,7 @@ private:
     int layer_ = 0;
     int transformListeners_ = 0;
     bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
     bool constructing_ = false;
     bool pendingDestroy_ = false;
 };

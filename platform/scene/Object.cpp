@@ -5,13 +5,8 @@
 namespace engine {
 namespace {
 
-struct Slot {
-    Object* object = nullptr;
-    uint32_t generation = 1;
-};
-
 struct Table {
-    std::vector<Slot> slots;
+    std::vector<ObjectRegistry::Slot> slots;
     std::vector<uint32_t> freeSlots;
     std::size_t live = 0;
     uint64_t nextInstanceId = 1;
@@ -29,17 +24,13 @@ Table& table() {
 Object::Object() { ObjectRegistry::Add(*this); }
 Object::~Object() { ObjectRegistry::Remove(*this); }
 
-Object* ObjectRegistry::Lookup(uint32_t slot, uint32_t generation) {
-    const auto& slots = table().slots;
-    if (slot >= slots.size() || slots[slot].generation != generation) return nullptr;
-    return slots[slot].object;
-}
-
 void ObjectRegistry::Add(Object& object) {
     Table& t = table();
     if (t.freeSlots.empty()) {
         t.freeSlots.push_back(static_cast<uint32_t>(t.slots.size()));
         t.slots.emplace_back();
+        slots_ = t.slots.data();
+        slotCount_ = t.slots.size();
     }
     object.slot_ = t.freeSlots.back();
     t.freeSlots.pop_back();

@@ -1,6 +1,7 @@
 // Base of everything the scene model owns, and the generation-checked handles that refer to it.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <type_traits>
@@ -31,10 +32,24 @@ private:
 // Slot table behind Ref: a slot's generation changes when its object dies, so old handles read empty.
 class ObjectRegistry {
 public:
-    static Object* Lookup(uint32_t slot, uint32_t generation);
+    struct Slot {
+        Object* object = nullptr;
+        uint32_t generation = 1;
+    };
+
+    // Inline: every handle read comes here, thousands of times a frame.
+    static Object* Lookup(uint32_t slot, uint32_t generation) {
+        if (slot >= slotCount_ || slots_[slot].generation != generation) return nullptr;
+        return slots_[slot].object;
+    }
     static void Add(Object& object);
     static void Remove(Object& object);
     static std::size_t LiveCount();
+
+private:
+    // The slot table's storage, set again whenever it grows.
+    static inline const Slot* slots_ = nullptr;
+    static inline std::size_t slotCount_ = 0;
 };
 
 // A weak handle to an Object: empty once its object has been destroyed (the "is destroyed" test).

@@ -117,6 +117,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     DetachFromParent();
     parent_ = newParent;
     if (newParent) newParent->children_.push_back(this);
+    gameObject().UpdateActiveInHierarchy();
     if (worldPositionStays) {
         const World2D parentWorld = newParent ? newParent->world() : World2D{};
         localAngle_ = keep.angle - parentWorld.angle;

@@ -11,14 +11,18 @@ namespace {
 World* current = nullptr;
 
 // Pre-order list of an object's subtree, taken before callbacks can reshape it.
-void CollectSubtree(GameObject& object, std::vector<Ref<GameObject>>& out) {
+template <class Handle>
+void CollectSubtree(GameObject& object, std::vector<Handle>& out) {
     out.emplace_back(&object);
     for (Transform* child : object.transform().children()) CollectSubtree(child->gameObject(), out);
 }
 }  // namespace
 
 World::World()
-    : active_(std::make_unique<Scene>("Untitled")), persistent_(std::make_unique<Scene>("DontDestroyOnLoad")) {
+    : active_(std::make_unique<Scene>("Untitled")),
+      persistent_(std::make_unique<Scene>("DontDestroyOnLoad")),
+      updaters_(&Component::listedForUpdate_, &Component::wantsUpdate_, &Component::Update),
+      lateUpdaters_(&Component::listedForLateUpdate_, &Component::wantsLateUpdate_, &Component::LateUpdate) {
     current = this;
 }
 
@@ -47,6 +51,7 @@ GameObject* World::CreateObject(std::string name, Transform* parent, std::unique
         raw->transform_->parent_ = parent;
         parent->children_.push_back(raw->transform_);
     }
+    raw->UpdateActiveInHierarchy();
     return raw;
 }
 
@@ -54,9 +59,6 @@ void World::Register(Component& c) {
     c.creationOrder_ = nextCreationOrder_++;
     if (c.isTransform_) return;
     ordered_.push_back(&c);
-    ++orderedVersion_;
-    updaters_.push_back(&c);
-    lateUpdaters_.push_back(&c);
 }
 
 bool World::IsFindable(const Component& c) {
@@ -77,6 +79,7 @@ void World::Refresh(Component& c) {
     bool wanted = objectActive && c.enabled_;
     if (wanted && !c.enabledState_) {
         c.enabledState_ = true;
+        if (c.started_) JoinPasses(c);
         c.OnEnable();
         if (!c.started_ && !c.startQueued_ && c.enabledState_) {
             c.startQueued_ = true;
@@ -84,6 +87,8 @@ void World::Refresh(Component& c) {
         }
     } else if (!wanted && c.enabledState_) {
         c.enabledState_ = false;
+        updaters_.MarkStale();
+        lateUpdaters_.MarkStale();
         c.OnDisable();
     }
     // Routines belong to the object being active, not to the component being enabled.
@@ -93,12 +98,11 @@ void World::Refresh(Component& c) {
 void World::RefreshSubtree(GameObject& object) {
     // Pooled objects come and go thousands of times a second: one list per nesting depth, kept for reuse.
     if (refreshLists_.size() <= refreshDepth_) refreshLists_.emplace_back();
-    std::vector<Ref<GameObject>>& subtree = refreshLists_[refreshDepth_++];
+    std::vector<GameObject*>& subtree = refreshLists_[refreshDepth_++];
     subtree.clear();
     CollectSubtree(object, subtree);
-    for (std::size_t k = 0; k < subtree.size(); ++k) {
-        GameObject* g = subtree[k].get();
-        if (!g) continue;
+    // Plain pointers: objects are deleted only at the end of the frame, never by a callback made here.
+    for (GameObject* g : subtree) {
         // Components added by a callback already got their own lifecycle; index past them safely.
         for (std::size_t i = 0; i < g->components_.size(); ++i) Refresh(*g->components_[i]);
     }
@@ -115,7 +119,13 @@ void World::EndConstruction() {
 
 void World::Activate(std::vector<GameObject*>& constructed) {
     std::vector<Ref<GameObject>> refs(constructed.begin(), constructed.end());
+    // The tops of what was built: below a finished object or none. Objects below one still being built
+    // by an outer construction stay inactive until that one ends.
+    std::vector<GameObject*> tops;
+    for (GameObject* g : constructed)
+        if (const GameObject* parent = g->Parent(); !parent || !parent->constructing_) tops.push_back(g);
     for (GameObject* g : constructed) g->constructing_ = false;
+    for (GameObject* g : tops) g->UpdateActiveInHierarchy();
     for (const Ref<GameObject>& ref : refs)
         if (GameObject* g = ref.get())
             for (std::size_t i = 0; i < g->components_.size(); ++i) Refresh(*g->components_[i]);
@@ -131,33 +141,20 @@ void World::RunStarts() {
             c->startQueued_ = false;
             if (c->started_ || !c->enabledState_) continue;
             c->started_ = true;
+            JoinPasses(*c);
             c->Start();
         }
     }
 }
 
-void World::RunUpdates() {
-    // Components added during the pass wait for their Start next frame.
-    bool optedOut = false;
-    for (std::size_t i = 0, n = updaters_.size(); i < n; ++i) {
-        Component* c = updaters_[i];
-        if (!c->started_ || !c->enabledState_) continue;
-        c->Update();
-        optedOut = optedOut || !c->wantsUpdate_;
-    }
-    if (optedOut) std::erase_if(updaters_, [](const Component* c) { return !c->wantsUpdate_; });
+void World::JoinPasses(Component& c) {
+    updaters_.Add(c);
+    lateUpdaters_.Add(c);
 }
 
-void World::RunLateUpdates() {
-    bool optedOut = false;
-    for (std::size_t i = 0, n = lateUpdaters_.size(); i < n; ++i) {
-        Component* c = lateUpdaters_[i];
-        if (!c->started_ || !c->enabledState_) continue;
-        c->LateUpdate();
-        optedOut = optedOut || !c->wantsLateUpdate_;
-    }
-    if (optedOut) std::erase_if(lateUpdaters_, [](const Component* c) { return !c->wantsLateUpdate_; });
-}
+// Components added during a pass wait for their Start next frame.
+void World::RunUpdates() { updaters_.Run(); }
+void World::RunLateUpdates() { lateUpdaters_.Run(); }
 
 // ---- destruction ----
 
@@ -202,6 +199,7 @@ void World::TearDown(GameObject& object) {
         }
     }
     object.transform_->DetachFromParent();
+    object.UpdateActiveInHierarchy();
 }
 
 void World::ProcessDestroys() {
@@ -238,9 +236,11 @@ void World::DeleteTornDown(const std::vector<Ref<Component>>& lone) {
 
 void World::ForgetTornDown() {
     auto torn = [](const Component* c) { return c->pendingDestroy_; };
-    if (std::erase_if(ordered_, torn) > 0) ++orderedVersion_;
-    std::erase_if(updaters_, torn);
-    std::erase_if(lateUpdaters_, torn);
+    if (std::erase_if(ordered_, torn) > 0)
+        for (auto& [type, list] : byType_)
+            std::erase_if(list.components, [torn](const auto& entry) { return torn(entry.first); });
+    updaters_.ForgetTornDown();
+    lateUpdaters_.ForgetTornDown();
 }
 
 void World::UnloadScene(Scene& scene) {

@@ -6,13 +6,16 @@
 #include "platform/scene/Object.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Transform.h"
+#include "platform/scene/UpdateList.h"
 
+#include <algorithm>
 #include <deque>
 #include <functional>
 #include <memory>
 #include <cstdint>
 #include <string>
 #include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -47,6 +50,13 @@ public:
     T* FindObjectOfType() const {
         for (const auto& [c, t] : OfType<T>())
             if (IsFindable(*c)) return static_cast<T*>(t);
+        return nullptr;
+    }
+    // The first of them that `wanted` accepts, with no list built: for lookups made many times a frame.
+    template <class T, class Predicate>
+    T* FindObjectOfType(Predicate wanted) const {
+        for (const auto& [c, t] : OfType<T>())
+            if (IsFindable(*c) && wanted(*static_cast<T*>(t))) return static_cast<T*>(t);
         return nullptr;
     }
     template <class T>
@@ -102,36 +112,46 @@ private:
     void DeleteTornDown(const std::vector<Ref<Component>>& lone);
     // Drops torn-down components from the frame's lists before they are deleted.
     void ForgetTornDown();
+    // The component is started, active and enabled: the per-frame passes call it from now on.
+    void JoinPasses(Component& component);
 
     std::unique_ptr<Scene> active_;
     std::unique_ptr<Scene> persistent_;
     Scene* buildTarget_ = nullptr;
     std::unordered_map<std::string, SceneBuilder> builders_;
     std::vector<Component*> ordered_;  // every component but transforms, creation order
-    // The components of `ordered_` that are a T, with their T pointer, kept per T until `ordered_` changes:
-    // the lookups run every frame (cameras, canvases, the hit test) and a cast of every component is dear.
+    // The components of `ordered_` that are a T, with their T pointer, kept per T: the lookups run every
+    // frame (cameras, canvases, the hit test) and a cast of every component is dear. A list looks only at
+    // the components made since it last looked, and lets go of destroyed ones with `ordered_`.
     struct TypeList {
-        uint64_t version = UINT64_MAX;
+        uint64_t seenUpTo = 0;  // creation order of the newest component looked at
         std::vector<std::pair<Component*, void*>> components;
+        // Whether a class of component is a T, by its type_info: a play view holds thousands of components
+        // of a few dozen classes, and a failed cast walks the whole class tree.
+        std::unordered_map<const std::type_info*, bool> classIsT;
     };
     template <class T>
     const std::vector<std::pair<Component*, void*>>& OfType() const {
         TypeList& list = byType_[std::type_index(typeid(T))];
-        if (list.version != orderedVersion_) {
-            list.components.clear();
-            for (Component* c : ordered_)
-                if (T* t = dynamic_cast<T*>(c)) list.components.emplace_back(c, t);
-            list.version = orderedVersion_;
+        if (!ordered_.empty() && ordered_.back()->creationOrder_ > list.seenUpTo) {
+            auto unseen = std::upper_bound(ordered_.begin(), ordered_.end(), list.seenUpTo,
+                                           [](uint64_t order, const Component* c) { return order < c->creationOrder_; });
+            for (; unseen != ordered_.end(); ++unseen) {
+                Component* c = *unseen;
+                auto [known, added] = list.classIsT.try_emplace(&typeid(*c), false);
+                if (added) known->second = dynamic_cast<T*>(c) != nullptr;
+                if (known->second) list.components.emplace_back(c, dynamic_cast<T*>(c));
+            }
+            list.seenUpTo = ordered_.back()->creationOrder_;
         }
         return list.components;
     }
     mutable std::unordered_map<std::type_index, TypeList> byType_;
-    uint64_t orderedVersion_ = 0;
-    // The components that may have an Update or a LateUpdate of their own, in creation order.
-    std::vector<Component*> updaters_;
-    std::vector<Component*> lateUpdaters_;
+    // The started, active and enabled components that may have an Update or a LateUpdate of their own.
+    UpdateList updaters_;
+    UpdateList lateUpdaters_;
     // RefreshSubtree's lists, one per nesting depth; a deque, so a deeper one never moves a shallower one.
-    std::deque<std::vector<Ref<GameObject>>> refreshLists_;
+    std::deque<std::vector<GameObject*>> refreshLists_;
     std::size_t refreshDepth_ = 0;
     std::vector<Ref<Component>> startQueue_;
     std::vector<Ref<Object>> destroyQueue_;

@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace engine;
@@ -124,6 +126,34 @@ TEST_F(LifecycleTest, DeactivatingParentDisablesSubtreeParentFirst) {
     EXPECT_EQ(journal, (Journal{"p.OnDisable", "c.OnDisable", "p.OnEnable", "c.OnEnable"}));
 }
 
+TEST_F(LifecycleTest, ActiveInHierarchyFollowsEveryMoveOfTheTree) {
+    GameObject* hidden = NewGameObject("hidden");
+    hidden->SetActive(false);
+    GameObject* shown = NewGameObject("shown");
+    GameObject* child = NewGameObject("child", &hidden->transform());
+    GameObject* grandchild = NewGameObject("grandchild", &child->transform());
+    EXPECT_FALSE(grandchild->activeInHierarchy()) << "made under an inactive parent";
+    child->transform().SetParent(&shown->transform());
+    EXPECT_TRUE(grandchild->activeInHierarchy()) << "moved under an active one";
+    shown->SetActive(false);
+    EXPECT_FALSE(grandchild->activeInHierarchy());
+    child->transform().SetParent(nullptr);
+    EXPECT_TRUE(grandchild->activeInHierarchy()) << "moved to the top";
+
+    // Objects built inside a construction within another wake only when the outer one ends.
+    World& world = engine.world();
+    world.BeginConstruction();
+    GameObject* outer = NewGameObject("outer");
+    world.BeginConstruction();
+    GameObject* inner = NewGameObject("inner", &outer->transform());
+    GameObject* beside = NewGameObject("beside", &child->transform());
+    world.EndConstruction();
+    EXPECT_FALSE(inner->activeInHierarchy());
+    EXPECT_TRUE(beside->activeInHierarchy()) << "its parent was finished";
+    world.EndConstruction();
+    EXPECT_TRUE(inner->activeInHierarchy());
+}
+
 TEST_F(LifecycleTest, ObjectDeactivatedInsideItsOwnOnEnableEndsDisabled) {
     GameObject* a = NewGameObject("a");
     a->SetActive(false);
@@ -165,6 +195,98 @@ TEST_F(LifecycleTest, DestroyFromUpdateAndCreateFromUpdate) {
                                 "b.LateUpdate", "b.OnDisable", "b.OnDestroy"}));
 }
 
+// Three started recorders a, b and c; `before` runs between frames, `during` inside the Update of
+// `caller`. The passes call the started, active and enabled ones in creation order, as they are when their
+// turn comes.
+TEST_F(LifecycleTest, PassesFollowActivationsMadeDuringThem) {
+    using Objects = std::vector<GameObject*>;
+    struct Case {
+        const char* what;
+        std::function<void(Objects&)> before;
+        int caller;
+        std::function<void(Objects&)> during;
+        Journal frame;
+    };
+    const auto off = [](int i) { return [i](Objects& o) { o[i]->SetActive(false); }; };
+    const Case cases[] = {
+        {"an earlier one brings b back", off(1), 0, [](Objects& o) { o[1]->SetActive(true); },
+         {"a.Update", "b.OnEnable", "b.Update", "c.Update", "a.LateUpdate", "b.LateUpdate", "c.LateUpdate"}},
+        {"a later one brings b back", off(1), 2, [](Objects& o) { o[1]->SetActive(true); },
+         {"a.Update", "c.Update", "b.OnEnable", "a.LateUpdate", "b.LateUpdate", "c.LateUpdate"}},
+        {"b off and on in one Update", [](Objects&) {}, 0,
+         [](Objects& o) {
+             o[1]->SetActive(false);
+             o[1]->SetActive(true);
+         },
+         {"a.Update", "b.OnDisable", "b.OnEnable", "b.Update", "c.Update", "a.LateUpdate", "b.LateUpdate",
+          "c.LateUpdate"}},
+        {"an earlier one turns b off", [](Objects&) {}, 0, [](Objects& o) { o[1]->GetComponent<Recorder>()->SetEnabled(false); },
+         {"a.Update", "b.OnDisable", "c.Update", "a.LateUpdate", "c.LateUpdate"}},
+        {"a and c come back in the other order",
+         [](Objects& o) {
+             o[0]->SetActive(false);
+             o[2]->SetActive(false);
+         },
+         1,
+         [](Objects& o) {
+             o[2]->SetActive(true);
+             o[0]->SetActive(true);
+         },
+         {"b.Update", "c.OnEnable", "a.OnEnable", "c.Update", "a.LateUpdate", "b.LateUpdate", "c.LateUpdate"}},
+    };
+    for (const Case& c : cases) {
+        Objects objects;
+        for (const char* name : {"a", "b", "c"}) {
+            objects.push_back(NewGameObject(name));
+            objects.back()->AddComponent<Recorder>();
+        }
+        engine.RunFrames(1);
+        c.before(objects);
+        engine.RunFrames(1);
+        bool done = false;
+        objects[c.caller]->GetComponent<Recorder>()->onUpdate = [&](Recorder&) {
+            if (!std::exchange(done, true)) c.during(objects);
+        };
+        journal.clear();
+        engine.RunFrames(1);
+        EXPECT_EQ(journal, c.frame) << c.what;
+        for (GameObject* g : objects) Destroy(g);
+        engine.RunFrames(1);
+    }
+}
+
+// A component destroyed while disabled gets OnDestroy and no call after; one enabled again on an object
+// already marked for destruction takes its calls until the end of the frame.
+TEST_F(LifecycleTest, DestroyedWhileDisabledLeavesThePasses) {
+    struct Case {
+        const char* what;
+        bool enableAgain;
+        Journal frames;  // the frame of the destroy and the next
+    };
+    const Case cases[] = {
+        {"stays disabled", false, {"a.Update", "a.LateUpdate", "b.OnDestroy", "a.Update", "a.LateUpdate"}},
+        {"enabled again", true,
+         {"b.OnEnable", "a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate", "b.OnDisable", "b.OnDestroy",
+          "a.Update", "a.LateUpdate"}},
+    };
+    for (const Case& c : cases) {
+        GameObject* a = NewGameObject("a");
+        a->AddComponent<Recorder>();
+        GameObject* b = NewGameObject("b");
+        auto* r = b->AddComponent<Recorder>();
+        engine.RunFrames(1);
+        r->SetEnabled(false);
+        engine.RunFrames(1);
+        journal.clear();
+        Destroy(b);
+        if (c.enableAgain) r->SetEnabled(true);
+        engine.RunFrames(2);
+        EXPECT_EQ(journal, c.frames) << c.what;
+        Destroy(a);
+        engine.RunFrames(1);
+    }
+}
+
 TEST_F(LifecycleTest, DisabledComponentKeepsStartUntilEnabled) {
     GameObject* a = NewGameObject("a");
     auto* r = a->AddComponent<Recorder>();
@@ -203,6 +325,24 @@ TEST_F(LifecycleTest, FindObjectOfTypeSkipsInactiveAndFollowsCreationOrder) {
     hidden->SetActive(true);
     EXPECT_EQ(FindObjectOfType<Recorder>()->gameObject().name, "hidden");
     EXPECT_EQ(FindObjectsOfType<Recorder>().size(), 3u);
+}
+
+TEST_F(LifecycleTest, FindObjectsOfTypeSeesWhatWasMadeAndDestroyedSinceTheLastLook) {
+    const auto names = [] {
+        Journal out;
+        for (Recorder* r : FindObjectsOfType<Recorder>()) out.push_back(r->gameObject().name);
+        return out;
+    };
+    GameObject* a = NewGameObject("a");
+    a->AddComponent<Recorder>();
+    NewGameObject("still")->AddComponent<Still>();
+    EXPECT_EQ(names(), (Journal{"a"}));
+    NewGameObject("b")->AddComponent<Recorder>();
+    Destroy(a);
+    engine.RunFrames(1);
+    NewGameObject("c")->AddComponent<Recorder>();
+    EXPECT_EQ(names(), (Journal{"b", "c"}));
+    EXPECT_EQ(FindObjectsOfType<Still>().size(), 1u);
 }
 
 TEST_F(LifecycleTest, SceneLoadKeepsPersistentObjects) {
