@@ -22,6 +22,7 @@
 #include "platform/log/Log.h"
 #include "platform/loop/Engine.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Display.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/Overlay.h"
 #include "platform/render/ParticleSystem.h"
@@ -49,6 +50,17 @@ Rgba Bytes(uint32_t rgba) {
 
 std::string Describe(Rgba c) {
     return "(" + std::to_string(c.r) + ", " + std::to_string(c.g) + ", " + std::to_string(c.b) + ")";
+}
+
+// The display's frame as a PNG read back. The file is named by the test and the process, so runs side by
+// side never read each other's half-written picture.
+Picture ScreenshotOf(Display& display, const std::string& name) {
+    auto file = std::filesystem::temp_directory_path() /
+                ("tarrow_render_" + name + "_" + std::to_string(getpid()) + ".png");
+    EXPECT_TRUE(display.SaveScreenshot(file));
+    Picture picture(file);
+    std::filesystem::remove(file);
+    return picture;
 }
 
 std::shared_ptr<Sprite> Solid(uint32_t rgba, int width = 100, int height = 100,
@@ -127,11 +139,7 @@ protected:
     Picture Shoot() {
         std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
         std::replace(name.begin(), name.end(), '/', '_');
-        auto file = std::filesystem::temp_directory_path() / ("tarrow_render_" + name + ".png");
-        EXPECT_TRUE(engine.display()->SaveScreenshot(file));
-        Picture picture(file);
-        std::filesystem::remove(file);
-        return picture;
+        return ScreenshotOf(*engine.display(), name);
     }
     Vector2 ScreenOf(Vector2 world) const { return camera->WorldToScreenPoint(world); }
     Rgba Background() const {
@@ -622,10 +630,8 @@ TEST(WindowTest, EachRendererChoiceDrawsTheSameFrame) {
         camera->backgroundColor = kBackground;
         NewGameObject("red")->AddComponent<SpriteRenderer>()->sprite = Solid(kRed);
         engine.RunFrames(1);
-        auto file = std::filesystem::temp_directory_path() / ("tarrow_render_" + name + ".png");
-        ASSERT_TRUE(engine.display()->SaveScreenshot(file));
-        Picture shot(file);
-        std::filesystem::remove(file);
+        Picture shot = ScreenshotOf(*engine.display(), name);
+        ASSERT_TRUE(shot.loaded()) << name;
         EXPECT_TRUE(Near(shot.At(270, 480), Bytes(kRed))) << name;
         EXPECT_TRUE(Near(shot.At(10, 10), {0, 0, 128, 255})) << name;
     }
@@ -691,10 +697,7 @@ TEST(WindowTest, WindowDrawsAndTurnsPointerEventsIntoInput) {
     auto* red = NewGameObject("red")->AddComponent<SpriteRenderer>();
     red->sprite = Solid(kRed);
     engine.RunFrames(1);
-    auto file = std::filesystem::temp_directory_path() / "tarrow_render_window.png";
-    ASSERT_TRUE(engine.display()->SaveScreenshot(file));
-    Picture shot(file);
-    std::filesystem::remove(file);
+    Picture shot = ScreenshotOf(*engine.display(), "window");
     ASSERT_TRUE(shot.loaded());
     EXPECT_TRUE(Near(shot.At(270, 480), Bytes(kRed)));
     EXPECT_TRUE(Near(shot.At(10, 10), {0, 0, 128, 255}));
