@@ -33,9 +33,9 @@ public:
     static const std::vector<Graphic*>& Shown() { return shown_; }
 
 protected:
-    // A graphic that overrides these calls them, to stay in step with Shown().
-    void OnEnable() override;
-    void OnDisable() override;
+    // Final, so that no graphic can leave Shown() out of step by an override that forgets to call them.
+    void OnEnable() final;
+    void OnDisable() final;
 
 private:
     Color tint_ = Color::White();
