@@ -12,7 +12,7 @@ namespace engine {
 
 // Which of SDL's renderers draws a window.
 enum class WindowRenderer {
-    Auto,         // the graphics card's, else SDL's own
+    Auto,         // the graphics card's, else SDL's own; SDL's own where the machine has no graphics device
     Accelerated,  // the graphics card's, or no window
     Software,     // SDL's own, window surface and all: no GL library is loaded
 };

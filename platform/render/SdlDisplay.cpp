@@ -7,6 +7,8 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 
 namespace engine {
 namespace {
@@ -34,6 +36,24 @@ SDL_Point FittedWindowSize(const DisplayOptions& options) {
 
 std::string WindowError() {
     return std::string("cannot open a window: ") + SDL_GetError() + "; run with --headless";
+}
+
+// Without a graphics device GL is drawn by the processor (Mesa's llvmpipe): it takes longer to open, holds
+// tens of megabytes more and draws a frame slower than SDL's own renderer, so `auto` takes SDL's there.
+// A device that can render shows as a DRM render node, or NVIDIA's own control device.
+bool HasGraphicsDevice() {
+#if defined(__linux__) && !defined(__ANDROID__)
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ignored))
+        if (entry.path().filename().string().starts_with("renderD")) return true;
+    return std::filesystem::exists("/dev/nvidiactl", ignored);
+#else
+    return true;
+#endif
+}
+
+WindowRenderer Resolve(WindowRenderer asked) {
+    return asked == WindowRenderer::Auto && !HasGraphicsDevice() ? WindowRenderer::Software : asked;
 }
 
 // Hints are the process's: each window sets or clears both, so one asked for later does not inherit them.
@@ -100,7 +120,8 @@ bool SdlDisplay::OpenWindowAndRenderer(const DisplayOptions& options, std::strin
     // A touch must not also press the mouse, nor the mouse make a touch: Input gets each once.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-    HintRenderer(options.renderer);
+    const WindowRenderer renderer = Resolve(options.renderer);
+    HintRenderer(renderer);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         *error = WindowError();
         return false;
@@ -109,9 +130,9 @@ bool SdlDisplay::OpenWindowAndRenderer(const DisplayOptions& options, std::strin
     const SDL_Point size = FittedWindowSize(options);
     window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (window_) renderer_ = CreateRenderer(window_, options.renderer);
+    if (window_) renderer_ = CreateRenderer(window_, renderer);
     if (!renderer_)
-        *error = window_ && options.renderer == WindowRenderer::Accelerated
+        *error = window_ && renderer == WindowRenderer::Accelerated
                      ? std::string("cannot open an accelerated renderer: ") + SDL_GetError() +
                            "; set renderer to auto or software"
                      : WindowError();

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -31,7 +32,24 @@ public:
     // it cannot.
     bool SaveFrame(const std::filesystem::path& file);
 
+    // An upright quad of a draw command: where it goes (SDL's pixels, y down), the part of its sprite it
+    // shows (0..1, y down) and its tint.
+    struct Rectangle {
+        SDL_Rect screen;
+        SDL_FRect part;
+        Color color;
+    };
+
 private:
+    // A sprite's part at a drawn size and tint, copied once for the software renderer.
+    using FittedKey = std::tuple<uint64_t, bool, int, int, int, int, int, int, uint32_t>;
+
+    SDL_Texture* FittedTexture(const Sprite& sprite, bool silhouette, const Rectangle& rectangle);
+    // The sprite's own texture where the rectangle shows all of it as painted, else its fitted copy.
+    SDL_Texture* RectangleTexture(const Sprite& sprite, bool silhouette, const Rectangle& rectangle);
+    void PaintRectangle(const DrawCommand& command, const Rectangle& rectangle);
+    // Paints a command made only of upright quads as rectangles; false, painting nothing, otherwise.
+    bool PaintAsRectangles(const DrawCommand& command, float height);
     SDL_Texture* TextureFor(const Sprite& sprite, bool silhouette);
     void PaintTriangles(const DrawCommand& command, float height);
     void PaintText(const DrawCommand& command, float height);
@@ -40,6 +58,9 @@ private:
     TextCache text_;
     // By sprite id; the second key tells the white silhouette used by the flash blend.
     TextureCache<std::pair<uint64_t, bool>> sprites_;
+    TextureCache<FittedKey> fitted_;
+    bool software_ = false;
+    std::vector<Rectangle> rectangles_;
     DrawList frame_;
     std::vector<SDL_Vertex> vertices_;
 };

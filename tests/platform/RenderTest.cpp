@@ -390,6 +390,68 @@ TEST_F(RenderTest, ADrawOffsetMovesTheCamerasPictureOnlyNotTheOverlaysNorTheMapp
     EXPECT_NEAR(touched.x, 0, 1e-4f) << "a touch still maps to where the object is";
 }
 
+// A rectangle of the sheet drawn by hand as two triangles, its corners listed from `start` on (a cut UI
+// polygon starts where the cut leaves it), so both ways of painting a quad are seen.
+struct QuadCase {
+    const char* name;
+    Rect uv;
+    Color color;
+    int start;
+    Rgba lowerLeft, lowerRight, upperLeft, upperRight;  // the rectangle's quarters, over (0, 0, 128)
+};
+
+class SheetQuadOverlay : public Overlay {
+public:
+    QuadCase quad;
+    void DrawOverlay(DrawList& list, Vector2) override {
+        const Rect& uv = quad.uv;
+        const Vertex corners[4] = {{{100, 100}, quad.color, {uv.x, uv.y}},
+                                   {{340, 100}, quad.color, {uv.x + uv.width, uv.y}},
+                                   {{340, 340}, quad.color, {uv.x + uv.width, uv.y + uv.height}},
+                                   {{100, 340}, quad.color, {uv.x, uv.y + uv.height}}};
+        Vertex listed[4];
+        for (int i = 0; i < 4; ++i) listed[i] = corners[(quad.start + i) % 4];
+        const int indices[6] = {0, 1, 2, 0, 2, 3};
+        list.Triangles(sheet.get(), listed, indices);
+    }
+    std::shared_ptr<Sprite> sheet = Sheet();
+};
+
+class QuadTest : public RenderTest, public ::testing::WithParamInterface<QuadCase> {};
+
+TEST_P(QuadTest, AQuadShowsItsPartOfTheSpriteStretchedTintedAndBlended) {
+    NewGameObject("quad")->AddComponent<SheetQuadOverlay>()->quad = GetParam();
+    Picture shot = Shoot();
+    const QuadCase& c = GetParam();
+    EXPECT_TRUE(Near(shot.At(160, 160), c.lowerLeft)) << Describe(shot.At(160, 160));
+    EXPECT_TRUE(Near(shot.At(280, 160), c.lowerRight)) << Describe(shot.At(280, 160));
+    EXPECT_TRUE(Near(shot.At(160, 280), c.upperLeft)) << Describe(shot.At(160, 280));
+    EXPECT_TRUE(Near(shot.At(280, 280), c.upperRight)) << Describe(shot.At(280, 280));
+    EXPECT_TRUE(Near(shot.At(90, 220), Background())) << "nothing outside the rectangle";
+    EXPECT_TRUE(Near(shot.At(350, 220), Background())) << "nothing outside the rectangle";
+}
+
+constexpr Rgba kSheetYellow{255, 255, 0, 255}, kSheetMagenta{255, 0, 255, 255}, kSheetCyan{0, 255, 255, 255},
+    kSheetWhite{255, 255, 255, 255};
+
+INSTANTIATE_TEST_SUITE_P(
+    Quads, QuadTest,
+    ::testing::Values(
+        QuadCase{"Whole", {0, 0, 1, 1}, Color::White(), 0, kSheetYellow, kSheetMagenta, kSheetCyan, kSheetWhite},
+        QuadCase{"ListedFromTheUpperRight", {0, 0, 1, 1}, Color::White(), 2, kSheetYellow, kSheetMagenta,
+                 kSheetCyan, kSheetWhite},
+        QuadCase{"ListedFromTheLowerRight", {0, 0, 1, 1}, Color::White(), 1, kSheetYellow, kSheetMagenta,
+                 kSheetCyan, kSheetWhite},
+        QuadCase{"APart", {0.5f, 0, 0.5f, 0.5f}, Color::White(), 0, kSheetMagenta, kSheetMagenta, kSheetMagenta,
+                 kSheetMagenta},
+        QuadCase{"HalfTransparent", {0, 0, 1, 1}, Color(1, 1, 1, 0.5f), 0, {128, 128, 64, 255},
+                 {128, 0, 191, 255}, {0, 128, 191, 255}, {128, 128, 191, 255}},
+        QuadCase{"TintedRed", {0, 0, 1, 1}, Color(1, 0, 0), 3, {255, 0, 0, 255}, {255, 0, 0, 255},
+                 {0, 0, 0, 255}, {255, 0, 0, 255}},
+        QuadCase{"Mirrored", {1, 0, -1, 1}, Color::White(), 0, kSheetMagenta, kSheetYellow, kSheetWhite,
+                 kSheetCyan}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 struct AlignCase {
     TextAnchor anchor;
     bool left, right, top, bottom;  // which box edges the ink must lie close to
