@@ -59,6 +59,13 @@ public:
             if (IsFindable(*c) && wanted(*static_cast<T*>(t))) return static_cast<T*>(t);
         return nullptr;
     }
+    // Each of them with the component it is (for an interface T, another pointer), in creation order, with no
+    // list built and no cast across the class tree. `visit` must create no component.
+    template <class T, class Visit>
+    void ForEachObjectOfType(Visit visit) const {
+        for (const auto& [c, t] : OfType<T>())
+            if (IsFindable(*c)) visit(*c, *static_cast<T*>(t));
+    }
     template <class T>
     std::vector<T*> FindObjectsOfType() const {
         std::vector<T*> out;
