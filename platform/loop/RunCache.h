@@ -32,4 +32,14 @@ private:
     std::unordered_map<std::type_index, std::shared_ptr<void>> entries_;
 };
 
+// What `Make` returns, made on the first call of the run and the same for every call after: for data that
+// every level's view builds alike, such as its animations.
+template <auto Make>
+const auto& MadeOnceARun() {
+    struct Made {
+        decltype(Make()) value;
+    };
+    return RunCache::Current().Get<Made>([] { return Made{Make()}; }).value;
+}
+
 }  // namespace engine
