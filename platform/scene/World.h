@@ -14,7 +14,6 @@
 #include <memory>
 #include <cstdint>
 #include <string>
-#include <typeindex>
 #include <typeinfo>
 #include <unordered_map>
 #include <utility>
@@ -139,7 +138,7 @@ private:
     };
     template <class T>
     const std::vector<std::pair<Component*, void*>>& OfType() const {
-        TypeList& list = byType_[std::type_index(typeid(T))];
+        TypeList& list = byType_[&typeid(T)];
         if (!ordered_.empty() && ordered_.back()->creationOrder_ > list.seenUpTo) {
             auto unseen = std::upper_bound(ordered_.begin(), ordered_.end(), list.seenUpTo,
                                            [](uint64_t order, const Component* c) { return order < c->creationOrder_; });
@@ -153,7 +152,8 @@ private:
         }
         return list.components;
     }
-    mutable std::unordered_map<std::type_index, TypeList> byType_;
+    // Keyed by the type's one type_info: hashing its name on every lookup costs more than the lookup.
+    mutable std::unordered_map<const std::type_info*, TypeList> byType_;
     // The started, active and enabled components that may have an Update or a LateUpdate of their own.
     UpdateList updaters_;
     UpdateList lateUpdaters_;
