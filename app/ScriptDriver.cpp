@@ -315,9 +315,10 @@ bool ScriptDriver::PressButton(const std::string& name) {
 std::string ScriptDriver::ClickNamed(const std::string& name) {
     // Buttons and the other controls that take a click, such as the touch-to-start picture.
     engine::GameObject* control = nullptr;
-    for (engine::IPointerClickHandler* handler : engine::FindObjectsOfType<engine::IPointerClickHandler>())
-        if (auto* c = dynamic_cast<engine::Component*>(handler); c && c->gameObject().name == name)
-            control = &c->gameObject();
+    engine::World::Current().ForEachObjectOfType<engine::IPointerClickHandler>(
+        [&](engine::Component& c, engine::IPointerClickHandler&) {
+            if (c.gameObject().name == name) control = &c.gameObject();
+        });
     if (!control) return "no button named \"" + name + "\" is shown";
     return PressControl(*control);
 }

@@ -4,6 +4,7 @@
 #include "platform/animation/AnimationClip.h"
 #include "platform/animation/SkeletonAnimation.h"
 #include "platform/animation/SkeletonData.h"
+#include "platform/loop/RunCache.h"
 #include "platform/math/Color.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteRenderer.h"
@@ -33,7 +34,7 @@ constexpr Color kSkin = Color::Hex(0x7ED957);
 constexpr Color kDark = Color::Hex(0x1B2A1E);
 
 // A white band along the lower half of an ellipse (a smile), or along its upper half (a frown).
-std::shared_ptr<engine::Sprite> Mouth(bool smile) {
+std::shared_ptr<engine::Sprite> PaintMouth(bool smile) {
     constexpr int w = 40, h = 24;
     constexpr float thickness = 5, rx = w / 2.f - thickness / 2, ry = h - thickness;
     std::vector<uint32_t> pixels(static_cast<std::size_t>(w) * h);
@@ -47,6 +48,14 @@ std::shared_ptr<engine::Sprite> Mouth(bool smile) {
             pixels[static_cast<std::size_t>(y) * w + x] = 0xFFFFFF00u | static_cast<uint32_t>(coverage * 255);
         }
     return engine::Sprite::FromPixels(smile ? "Smile" : "Frown", w, h, std::move(pixels));
+}
+
+std::shared_ptr<engine::Sprite> Smile() {
+    return PaintMouth(true);
+}
+
+std::shared_ptr<engine::Sprite> Frown() {
+    return PaintMouth(false);
 }
 
 engine::SpriteRenderer* AddLook(engine::Transform& parent, const std::string& name, Vector3 at,
@@ -130,7 +139,7 @@ engine::AnimationClip Over() {
             .events = {}};
 }
 
-std::shared_ptr<const engine::SkeletonData> CharacterSkeleton() {
+std::shared_ptr<const engine::SkeletonData> MakeCharacterSkeleton() {
     auto data = std::make_shared<engine::SkeletonData>();
     data->AddAnimation(Idle());
     data->AddAnimation(Complete());
@@ -156,12 +165,12 @@ engine::GameObject* AddCharacter(engine::Transform& view) {
     AddLook(body, "Belly", {0, -0.16f, 0}, Art::Disc(60), Color::Hex(0xC8F2B4), kOrder + 1);
     AddEye(body, "EyeL", -0.18f);
     AddEye(body, "EyeR", 0.18f);
-    engine::SpriteRenderer* smile = AddLook(body, "Smile", {0, -0.1f, 0}, Mouth(true), kDark, kOrder + 2);
-    engine::SpriteRenderer* frown = AddLook(body, "Frown", {0, -0.12f, 0}, Mouth(false), kDark, kOrder + 2);
+    engine::SpriteRenderer* smile = AddLook(body, "Smile", {0, -0.1f, 0}, engine::MadeOnceARun<Smile>(), kDark, kOrder + 2);
+    engine::SpriteRenderer* frown = AddLook(body, "Frown", {0, -0.12f, 0}, engine::MadeOnceARun<Frown>(), kDark, kOrder + 2);
     frown->color.a = 0;  // shown by the lost animation
 
     auto* skeleton = root->AddComponent<engine::SkeletonAnimation>();
-    skeleton->SetSkeletonData(CharacterSkeleton());
+    skeleton->SetSkeletonData(engine::MadeOnceARun<MakeCharacterSkeleton>());
     skeleton->BindColor("Body/Smile", ColorOf(*smile));
     skeleton->BindColor("Body/Frown", ColorOf(*frown));
     auto* character = root->AddComponent<Character>();

@@ -8,6 +8,7 @@
 #include "platform/animation/AnimationClip.h"
 #include "platform/animation/SkeletonAnimation.h"
 #include "platform/animation/SkeletonData.h"
+#include "platform/loop/RunCache.h"
 #include "platform/math/Color.h"
 #include "platform/math/Mathf.h"
 #include "platform/scene/GameObject.h"
@@ -135,14 +136,14 @@ engine::AnimationClip CompleteClip(int stars) {
                        {show + kScoreCount, kEndComplete}}};
 }
 
-std::shared_ptr<const engine::SkeletonData> CompleteSkeleton() {
+std::shared_ptr<const engine::SkeletonData> MakeCompleteSkeleton() {
     auto data = std::make_shared<engine::SkeletonData>();
     for (int stars = 1; stars <= 3; ++stars) data->AddAnimation(CompleteClip(stars));
     return data;
 }
 
 // The title drops and shakes its head; the reason fades in; the buttons and the gun pop up.
-std::shared_ptr<const engine::SkeletonData> OverSkeleton() {
+std::shared_ptr<const engine::SkeletonData> MakeOverSkeleton() {
     PartMotion title = TitleDrop();
     title.angle = {{{0.4f, 0}, {0.46f, -6}, {0.52f, 6}, {0.58f, -3}, {0.64f, 0}}};
     auto data = std::make_shared<engine::SkeletonData>();
@@ -208,7 +209,7 @@ void AddCompletePanel(engine::Transform& canvas, GameLevel& level,
     panel->arrAnim_sao = {"Complete1", "Complete2", "Complete3"};
     panel->eventShowButtonComplete = kShowComplete;
     panel->eventEndButtonComplete = kEndComplete;
-    engine::SkeletonAnimation* skeleton = AddSkeleton(*level.panelGameComplete, CompleteSkeleton());
+    engine::SkeletonAnimation* skeleton = AddSkeleton(*level.panelGameComplete, engine::MadeOnceARun<MakeCompleteSkeleton>());
     skeleton->BindColor("Card/Title", ColorOf(*title));
     skeleton->BindColor("Card/textLevel", ColorOf(*levelText));
 }
@@ -252,7 +253,7 @@ void AddOverPanel(engine::Transform& canvas, GameLevel& level) {
     panel->bttnGameOver = &buttons.gameObject();
     panel->Anim = "Over";
     panel->eventShowButtonOver = kShowOver;
-    engine::SkeletonAnimation* skeleton = AddSkeleton(*level.panelGameOver, OverSkeleton());
+    engine::SkeletonAnimation* skeleton = AddSkeleton(*level.panelGameOver, engine::MadeOnceARun<MakeOverSkeleton>());
     skeleton->BindColor("Card/Title", ColorOf(*title));
     skeleton->BindColor("Card/Reason", ColorOf(*reason));
 }

@@ -5,6 +5,7 @@
 #include "level_play/RateGame.h"
 #include "meta/GameMap.h"
 #include "platform/animation/SkeletonAnimation.h"
+#include "platform/loop/RunCache.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "scenes/GiftArt.h"
@@ -50,7 +51,7 @@ void AddGiftBox(engine::Transform& map, GameMap& gameMap, int set, Vector2 posit
     AddImage(box, "Lid", {0, 45}, {210, 110}, nullptr, Color::White());
 
     auto* skeleton = object.AddComponent<engine::SkeletonAnimation>();
-    skeleton->SetSkeletonData(GiftArt::Skeleton());
+    skeleton->SetSkeletonData(engine::MadeOnceARun<GiftArt::Skeleton>());
     skeleton->showAttachment = [](engine::Transform& part, const std::string& attachment) {
         if (auto* image = part.gameObject().GetComponent<engine::Image>())
             image->sprite = GiftArt::Attachment(attachment);

@@ -57,7 +57,7 @@ constexpr Color kBackground = Color::Hex(0x1E2433);
 constexpr Color kWall = Color::Hex(0x3A4560);
 
 // A vertical gradient over the whole view, 2 × sizeBgX wide and as high as the camera shows.
-std::shared_ptr<engine::Sprite> Gradient(const std::string& name, uint32_t top, uint32_t bottom) {
+std::shared_ptr<engine::Sprite> PaintGradient(const std::string& name, uint32_t top, uint32_t bottom) {
     constexpr int w = 54, h = 96;  // 5 pixels a world unit: a smooth ramp needs no more
     std::vector<uint32_t> pixels;
     pixels.reserve(w * h);
@@ -69,6 +69,10 @@ std::shared_ptr<engine::Sprite> Gradient(const std::string& name, uint32_t top, 
         pixels.insert(pixels.end(), w, rgba);
     }
     return engine::Sprite::FromPixels(name, w, h, std::move(pixels), w / (2 * BackGround::sizeBgX));
+}
+
+std::shared_ptr<engine::Sprite> Gradient(const std::string& name, uint32_t top, uint32_t bottom) {
+    return PlayArt::Once(name, [&] { return PaintGradient(name, top, bottom); });
 }
 
 // The play view's backdrop, one picture per gun/ball set: Classic, Fire, Ice.

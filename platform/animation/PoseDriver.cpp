@@ -4,17 +4,31 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 
+#include <algorithm>
+
 namespace engine {
+namespace {
+
+// Whether `part` stands `depth` parents below `root`.
+bool StandsBelow(const Transform& part, const Transform& root, int depth) {
+    const Transform* at = &part;
+    for (int i = 0; i < depth && at; ++i) at = at->parent();
+    return at == &root;
+}
+
+}  // namespace
 
 void PoseDriver::BindColor(const std::string& part, ColorTarget target) {
     colors_[part] = std::move(target);
 }
 
 void PoseDriver::Apply(Transform& root, const AnimationClip& clip, float time, float weight) {
-    for (const PartMotion& motion : clip.motions) {
-        Transform* part = FindPart(root, motion.part);
+    std::vector<Binding>& bindings = BindingsOf(clip);
+    for (std::size_t i = 0; i < clip.motions.size(); ++i) {
+        const PartMotion& motion = clip.motions[i];
+        Transform* part = BoundPart(root, motion, bindings[i]);
         if (!part) continue;
-        PartState& state = parts_[motion.part];
+        PartState& state = *bindings[i].state;
         Vector3 offset = motion.offset.empty() ? state.offset : motion.offset.Evaluate(time) * weight;
         float angle = motion.angle.empty() ? state.angle : motion.angle.Evaluate(time) * weight;
         SetOffset(*part, state, offset, angle);
@@ -38,7 +52,27 @@ void PoseDriver::ResetToSetup(Transform& root) {
 }
 
 void PoseDriver::Rebase() {
+    Unbind();
     parts_.clear();
+}
+
+void PoseDriver::Unbind() {
+    bindings_.clear();
+}
+
+std::vector<PoseDriver::Binding>& PoseDriver::BindingsOf(const AnimationClip& clip) {
+    std::vector<Binding>& bindings = bindings_[&clip];
+    if (bindings.size() != clip.motions.size()) bindings.assign(clip.motions.size(), {});
+    return bindings;
+}
+
+Transform* PoseDriver::BoundPart(Transform& root, const PartMotion& motion, Binding& binding) {
+    if (Transform* part = binding.part.get(); part && StandsBelow(*part, root, binding.depth)) return part;
+    Transform* part = FindPart(root, motion.part);
+    if (!part) return nullptr;
+    const auto depth = motion.part.empty() ? 0 : std::count(motion.part.begin(), motion.part.end(), '/') + 1;
+    binding = {part, static_cast<int>(depth), &parts_[motion.part]};
+    return part;
 }
 
 Transform* PoseDriver::FindPart(Transform& root, const std::string& part) {

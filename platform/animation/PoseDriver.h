@@ -12,6 +12,7 @@
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 namespace engine {
 
@@ -36,6 +37,8 @@ public:
     void ResetToSetup(Transform& root);
     // The parts' present values become their setup pose, as for an object placed anew.
     void Rebase();
+    // Forgets which part each clip moves: for clips about to go, as when a skeleton's data is replaced.
+    void Unbind();
 
 private:
     // What has been applied on top of a part's setup pose, and the setup values that tweens replace.
@@ -46,13 +49,27 @@ private:
         std::optional<Color> setupColor;
     };
 
+    // A clip's motion bound to its part and that part's state, so a frame's pose needs no search by name.
+    struct Binding {
+        Ref<Transform> part;
+        int depth = 0;  // the part's path in names: the part stands this many parents below the root
+        PartState* state = nullptr;
+    };
+
+    // The bindings of `clip`'s motions, one each, made empty the first time.
+    std::vector<Binding>& BindingsOf(const AnimationClip& clip);
+    // The part `motion` moves, with its state: as bound, while the part lives at the same depth under
+    // `root` (objects are not renamed once made); else found by name and bound again.
+    Transform* BoundPart(Transform& root, const PartMotion& motion, Binding& binding);
     Transform* FindPart(Transform& root, const std::string& part);
     const ColorTarget* FindColor(Transform& root, const std::string& part);
     void ApplyColor(Transform& root, const PartMotion& motion, PartState& state, float time, float weight);
     void SetOffset(Transform& part, PartState& state, Vector3 offset, float angle);
     void WarnOnce(Transform& root, const std::string& what);
 
-    std::unordered_map<std::string, PartState> parts_;
+    std::unordered_map<std::string, PartState> parts_;  // nodes stay put, so bindings may point into it
+    // By clip: every clip applied lives as long as the skeleton data or controller its owner holds.
+    std::unordered_map<const AnimationClip*, std::vector<Binding>> bindings_;
     std::unordered_map<std::string, ColorTarget> colors_;
     std::unordered_set<std::string> warned_;
 };

@@ -10,6 +10,7 @@ namespace engine {
 void SkeletonAnimation::SetSkeletonData(std::shared_ptr<const SkeletonData> data) {
     state_.SetData(std::move(data));
     pose_.ResetToSetup(transform());
+    pose_.Unbind();
     skin_.clear();
 }
 

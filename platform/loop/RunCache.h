@@ -4,7 +4,7 @@
 
 #include <functional>
 #include <memory>
-#include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 
 namespace engine {
@@ -15,7 +15,7 @@ public:
     // so each cache is a type of its own.
     template <class T, class Make>
     T& Get(Make&& make) {
-        std::shared_ptr<void>& slot = entries_[typeid(T)];
+        std::shared_ptr<void>& slot = entries_[&typeid(T)];
         if (!slot) slot = std::make_shared<T>(std::forward<Make>(make)());
         return *static_cast<T*>(slot.get());
     }
@@ -29,7 +29,17 @@ public:
     static RunCache& Current();
 
 private:
-    std::unordered_map<std::type_index, std::shared_ptr<void>> entries_;
+    std::unordered_map<const std::type_info*, std::shared_ptr<void>> entries_;  // by the type's one type_info
 };
+
+// What `Make` returns, made on the first call of the run and the same for every call after: for data that
+// every level's view builds alike, such as its animations.
+template <auto Make>
+const auto& MadeOnceARun() {
+    struct Made {
+        decltype(Make()) value;
+    };
+    return RunCache::Current().Get<Made>([] { return Made{Make()}; }).value;
+}
 
 }  // namespace engine

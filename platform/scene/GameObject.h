@@ -8,12 +8,29 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
 
 class Scene;
 class Transform;
+
+// `c` as a T, or null. Whether a class of component is a T is learnt once per class: a failed dynamic_cast
+// walks the whole class tree, and objects are asked for their components many times a frame. Scene objects
+// are used from the main thread only.
+template <class T>
+T* ComponentAs(Component* c) {
+    static std::unordered_map<const std::type_info*, bool> classIsT;
+    auto [known, added] = classIsT.try_emplace(&typeid(*c), false);
+    if (added) known->second = dynamic_cast<T*>(c) != nullptr;
+    if (!known->second) return nullptr;
+    if constexpr (std::is_base_of_v<Component, T>)
+        return static_cast<T*>(c);
+    else
+        return dynamic_cast<T*>(c);  // an interface: across the class tree
+}
 
 class GameObject final : public Object {
 public:
@@ -50,14 +67,14 @@ public:
     template <class T>
     T* GetComponent() const {
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->pendingDestroy_) return t;
+            if (auto* t = ComponentAs<T>(c.get()); t && !c->pendingDestroy_) return t;
         return nullptr;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->pendingDestroy_) out.push_back(t);
+            if (auto* t = ComponentAs<T>(c.get()); t && !c->pendingDestroy_) out.push_back(t);
         return out;
     }
     // Depth first, this object first; inactive objects only when asked.
@@ -70,7 +87,7 @@ public:
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
         std::vector<T*> out;
         CollectInChildren(includeInactive, [&out](Component* c) {
-            if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+            if (auto* t = ComponentAs<T>(c)) out.push_back(t);
         });
         return out;
     }

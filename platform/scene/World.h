@@ -14,7 +14,6 @@
 #include <memory>
 #include <cstdint>
 #include <string>
-#include <typeindex>
 #include <typeinfo>
 #include <unordered_map>
 #include <utility>
@@ -58,6 +57,13 @@ public:
         for (const auto& [c, t] : OfType<T>())
             if (IsFindable(*c) && wanted(*static_cast<T*>(t))) return static_cast<T*>(t);
         return nullptr;
+    }
+    // Each of them with the component it is (for an interface T, another pointer), in creation order, with no
+    // list built and no cast across the class tree. `visit` must create no component.
+    template <class T, class Visit>
+    void ForEachObjectOfType(Visit visit) const {
+        for (const auto& [c, t] : OfType<T>())
+            if (IsFindable(*c)) visit(*c, *static_cast<T*>(t));
     }
     template <class T>
     std::vector<T*> FindObjectsOfType() const {
@@ -132,7 +138,7 @@ private:
     };
     template <class T>
     const std::vector<std::pair<Component*, void*>>& OfType() const {
-        TypeList& list = byType_[std::type_index(typeid(T))];
+        TypeList& list = byType_[&typeid(T)];
         if (!ordered_.empty() && ordered_.back()->creationOrder_ > list.seenUpTo) {
             auto unseen = std::upper_bound(ordered_.begin(), ordered_.end(), list.seenUpTo,
                                            [](uint64_t order, const Component* c) { return order < c->creationOrder_; });
@@ -146,7 +152,8 @@ private:
         }
         return list.components;
     }
-    mutable std::unordered_map<std::type_index, TypeList> byType_;
+    // Keyed by the type's one type_info: hashing its name on every lookup costs more than the lookup.
+    mutable std::unordered_map<const std::type_info*, TypeList> byType_;
     // The started, active and enabled components that may have an Update or a LateUpdate of their own.
     UpdateList updaters_;
     UpdateList lateUpdaters_;

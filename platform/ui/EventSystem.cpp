@@ -6,6 +6,7 @@
 #include "platform/scene/World.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/RectTransform.h"
 
 #include <algorithm>
 
@@ -63,6 +64,8 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screen) {
     std::vector<RaycastResult> hits;
     const std::vector<Canvas*> canvases = Canvas::RootCanvases();
     for (Canvas* canvas : canvases) canvas->FitRoot(Screen::size());
+    // The roots are placed: from here on the hit test only reads.
+    const RectTransform::ReadPass pass;
     if (!AnyGraphicHits(screen)) return hits;
     for (Canvas* canvas : canvases) {
         canvas->ForEachGraphic([&](Graphic& g, const std::optional<Rect>& clip) {

@@ -94,12 +94,22 @@ void RectTransform::AdoptDirectMove(Vector2 reference) const {
 // the chain is walked once. The Transform's position is the layout's cache, so bringing it up to date does
 // not change what the object is.
 Rect RectTransform::Sync() const {
+    if (openPass_ != 0 && syncedInPass_ == openPass_) return rect_;
+    syncedInPass_ = openPass_;
     const RectTransform* p = Of(parent());
     const Rect parentRect = p ? p->Sync() : Rect{};
     const Vector2 reference = AnchorReferenceIn(parentRect);
     AdoptDirectMove(reference);
     if (reference != placedReference_) const_cast<RectTransform*>(this)->Place(reference);
     return RectIn(parentRect);
+}
+
+RectTransform::ReadPass::ReadPass() : outer_(openPass_) {
+    openPass_ = ++passCount_;
+}
+
+RectTransform::ReadPass::~ReadPass() {
+    openPass_ = outer_;
 }
 
 void RectTransform::Place(Vector2 reference) {

@@ -6,6 +6,8 @@
 #include "platform/math/Vector2.h"
 #include "platform/scene/Transform.h"
 
+#include <cstdint>
+
 namespace engine {
 
 // Create UI objects with NewGameObject<RectTransform>(name, parent). The rectangle places the Transform:
@@ -59,6 +61,20 @@ public:
     // frame, so a change of the screen or of a parent's rectangle is followed.
     void Relayout();
 
+    // While one is open, each rectangle is brought in line with its ancestors once and then read as it
+    // stood: a hit test reads dozens of rectangles under the same few parents and moves none in between.
+    // Open one only where nothing changes a layout until it closes.
+    class ReadPass {
+    public:
+        ReadPass();
+        ~ReadPass();
+        ReadPass(const ReadPass&) = delete;
+        ReadPass& operator=(const ReadPass&) = delete;
+
+    private:
+        uint64_t outer_;
+    };
+
 private:
     Rect ParentRect() const;
     Vector2 AnchorReference() const;
@@ -84,6 +100,10 @@ private:
     mutable Vector2 anchoredPosition_;
     mutable Vector2 placed_;   // the local position last set from the anchors
     Vector2 placedReference_;  // the anchor reference it was set from
+
+    static inline uint64_t openPass_ = 0;  // the read pass open now; 0 for none
+    static inline uint64_t passCount_ = 0;
+    mutable uint64_t syncedInPass_ = 0;  // the read pass that last brought this one in line
 };
 
 }  // namespace engine

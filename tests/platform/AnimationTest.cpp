@@ -403,6 +403,36 @@ TEST_F(SkeletonTest, SetupPoseAndEmptyAnimationReturnThePartsWhereTheyWere) {
     EXPECT_NEAR(lidPart->localPosition().y, 0, 1e-6f);
 }
 
+TEST_F(SkeletonTest, APartDestroyedOrMovedAwayIsNoLongerPosedAndANewOneOfItsNameIs) {
+    struct Case {
+        const char* what;
+        void (*takeAway)(Transform& lid);
+    };
+    const Case cases[] = {
+        {"destroyed", [](Transform& lid) { Destroy(&lid.gameObject()); }},
+        {"moved under another object", [](Transform& lid) { lid.SetParent(&NewGameObject("shelf")->transform()); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Transform& box = skeleton->transform();
+        Transform* old = box.Find("Lid");
+        ASSERT_NE(old, nullptr);
+        skeleton->state().SetAnimation(0, "open", true);
+        engine.RunFrames(15);
+        Ref<Transform> gone(old);
+        c.takeAway(*old);
+        engine.RunFrames(1);
+        const float left = gone ? gone->localPosition().y : 0;
+        Transform& fresh = NewGameObject("Lid", &box)->transform();
+        engine.RunFrames(15);
+        if (gone) {
+            EXPECT_FLOAT_EQ(gone->localPosition().y, left) << "the part taken away stays where it was left";
+        }
+        EXPECT_GT(fresh.localPosition().y, 0.1f) << "the new part of the name is posed";
+        skeleton->state().ClearTracks();
+    }
+}
+
 TEST_F(SkeletonTest, SkinsShowTheirAttachmentsAgainAtTheSetupPose) {
     skeleton->SetSkin("red");
     skeleton->SetSkin("blue");

@@ -44,6 +44,14 @@ class QuietRecorder : public Recorder {};
 // Has no Update of its own: the frame loop drops it after one call.
 class Still : public Component {};
 
+// An interface some components take on beside Component, as the pointer handlers do.
+class Pokeable {
+public:
+    virtual ~Pokeable() = default;
+    int pokes = 0;
+};
+class Poked : public Still, public Pokeable {};
+
 class LifecycleTest : public ::testing::Test {
 protected:
     void SetUp() override { journal.clear(); }
@@ -343,6 +351,34 @@ TEST_F(LifecycleTest, FindObjectsOfTypeSeesWhatWasMadeAndDestroyedSinceTheLastLo
     NewGameObject("c")->AddComponent<Recorder>();
     EXPECT_EQ(names(), (Journal{"b", "c"}));
     EXPECT_EQ(FindObjectsOfType<Still>().size(), 1u);
+}
+
+TEST_F(LifecycleTest, ComponentLookupsFindBaseClassesAndInterfacesOnEveryObjectAlike) {
+    // The same classes in two orders: what one object taught about a class holds on the other.
+    GameObject* a = NewGameObject("a");
+    a->AddComponent<Still>();
+    auto* aRecorder = a->AddComponent<QuietRecorder>();
+    auto* aPoked = a->AddComponent<Poked>();
+    GameObject* b = NewGameObject("b");
+    auto* bPoked = b->AddComponent<Poked>();
+    b->AddComponent<Still>();
+    EXPECT_EQ(a->GetComponent<Recorder>(), aRecorder) << "a base class";
+    EXPECT_EQ(a->GetComponent<Pokeable>(), static_cast<Pokeable*>(aPoked)) << "an interface, across the class tree";
+    EXPECT_EQ(b->GetComponent<Pokeable>(), static_cast<Pokeable*>(bPoked));
+    EXPECT_EQ(b->GetComponent<Recorder>(), nullptr);
+    EXPECT_EQ(b->GetComponent<Still>(), bPoked) << "the first that is one, in the order they were added";
+    EXPECT_EQ(a->GetComponents<Still>().size(), 2u);
+    EXPECT_EQ(a->GetComponentsInChildren<Pokeable>().size(), 1u);
+
+    Journal named;
+    World::Current().ForEachObjectOfType<Pokeable>([&](Component& c, Pokeable& p) {
+        named.push_back(c.gameObject().name);
+        EXPECT_EQ(&p, dynamic_cast<Pokeable*>(&c));
+    });
+    EXPECT_EQ(named, (Journal{"a", "b"}));
+
+    Destroy(aPoked);
+    EXPECT_EQ(a->GetComponent<Pokeable>(), nullptr) << "one being destroyed is not found";
 }
 
 TEST_F(LifecycleTest, SceneLoadKeepsPersistentObjects) {
