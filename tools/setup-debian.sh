@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
     g++ cmake ninja-build pkg-config
     libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-    libbox2d-dev libsqlite3-dev libcurl4-openssl-dev nlohmann-json3-dev
+    libbox2d-dev libsqlite3-dev libcurl4-openssl-dev nlohmann-json3-dev libmimalloc-dev
     fonts-dejavu-core default-jdk-headless
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev
