@@ -1,4 +1,5 @@
-// Paints draw lists with an SDL renderer: triangles through SDL_RenderGeometry, text through SDL_ttf.
+// Paints draw lists with an SDL renderer: triangles through SDL_RenderGeometry (upright quads as blits of
+// fitted copies with SDL's software renderer), text through SDL_ttf.
 #pragma once
 
 #include "platform/math/Vector2.h"
