@@ -57,8 +57,13 @@ bool EveryPixelOpaque(const SDL_Surface* surface) {
     return true;
 }
 
-SDL_BlendMode BlendOver(SDL_Texture* texture, BlendMode blend) {
-    return blend != BlendMode::Additive && Opaque(texture) ? SDL_BLENDMODE_NONE : SdlBlend(blend);
+// How a texture goes over what is drawn: without blending where both it and its tint are solid.
+SDL_BlendMode BlendOver(SDL_Texture* texture, BlendMode blend, bool solidTint) {
+    return solidTint && blend != BlendMode::Additive && Opaque(texture) ? SDL_BLENDMODE_NONE : SdlBlend(blend);
+}
+
+bool SolidTint(const std::vector<Vertex>& vertices) {
+    return std::all_of(vertices.begin(), vertices.end(), [](const Vertex& v) { return v.color.a >= 1; });
 }
 
 // The two triangles of a quad as DrawList::Quad and the UI's fans write them: corners 0 and 2 opposite.
@@ -195,7 +200,7 @@ void SdlPainter::PaintRectangle(const DrawCommand& command, const Rectangle& rec
     }
     SDL_Texture* fitted = RectangleTexture(*command.sprite, command.blend == BlendMode::Flash, rectangle);
     if (!fitted) return;
-    SDL_SetTextureBlendMode(fitted, BlendOver(fitted, command.blend));
+    SDL_SetTextureBlendMode(fitted, BlendOver(fitted, command.blend, rectangle.color.a >= 1));
     SDL_RenderCopy(renderer_, fitted, nullptr, &rectangle.screen);
 }
 
@@ -220,7 +225,7 @@ void SdlPainter::PaintTriangles(const DrawCommand& command, float height) {
     if (command.sprite) {
         texture = TextureFor(*command.sprite, command.blend == BlendMode::Flash);
         if (!texture) return;
-        SDL_SetTextureBlendMode(texture, BlendOver(texture, command.blend));
+        SDL_SetTextureBlendMode(texture, BlendOver(texture, command.blend, SolidTint(command.vertices)));
     } else {
         SDL_SetRenderDrawBlendMode(renderer_, SdlBlend(command.blend));
     }

@@ -449,7 +449,9 @@ INSTANTIATE_TEST_SUITE_P(
         QuadCase{"TintedRed", {0, 0, 1, 1}, Color(1, 0, 0), 3, {255, 0, 0, 255}, {255, 0, 0, 255},
                  {0, 0, 0, 255}, {255, 0, 0, 255}},
         QuadCase{"Mirrored", {1, 0, -1, 1}, Color::White(), 0, kSheetMagenta, kSheetYellow, kSheetWhite,
-                 kSheetCyan}),
+                 kSheetCyan},
+        QuadCase{"MirroredHalfTransparent", {1, 0, -1, 1}, Color(1, 1, 1, 0.5f), 0, {128, 0, 191, 255},
+                 {128, 128, 64, 255}, {128, 128, 191, 255}, {0, 128, 191, 255}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct AlignCase {
