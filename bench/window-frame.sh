@@ -19,10 +19,10 @@ xvfb-run -a -s "-screen 0 1080x1920x24" sh -c "
             cat '$data/one'
         done
     done" > "$data/runs"
-# The median processor and wall milliseconds of the runs of one frame count.
-cpu() { awk -v f="$1" '$1 == f { print ($3 + $4) * 1000 }' "$data/runs" | sort -n | sed -n 3p; }
-wall() { awk -v f="$1" '$1 == f { print $2 * 1000 }' "$data/runs" | sort -n | sed -n 3p; }
+# The median over the five runs of one frame count of EXPR, an awk expression over a run's line (frames,
+# wall, user and system seconds), in ms; and how much it grows a frame from 30 frames to 330.
+median() { awk -v f="$1" '$1 == f { print ('"$2"') * 1000 }' "$data/runs" | sort -n | sed -n 3p; }
+per_frame() { echo "$(median 330 "$1") $(median 30 "$1")" | awk '{ print ($1 - $2) / 300 }'; }
 printf "renderer %s: %.2f ms processor a frame, %.1f ms wall a frame (medians of five, 330 frames against 30)\n" \
-    "$renderer" "$(echo "$(cpu 330) $(cpu 30)" | awk '{ print ($1 - $2) / 300 }')" \
-    "$(echo "$(wall 330) $(wall 30)" | awk '{ print ($1 - $2) / 300 }')"
+    "$renderer" "$(per_frame '$3 + $4')" "$(per_frame '$2')"
 rm -rf "$data"

@@ -57,9 +57,9 @@ bool EveryPixelOpaque(const SDL_Surface* surface) {
     return true;
 }
 
-// How a texture goes over what is drawn: without blending where both it and its tint are solid.
-SDL_BlendMode BlendOver(SDL_Texture* texture, BlendMode blend, bool solidTint) {
-    return solidTint && blend != BlendMode::Additive && Opaque(texture) ? SDL_BLENDMODE_NONE : SdlBlend(blend);
+// Where what is drawn is solid, drawing it without blending gives the same picture, unless it adds.
+SDL_BlendMode BlendFor(BlendMode blend, bool solid) {
+    return solid && blend != BlendMode::Additive ? SDL_BLENDMODE_NONE : SdlBlend(blend);
 }
 
 bool SolidTint(const std::vector<Vertex>& vertices) {
@@ -191,16 +191,14 @@ SDL_Texture* SdlPainter::RectangleTexture(const Sprite& sprite, bool silhouette,
 void SdlPainter::PaintRectangle(const DrawCommand& command, const Rectangle& rectangle) {
     if (!command.sprite) {
         const SDL_Color c = SdlColor(rectangle.color);
-        SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 && command.blend != BlendMode::Additive
-                                                  ? SDL_BLENDMODE_NONE
-                                                  : SdlBlend(command.blend));
+        SDL_SetRenderDrawBlendMode(renderer_, BlendFor(command.blend, c.a == 255));
         SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
         SDL_RenderFillRect(renderer_, &rectangle.screen);
         return;
     }
     SDL_Texture* fitted = RectangleTexture(*command.sprite, command.blend == BlendMode::Flash, rectangle);
     if (!fitted) return;
-    SDL_SetTextureBlendMode(fitted, BlendOver(fitted, command.blend, rectangle.color.a >= 1));
+    SDL_SetTextureBlendMode(fitted, BlendFor(command.blend, rectangle.color.a >= 1 && Opaque(fitted)));
     SDL_RenderCopy(renderer_, fitted, nullptr, &rectangle.screen);
 }
 
@@ -225,7 +223,7 @@ void SdlPainter::PaintTriangles(const DrawCommand& command, float height) {
     if (command.sprite) {
         texture = TextureFor(*command.sprite, command.blend == BlendMode::Flash);
         if (!texture) return;
-        SDL_SetTextureBlendMode(texture, BlendOver(texture, command.blend, SolidTint(command.vertices)));
+        SDL_SetTextureBlendMode(texture, BlendFor(command.blend, SolidTint(command.vertices) && Opaque(texture)));
     } else {
         SDL_SetRenderDrawBlendMode(renderer_, SdlBlend(command.blend));
     }
