@@ -36,8 +36,9 @@ struct Curve {
 
     // The value at `time` seconds; needs at least one key.
     T Evaluate(float time) const {
-        auto next = std::upper_bound(keys.begin(), keys.end(), time,
-                                     [](float t, const Key<T>& key) { return t < key.time; });
+        // The first key after `time`: a scan, as curves hold a handful of keys and a frame evaluates many.
+        auto next = keys.begin();
+        while (next != keys.end() && !(time < next->time)) ++next;
         if (next == keys.begin()) return keys.front().value;
         if (next == keys.end()) return keys.back().value;
         const Key<T>& previous = *(next - 1);

@@ -23,18 +23,27 @@ void PoseDriver::BindColor(const std::string& part, ColorTarget target) {
 }
 
 void PoseDriver::Apply(Transform& root, const AnimationClip& clip, float time, float weight) {
-    std::vector<Binding>& bindings = BindingsOf(clip);
+    // Most frames pose the clip the last frame posed: its bindings are at hand.
+    if (&clip != lastClip_ || lastBindings_->size() != clip.motions.size()) LoadBindings(clip);
+    std::vector<Binding>& bindings = *lastBindings_;
     for (std::size_t i = 0; i < clip.motions.size(); ++i) {
         const PartMotion& motion = clip.motions[i];
-        Transform* part = BoundPart(root, motion, bindings[i]);
+        Binding& binding = bindings[i];
+        Transform* part = binding.part.get();
+        if (!part || !StandsBelow(*part, root, binding.depth)) part = Bind(root, motion, binding);
         if (!part) continue;
-        PartState& state = *bindings[i].state;
-        Vector3 offset = motion.offset.empty() ? state.offset : motion.offset.Evaluate(time) * weight;
-        float angle = motion.angle.empty() ? state.angle : motion.angle.Evaluate(time) * weight;
-        SetOffset(*part, state, offset, angle);
+        PartState& state = *binding.state;
+        // Without offset or angle tweens the part keeps what was applied: nothing to move.
+        if (!motion.offset.empty() || !motion.angle.empty()) {
+            Vector3 offset = motion.offset.empty() ? state.offset : motion.offset.Evaluate(time) * weight;
+            float angle = motion.angle.empty() ? state.angle : motion.angle.Evaluate(time) * weight;
+            SetOffset(*part, state, offset, angle);
+        }
         if (!motion.scale.empty()) {
             if (!state.setupScale) state.setupScale = part->localScale();
-            part->SetLocalScale(Blend(*state.setupScale, motion.scale.Evaluate(time), weight));
+            // A scale held still is not written again, so the part's world pose stays known.
+            Vector3 scale = Blend(*state.setupScale, motion.scale.Evaluate(time), weight);
+            if (scale != part->localScale()) part->SetLocalScale(scale);
         }
         if (!motion.color.empty() || !motion.alpha.empty()) ApplyColor(root, motion, state, time, weight);
     }
@@ -58,16 +67,17 @@ void PoseDriver::Rebase() {
 
 void PoseDriver::Unbind() {
     bindings_.clear();
+    lastClip_ = nullptr;
+    lastBindings_ = nullptr;
 }
 
-std::vector<PoseDriver::Binding>& PoseDriver::BindingsOf(const AnimationClip& clip) {
-    std::vector<Binding>& bindings = bindings_[&clip];
-    if (bindings.size() != clip.motions.size()) bindings.assign(clip.motions.size(), {});
-    return bindings;
+void PoseDriver::LoadBindings(const AnimationClip& clip) {
+    lastClip_ = &clip;
+    lastBindings_ = &bindings_[&clip];
+    if (lastBindings_->size() != clip.motions.size()) lastBindings_->assign(clip.motions.size(), {});
 }
 
-Transform* PoseDriver::BoundPart(Transform& root, const PartMotion& motion, Binding& binding) {
-    if (Transform* part = binding.part.get(); part && StandsBelow(*part, root, binding.depth)) return part;
+Transform* PoseDriver::Bind(Transform& root, const PartMotion& motion, Binding& binding) {
     Transform* part = FindPart(root, motion.part);
     if (!part) return nullptr;
     const auto depth = motion.part.empty() ? 0 : std::count(motion.part.begin(), motion.part.end(), '/') + 1;

@@ -56,11 +56,11 @@ private:
         PartState* state = nullptr;
     };
 
-    // The bindings of `clip`'s motions, one each, made empty the first time.
-    std::vector<Binding>& BindingsOf(const AnimationClip& clip);
-    // The part `motion` moves, with its state: as bound, while the part lives at the same depth under
-    // `root` (objects are not renamed once made); else found by name and bound again.
-    Transform* BoundPart(Transform& root, const PartMotion& motion, Binding& binding);
+    // Makes the bindings of `clip`'s motions, one each and empty the first time, the last ones.
+    void LoadBindings(const AnimationClip& clip);
+    // Finds the part `motion` moves by name and binds it with its state, for as long as the part lives at
+    // the same depth under `root` (objects are not renamed once made).
+    Transform* Bind(Transform& root, const PartMotion& motion, Binding& binding);
     Transform* FindPart(Transform& root, const std::string& part);
     const ColorTarget* FindColor(Transform& root, const std::string& part);
     void ApplyColor(Transform& root, const PartMotion& motion, PartState& state, float time, float weight);
@@ -70,6 +70,9 @@ private:
     std::unordered_map<std::string, PartState> parts_;  // nodes stay put, so bindings may point into it
     // By clip: every clip applied lives as long as the skeleton data or controller its owner holds.
     std::unordered_map<const AnimationClip*, std::vector<Binding>> bindings_;
+    // The clip posed last and its bindings (map nodes stay put); both null after Unbind.
+    const AnimationClip* lastClip_ = nullptr;
+    std::vector<Binding>* lastBindings_ = nullptr;
     std::unordered_map<std::string, ColorTarget> colors_;
     std::unordered_set<std::string> warned_;
 };

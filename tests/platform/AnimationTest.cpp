@@ -8,6 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -214,6 +218,48 @@ TEST_F(AnimationTest, ReactivatedAnimatorStartsOverWhereTheObjectNowStands) {
     EXPECT_EQ(animator->currentStateName(), "Rise");
     EXPECT_NEAR(popup.transform().position().x, 3, 1e-4f);
     EXPECT_NEAR(popup.transform().position().y, 0.5f, 1e-3f);
+}
+
+// A looping clip's playhead is the remainder of the time played, to the bit, however long it has looped:
+// frame after frame, at and either side of each pass end, and far beyond where a double holds the passes.
+TEST(AnimationClipTest, ALoopingPlayheadIsTheRemainderOfTheTimePlayed) {
+    auto bits = [](float value) { return std::bit_cast<uint32_t>(value); };
+    const float inf = std::numeric_limits<float>::infinity();
+    for (float duration : {0.1f, 1.f / 3, 0.36f, 0.5f, 0.9f, 1.f, 2.4f, 7.3f}) {
+        SCOPED_TRACE(duration);
+        AnimationClip clip{.name = "loop", .duration = duration, .motions = {}, .events = {}};
+        std::vector<float> times = {3e9f, 1e12f};
+        for (float t = 0; t < 600; t += 1.f / 60) times.push_back(t);
+        for (int pass = 1; pass <= 2000; ++pass) {
+            float end = static_cast<float>(pass) * duration;
+            times.insert(times.end(), {std::nextafter(end, 0.f), end, std::nextafter(end, inf)});
+        }
+        int wrong = 0;
+        for (float t : times)
+            if (t > 0 && bits(clip.LocalTime(t, true)) != bits(std::fmod(t, duration)) && ++wrong <= 3)
+                ADD_FAILURE() << "at " << t << ": " << clip.LocalTime(t, true) << " for " << std::fmod(t, duration);
+        EXPECT_EQ(clip.LocalTime(2.5f * duration, false), duration) << "played once, it holds at its end";
+    }
+}
+
+// A coin's resting state holds its scale and moves nothing else: what game code sets in between gives way
+// to the held scale at the next frame, while a move made by game code stays.
+TEST_F(AnimationTest, AHeldScaleIsSetAgainOverGameCodeWhileItsMovesStay) {
+    PartMotion hold{.part = "", .scale = {{{0, {1, 1, 1}}}}};
+    auto controller = std::make_shared<AnimatorController>();
+    controller->AddState({"Idle", Clip("idle", 1, {}, {hold}), true});
+    Animator* animator = MakeAnimator(controller, "coin");
+    Transform& coin = animator->transform();
+    coin.SetLocalScale({2, 2, 1});
+    engine.RunFrames(1);
+    EXPECT_EQ(coin.localScale(), (Vector3{1, 1, 1}));
+    for (int frame = 0; frame < 3; ++frame) {
+        coin.SetLocalScale({1.5f, 1, 1});
+        coin.SetLocalPosition(coin.localPosition() + Vector3{1, 0, 0});
+        engine.RunFrames(20);
+        EXPECT_EQ(coin.localScale(), (Vector3{1, 1, 1})) << "pass " << frame;
+        EXPECT_FLOAT_EQ(coin.localPosition().x, static_cast<float>(frame + 1));
+    }
 }
 
 TEST_F(AnimationTest, HandlersOfADestroyedOwnerAreNotCalled) {
@@ -431,6 +477,39 @@ TEST_F(SkeletonTest, APartDestroyedOrMovedAwayIsNoLongerPosedAndANewOneOfItsName
         EXPECT_GT(fresh.localPosition().y, 0.1f) << "the new part of the name is posed";
         skeleton->state().ClearTracks();
     }
+}
+
+// Each frame poses one clip after another on the same parts' driver, and new data brings new clips: every
+// clip moves its own part, never one bound for another clip.
+TEST_F(SkeletonTest, TracksPoseTheirOwnPartsEachFrameAndNewDataIsBoundAfresh) {
+    Transform& box = skeleton->transform();
+    Transform& knob = NewGameObject("Knob", &box)->transform();
+    auto data = std::make_shared<SkeletonData>();
+    data->AddAnimation(Clip("open", 1, {}, {{.part = "Lid", .offset = {{{0, {0, 0}}, {1, {0, 1}}}}}}));
+    data->AddAnimation(Clip("turn", 1, {}, {{.part = "Knob", .angle = {{{0, 0}, {1, 90}}}}}));
+    skeleton->SetSkeletonData(data);
+    AnimationState& state = skeleton->state();
+    state.SetAnimation(0, "open", false);
+    state.SetAnimation(1, "turn", false);
+    engine.RunFrames(30);
+    EXPECT_NEAR(lidPart->localPosition().y, 0.5f, 1e-3f);
+    EXPECT_NEAR(knob.localAngle(), 45, 0.05f);
+    EXPECT_FLOAT_EQ(lidPart->localAngle(), 0);
+    EXPECT_FLOAT_EQ(knob.localPosition().y, 0);
+
+    // The same clip names, each now moving the other part.
+    auto swapped = std::make_shared<SkeletonData>();
+    swapped->AddAnimation(Clip("open", 1, {}, {{.part = "Knob", .offset = {{{0, {0, 0}}, {1, {0, 1}}}}}}));
+    swapped->AddAnimation(Clip("turn", 1, {}, {{.part = "Lid", .angle = {{{0, 0}, {1, 90}}}}}));
+    data.reset();
+    skeleton->SetSkeletonData(swapped);
+    EXPECT_FLOAT_EQ(lidPart->localPosition().y, 0) << "new data starts from the setup pose";
+    state.SetAnimation(0, "open", false);
+    state.SetAnimation(1, "turn", false);
+    engine.RunFrames(30);
+    EXPECT_NEAR(knob.localPosition().y, 0.5f, 1e-3f);
+    EXPECT_NEAR(lidPart->localAngle(), 45, 0.05f);
+    EXPECT_FLOAT_EQ(lidPart->localPosition().y, 0);
 }
 
 TEST_F(SkeletonTest, SkinsShowTheirAttachmentsAgainAtTheSetupPose) {
