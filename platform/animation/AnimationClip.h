@@ -6,7 +6,8 @@
 #include "platform/math/Color.h"
 #include "platform/math/Vector3.h"
 
-#include <functional>
+#include <cmath>
+#include <concepts>
 #include <string>
 #include <vector>
 
@@ -41,9 +42,25 @@ struct AnimationClip {
 
     // Moves a playhead from `from` (excluded; negative before the first step) to `to` (included) and calls
     // `onEvent` for each event passed and `onPassEnd` at each end of the clip, in time order: every pass
-    // when looping, the first pass only otherwise. `onPassEnd` may be empty.
-    void Walk(float from, float to, bool loop, const std::function<void(const AnimationEvent&)>& onEvent,
-              const std::function<void()>& onPassEnd) const;
+    // when looping, the first pass only otherwise. Inline with the callers' own callables, as every
+    // animation walks its clip each frame.
+    template <class OnEvent, class OnPassEnd>
+        requires std::invocable<OnEvent&, const AnimationEvent&> && std::invocable<OnPassEnd&>
+    void Walk(float from, float to, bool loop, OnEvent&& onEvent, OnPassEnd&& onPassEnd) const {
+        // A clip without length cannot loop: it ends as soon as it starts.
+        bool loops = loop && duration > 0;
+        int first = loops && from > 0 ? static_cast<int>(std::floor(from / duration)) : 0;
+        int last = loops ? static_cast<int>(std::floor(to / duration)) : 0;
+        for (int pass = first; pass <= last; ++pass) {
+            float start = static_cast<float>(pass) * duration;
+            for (const AnimationEvent& event : events) {
+                float at = start + event.time;
+                if (event.time <= duration && at > from && at <= to) onEvent(event);
+            }
+            float end = start + duration;
+            if (end > from && end <= to) onPassEnd();
+        }
+    }
 };
 
 }  // namespace engine

@@ -107,11 +107,13 @@ void Animator::Advance(float seconds) {
         // Posed first, so a handler that hides the object leaves it as the event's time shows it.
         pose_.Apply(transform(), state.clip, state.clip.LocalTime(elapsed_, loop));
         uint64_t entry = entries_;
-        state.clip.Walk(from, stop, loop,
-                        [&](const AnimationEvent& event) {
-                            if (entries_ == entry && isActiveAndEnabled()) FireEvent(event);
-                        },
-                        {});
+        if (!state.clip.events.empty())
+            state.clip.Walk(
+                from, stop, loop,
+                [&](const AnimationEvent& event) {
+                    if (entries_ == entry && isActiveAndEnabled()) FireEvent(event);
+                },
+                [] {});
         // A handler may have played another state or switched the animator off: that wins.
         if (entries_ != entry || !isActiveAndEnabled() || !ends) return;
         seconds = state.speed > 0 ? (to - stop) / state.speed : 0;
