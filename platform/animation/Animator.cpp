@@ -92,8 +92,8 @@ void Animator::TakeTriggeredTransition() {
 }
 
 void Animator::Advance(float seconds) {
-    // Handlers may swap the controller; the states walked here must outlive them.
-    std::shared_ptr<const AnimatorController> keep = running_;
+    // Event handlers may swap the controller; the states walked here must outlive them.
+    std::shared_ptr<const AnimatorController> keep;
     for (int exits = 0; state_ && exits <= kMaxExitsPerFrame; ++exits) {
         const AnimatorState& state = *state_;
         const AnimatorTransition* exit = running_->ExitFrom(state);
@@ -107,13 +107,15 @@ void Animator::Advance(float seconds) {
         // Posed first, so a handler that hides the object leaves it as the event's time shows it.
         pose_.Apply(transform(), state.clip, state.clip.LocalTime(elapsed_, loop));
         uint64_t entry = entries_;
-        if (!state.clip.events.empty())
+        if (!state.clip.events.empty()) {
+            if (!keep) keep = running_;
             state.clip.Walk(
                 from, stop, loop,
                 [&](const AnimationEvent& event) {
                     if (entries_ == entry && isActiveAndEnabled()) FireEvent(event);
                 },
                 [] {});
+        }
         // A handler may have played another state or switched the animator off: that wins.
         if (entries_ != entry || !isActiveAndEnabled() || !ends) return;
         seconds = state.speed > 0 ? (to - stop) / state.speed : 0;
