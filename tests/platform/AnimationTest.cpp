@@ -262,6 +262,37 @@ TEST_F(AnimationTest, AHeldScaleIsSetAgainOverGameCodeWhileItsMovesStay) {
     }
 }
 
+// An event's handler may hand the animator another controller, the old one then held by nothing else: the
+// walk through the old state's events goes on safely and the new controller runs, at once when the handler
+// plays one of its states (the old state's later events are then not fired), else from its first state
+// at the next frame.
+TEST_F(AnimationTest, AHandlerMaySwapTheControllerInTheMiddleOfAWalk) {
+    for (bool plays : {true, false}) {
+        SCOPED_TRACE(plays ? "swapped and played" : "swapped");
+        auto first = std::make_shared<AnimatorController>();
+        first->AddState({"Pop", Clip("pop", 0.5f, {{0.25f, "Swap"}, {0.25f, "AfterSwap"}})});
+        first->AddState({"Rest", Clip("rest", 1), true});
+        first->AddTransition({"Pop", "Rest", ""});
+        auto second = std::make_shared<AnimatorController>();
+        second->AddState({"Start", Clip("start", 1), true});
+        second->AddState({"Other", Clip("other", 1), true});
+        Animator* animator = MakeAnimator(std::move(first));
+        animator->AddEventHandler("Swap", *listener, [animator, second, plays] {
+            animator->controller = second;
+            if (plays) animator->Play("Other");
+        });
+        Record(animator, "AfterSwap");
+        engine.RunFrames(16);  // past the events at 0.25 s
+        EXPECT_EQ(journal, plays ? Journal{} : Journal{"AfterSwap"});
+        engine.RunFrames(1);
+        EXPECT_EQ(animator->currentStateName(), plays ? "Other" : "Start");
+        engine.RunFrames(60);
+        EXPECT_EQ(animator->currentStateName(), plays ? "Other" : "Start");
+        Destroy(&animator->gameObject());
+        engine.RunFrames(1);
+    }
+}
+
 TEST_F(AnimationTest, HandlersOfADestroyedOwnerAreNotCalled) {
     auto controller = std::make_shared<AnimatorController>();
     controller->AddState({"Beat", Clip("beat", 0.1f, {{0.05f, "Beat"}}), true});
