@@ -33,12 +33,8 @@ void PoseDriver::Apply(Transform& root, const AnimationClip& clip, float time, f
         if (!part || !StandsBelow(*part, root, binding.depth)) part = Bind(root, motion, binding);
         if (!part) continue;
         PartState& state = *binding.state;
-        // Without offset or angle tweens the part keeps what was applied: nothing to move.
-        if (!motion.offset.empty() || !motion.angle.empty()) {
-            Vector3 offset = motion.offset.empty() ? state.offset : motion.offset.Evaluate(time) * weight;
-            float angle = motion.angle.empty() ? state.angle : motion.angle.Evaluate(time) * weight;
-            SetOffset(*part, state, offset, angle);
-        }
+        if (!motion.offset.empty()) MoveBy(*part, state, motion.offset.Evaluate(time) * weight);
+        if (!motion.angle.empty()) TurnBy(*part, state, motion.angle.Evaluate(time) * weight);
         if (!motion.scale.empty()) {
             if (!state.setupScale) state.setupScale = part->localScale();
             // A scale held still is not written again, so the part's world pose stays known.
@@ -52,7 +48,8 @@ void PoseDriver::Apply(Transform& root, const AnimationClip& clip, float time, f
 void PoseDriver::ResetToSetup(Transform& root) {
     for (auto& [name, state] : parts_) {
         if (Transform* part = FindPart(root, name)) {
-            SetOffset(*part, state, {}, 0);
+            MoveBy(*part, state, {});
+            TurnBy(*part, state, 0);
             if (state.setupScale) part->SetLocalScale(*state.setupScale);
         }
         if (!state.setupColor) continue;
@@ -109,11 +106,14 @@ void PoseDriver::ApplyColor(Transform& root, const PartMotion& motion, PartState
     target->set(color);
 }
 
-void PoseDriver::SetOffset(Transform& part, PartState& state, Vector3 offset, float angle) {
-    // Only the change since the last pose is applied, so moves made by game code in between are kept.
+// Only the change since the last pose is applied, so moves made by game code in between are kept.
+void PoseDriver::MoveBy(Transform& part, PartState& state, Vector3 offset) {
     if (offset != state.offset) part.SetLocalPosition(part.localPosition() + (offset - state.offset));
-    if (angle != state.angle) part.SetLocalAngle(part.localAngle() + (angle - state.angle));
     state.offset = offset;
+}
+
+void PoseDriver::TurnBy(Transform& part, PartState& state, float angle) {
+    if (angle != state.angle) part.SetLocalAngle(part.localAngle() + (angle - state.angle));
     state.angle = angle;
 }
 

@@ -64,7 +64,9 @@ private:
     Transform* FindPart(Transform& root, const std::string& part);
     const ColorTarget* FindColor(Transform& root, const std::string& part);
     void ApplyColor(Transform& root, const PartMotion& motion, PartState& state, float time, float weight);
-    void SetOffset(Transform& part, PartState& state, Vector3 offset, float angle);
+    // Puts the part `offset` (or `angle` degrees) off its setup pose, by the change since the last pose.
+    void MoveBy(Transform& part, PartState& state, Vector3 offset);
+    void TurnBy(Transform& part, PartState& state, float angle);
     void WarnOnce(Transform& root, const std::string& what);
 
     std::unordered_map<std::string, PartState> parts_;  // nodes stay put, so bindings may point into it
