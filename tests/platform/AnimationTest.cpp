@@ -220,6 +220,20 @@ TEST_F(AnimationTest, ReactivatedAnimatorStartsOverWhereTheObjectNowStands) {
     EXPECT_NEAR(popup.transform().position().y, 0.5f, 1e-3f);
 }
 
+// A curve holds its first value before its first key and its last after the last, blends between keys,
+// and where two keys share a time it jumps there to the second one.
+TEST(CurveTest, AValueComesFromTheKeysEitherSideOfItsTime) {
+    Curve<float> curve{{{0, 10}, {1, 20}, {3, 0}, {3, 100}, {4, 50}}};
+    struct Case {
+        float time, value;
+    };
+    const Case cases[] = {{-1, 10}, {0, 10}, {0.5f, 15}, {1, 20}, {2, 10}, {2.999f, 0.01f},
+                          {3, 100}, {3.5f, 75}, {4, 50},  {9, 50}};
+    for (const Case& c : cases) EXPECT_NEAR(curve.Evaluate(c.time), c.value, 1e-3f) << "at " << c.time;
+    const Curve<float> held{{{2, 7}}};
+    EXPECT_EQ(held.Evaluate(0), 7) << "one key holds its value at every time";
+}
+
 // A looping clip's playhead is the remainder of the time played, to the bit, however long it has looped:
 // frame after frame, at and either side of each pass end, and far beyond where a double holds the passes.
 TEST(AnimationClipTest, ALoopingPlayheadIsTheRemainderOfTheTimePlayed) {
