@@ -123,6 +123,7 @@ private:
     void UpdateActiveInHierarchy();
     void CollectInChildren(bool includeInactive, const std::function<void(Component*)>& visit) const;
 
+    static constexpr std::size_t kUsualComponents = 4;  // the Transform and up to three more
     std::vector<std::unique_ptr<Component>> components_;  // [0] is the Transform
     Transform* transform_;
     Scene* scene_ = nullptr;
