@@ -15,18 +15,23 @@ void ObjectPools::Awake() {
     listPool.resize(slots.size());
     freeCopies_.resize(slots.size());
     for (int i = 0; i < static_cast<int>(slots.size()); ++i)
-        for (int n = 0; n < slots[i].totalObject; ++n)
-            if (engine::GameObject* copy = MakeCopy(i, {}, 0)) copy->SetActive(false);
+        for (int n = 0; n < slots[i].totalObject; ++n) MakeCopy(i, {}, 0, false);
 }
 
-engine::GameObject* ObjectPools::MakeCopy(int index, engine::Vector3 position, float rotation) {
+engine::GameObject* ObjectPools::MakeCopy(int index, engine::Vector3 position, float rotation, bool active) {
     engine::Ref<engine::GameObject> copy =
         engine::Resources::Instantiate(slots[index].objectPool, &staging_->transform());
     if (!copy) return nullptr;
     copy->AddComponent<PoolMember>(*this, index, static_cast<int>(listPool[index].size()));
+    // An advance copy is put away before it reaches the pool, so it wakes when first taken, not to be put
+    // straight back; a free one is marked so here, as its OnDisable never comes.
+    if (!active) {
+        copy->SetActive(false);
+        MarkFree(index, static_cast<int>(listPool[index].size()));
+    }
     copy->transform().SetPosition(position);
     copy->transform().SetAngle(rotation);
-    copy->transform().SetParent(&transform(), true);  // wakes it, in place
+    copy->transform().SetParent(&transform(), true);  // wakes an active one, in place
     listPool[index].push_back(copy);
     return copy.get();
 }
@@ -44,7 +49,7 @@ engine::GameObject* ObjectPools::GetPooledObject(int index, engine::Vector3 posi
         copy->transform().SetAngle(rotation);
         return copy;
     }
-    return MakeCopy(index, position, rotation);
+    return MakeCopy(index, position, rotation, true);
 }
 
 void ObjectPools::Deactivate(engine::GameObject& oj) {

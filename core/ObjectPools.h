@@ -59,11 +59,12 @@ public:
     void MarkTaken(int slot, int index) { freeCopies_[slot].erase(index); }
 
 protected:
-    // Makes every slot's advance copies at the origin, inactive.
+    // Makes every slot's advance copies at the origin, inactive and not yet woken: each wakes when first taken.
     void Awake() override;
 
 private:
-    engine::GameObject* MakeCopy(int index, engine::Vector3 position, float rotation);
+    // A new copy of slot `index` under the pool, woken when `active`, else put away unwoken.
+    engine::GameObject* MakeCopy(int index, engine::Vector3 position, float rotation, bool active);
 
     // Inactive holder a new copy is built under, so it can be placed before it wakes.
     engine::Ref<engine::GameObject> staging_;

@@ -17,7 +17,6 @@ void ButtonScene::Init(int IndexButton) {
     nameButton = StoredKeys::Level(IndexButton + 1);
     const auto& children = transform().children();
     if (!children.empty()) textLevel = children[0]->gameObject().GetComponent<engine::Text>();
-    if (children.size() > 1) stars = &children[1]->gameObject();
     if (textLevel) textLevel->text = std::to_string(IndexButton + 1);
 }
 
@@ -35,8 +34,9 @@ void ButtonScene::SetParam() {
     if (GameMap* map = GameMap::Instance(); map && imageButton && map->arrSpriteButtonPlayOpen)
         imageButton->sprite = map->arrSpriteButtonPlayOpen;
     const int value = StoredStars(nameButton);
-    if (value <= 0 || !stars) return;
+    if (value <= 0) return;
     ActivateStars();
+    if (!stars) return;
     const auto& pictures = stars->transform().children();
     for (std::size_t j = 0; j < pictures.size(); ++j)
         pictures[j]->gameObject().SetActive(static_cast<int>(j) < value);
@@ -47,6 +47,7 @@ void ButtonScene::DeactivateStars() {
 }
 
 void ButtonScene::ActivateStars() {
+    if (!stars && makeStars) stars = makeStars(transform());
     if (stars) stars->SetActive(true);
 }
 

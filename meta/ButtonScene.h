@@ -7,6 +7,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
+#include <functional>
 #include <string>
 
 namespace tarrow {
@@ -17,8 +18,11 @@ public:
     std::string nameButton;
     // The level number less one.
     int indexButton = 0;
-    // The button's second child: the star pictures.
+    // The button's second child once shown: the star pictures. They are built when first shown, as most
+    // buttons of a run show none and the map is built again for every level.
     engine::Ref<engine::GameObject> stars;
+    // Builds the star pictures as the button's second child, all three shown.
+    std::function<engine::GameObject*(engine::Transform& button)> makeStars;
     // The text of the button's first child: the level number.
     engine::Ref<engine::Text> textLevel;
     // The level can be played (true means open).

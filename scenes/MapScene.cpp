@@ -8,6 +8,7 @@
 #include "platform/log/Log.h"
 #include "platform/loop/RunCache.h"
 #include "platform/resources/Resources.h"
+#include "platform/scene/World.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "scenes/Art.h"
@@ -41,16 +42,25 @@ constexpr Vector2 kPopupSize{860, 640};
 constexpr float kPopupAway = 1200;  // to the left, off the screen, while hidden
 constexpr float kPopupSeconds = 0.2f;
 
+// A button's three stars, built as its second child (after the number), all shown.
+engine::GameObject* AddStars(engine::Transform& button, const std::shared_ptr<engine::Sprite>& star) {
+    engine::World& world = engine::World::Current();
+    world.BeginConstruction();  // woken once placed, as the rest of the map was
+    engine::Transform& stars = AddRect(button, "Stars", {0.5f, 0.5f}, {0, -52}, {180, 60})->transform();
+    for (int j = 0; j < 3; ++j)
+        AddImage(stars, "Star" + std::to_string(j + 1), {(j - 1) * 52.f, 0}, {58, 58}, star, Color::White());
+    stars.SetSiblingIndex(1);
+    world.EndConstruction();
+    return &stars.gameObject();
+}
+
 void AddButtonScene(engine::Transform& buttons, int index, const std::shared_ptr<engine::Sprite>& locked, const std::shared_ptr<engine::Sprite>& star) {
     engine::Image* image = AddImage(buttons, "Level" + std::to_string(index + 1), MapLayout::ButtonAt(index),
                                     {200, 200}, locked, Color::White(), true);
     engine::Transform& button = image->transform();
     AddText(button, "textLevel", {0, 18}, {180, 90}, 76);  // first child: the number
-    engine::Transform& stars = AddRect(button, "Stars", {0.5f, 0.5f}, {0, -52}, {180, 60})->transform();
-    for (int j = 0; j < 3; ++j)
-        AddImage(stars, "Star" + std::to_string(j + 1), {(j - 1) * 52.f, 0}, {58, 58}, star, Color::White());
-    stars.gameObject().SetActive(false);  // second child: shown once the level has stars
     auto* scene = image->gameObject().AddComponent<ButtonScene>();
+    scene->makeStars = [star](engine::Transform& on) { return AddStars(on, star); };
     image->gameObject().AddComponent<engine::Button>()->onClick.AddListener([scene] {
         if (GameLevel* level = GameLevel::Instance()) level->LoadPanelScenePlay(*scene);
     });

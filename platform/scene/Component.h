@@ -4,7 +4,9 @@
 #include "platform/routine/Routine.h"
 #include "platform/scene/Object.h"
 
+#include <cstdint>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 namespace engine {
@@ -29,6 +31,14 @@ public:
     const std::string& tag() const;
     bool CompareTag(const std::string& tag) const;
     template <class T> T* GetComponent() const;
+
+    // A small number for the component's class, the same for every component of it: what is learnt about a
+    // class (whether it is a T) is kept in a table by this number, which costs less to read than a hash.
+    uint32_t classIndex() const {
+        if (classIndex_ == kNoClassIndex) classIndex_ = ClassIndexOf(typeid(*this));
+        return classIndex_;
+    }
+    static uint32_t ClassIndexOf(const std::type_info& type);
 
     // Starts `routine` owned by this component: it runs at once up to its first suspension.
     RoutineHandle StartCoroutine(Routine routine);
@@ -64,8 +74,11 @@ private:
     friend class Transform;
     friend class UpdateList;
 
+    static constexpr uint32_t kNoClassIndex = UINT32_MAX;
+
     GameObject* gameObject_ = nullptr;
     uint64_t creationOrder_ = 0;
+    mutable uint32_t classIndex_ = kNoClassIndex;  // learnt on first use
     bool enabled_ = true;
     bool awoken_ = false;
     bool enabledState_ = false;  // OnEnable delivered and OnDisable not yet
@@ -78,6 +91,9 @@ private:
     bool wantsLateUpdate_ = true;
     bool listedForUpdate_ = false;  // held by the world's update pass
     bool listedForLateUpdate_ = false;
+    // It has started a routine: only then is there one to stop. Most components never start one, and
+    // asking the scheduler for each of a play view's thousands of components costs a lookup apiece.
+    bool startedRoutine_ = false;
 };
 
 }  // namespace engine

@@ -9,6 +9,8 @@ GameObject::GameObject(std::string objectName, std::unique_ptr<Transform> transf
     name = std::move(objectName);
     transform->gameObject_ = this;
     transform->isTransform_ = true;
+    // Room for the few components most objects get, so adding them reallocates nothing.
+    components_.reserve(kUsualComponents);
     components_.push_back(std::move(transform));
 }
 

@@ -4,12 +4,12 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/Object.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <type_traits>
 #include <typeinfo>
-#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -17,15 +17,24 @@ namespace engine {
 class Scene;
 class Transform;
 
-// `c` as a T, or null. Whether a class of component is a T is learnt once per class: a failed dynamic_cast
-// walks the whole class tree, and objects are asked for their components many times a frame. Scene objects
-// are used from the main thread only.
+// What is known of each class of component, by its class index: unknown, a T or not.
+enum class ClassIs : int8_t { Unknown, T, NotT };
+
+// Whether `c`'s class is a T, learnt once per class and kept in `table`: a failed dynamic_cast walks the
+// whole class tree, and the scene model asks this many times a frame.
+template <class T>
+bool ClassIsT(std::vector<ClassIs>& table, Component& c) {
+    const uint32_t index = c.classIndex();
+    if (index >= table.size()) table.resize(index + 1, ClassIs::Unknown);
+    if (table[index] == ClassIs::Unknown) table[index] = dynamic_cast<T*>(&c) ? ClassIs::T : ClassIs::NotT;
+    return table[index] == ClassIs::T;
+}
+
+// `c` as a T, or null. Scene objects are used from the main thread only.
 template <class T>
 T* ComponentAs(Component* c) {
-    static std::unordered_map<const std::type_info*, bool> classIsT;
-    auto [known, added] = classIsT.try_emplace(&typeid(*c), false);
-    if (added) known->second = dynamic_cast<T*>(c) != nullptr;
-    if (!known->second) return nullptr;
+    static std::vector<ClassIs> classIsT;
+    if (!ClassIsT<T>(classIsT, *c)) return nullptr;
     if constexpr (std::is_base_of_v<Component, T>)
         return static_cast<T*>(c);
     else
@@ -60,6 +69,8 @@ public:
         static_assert(std::is_base_of_v<Component, T>);
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = component.get();
+        static const uint32_t classIndex = Component::ClassIndexOf(typeid(T));  // spares each new one the lookup
+        raw->classIndex_ = classIndex;
         Attach(std::move(component));
         return raw;
     }
@@ -112,6 +123,7 @@ private:
     void UpdateActiveInHierarchy();
     void CollectInChildren(bool includeInactive, const std::function<void(Component*)>& visit) const;
 
+    static constexpr std::size_t kUsualComponents = 4;  // the Transform and up to three more
     std::vector<std::unique_ptr<Component>> components_;  // [0] is the Transform
     Transform* transform_;
     Scene* scene_ = nullptr;

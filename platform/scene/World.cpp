@@ -92,7 +92,11 @@ void World::Refresh(Component& c) {
         c.OnDisable();
     }
     // Routines belong to the object being active, not to the component being enabled.
-    if (!object.activeInHierarchy()) Scheduler::Current().StopAll(c);
+    if (!object.activeInHierarchy()) StopRoutines(c);
+}
+
+void World::StopRoutines(const Component& c) {
+    if (c.startedRoutine_) Scheduler::Current().StopAll(c);
 }
 
 void World::RefreshSubtree(GameObject& object) {
@@ -179,7 +183,7 @@ void World::TearDown(Component& c) {
         c.enabledState_ = false;
         c.OnDisable();
     }
-    Scheduler::Current().StopAll(c);
+    StopRoutines(c);
     if (c.awoken_) {
         c.awoken_ = false;
         c.OnDestroy();

@@ -108,6 +108,7 @@ private:
     };
 
     static bool IsFindable(const Component& c);
+    static void StopRoutines(const Component& component);
     void TearDown(GameObject& object);
     void TearDown(Component& component);
     void UnloadScene(Scene& scene);
@@ -132,9 +133,9 @@ private:
     struct TypeList {
         uint64_t seenUpTo = 0;  // creation order of the newest component looked at
         std::vector<std::pair<Component*, void*>> components;
-        // Whether a class of component is a T, by its type_info: a play view holds thousands of components
+        // Whether a class of component is a T, by its class index: a play view holds thousands of components
         // of a few dozen classes, and a failed cast walks the whole class tree.
-        std::unordered_map<const std::type_info*, bool> classIsT;
+        std::vector<ClassIs> classIsT;
     };
     template <class T>
     const std::vector<std::pair<Component*, void*>>& OfType() const {
@@ -142,12 +143,9 @@ private:
         if (!ordered_.empty() && ordered_.back()->creationOrder_ > list.seenUpTo) {
             auto unseen = std::upper_bound(ordered_.begin(), ordered_.end(), list.seenUpTo,
                                            [](uint64_t order, const Component* c) { return order < c->creationOrder_; });
-            for (; unseen != ordered_.end(); ++unseen) {
-                Component* c = *unseen;
-                auto [known, added] = list.classIsT.try_emplace(&typeid(*c), false);
-                if (added) known->second = dynamic_cast<T*>(c) != nullptr;
-                if (known->second) list.components.emplace_back(c, dynamic_cast<T*>(c));
-            }
+            for (; unseen != ordered_.end(); ++unseen)
+                if (Component* c = *unseen; ClassIsT<T>(list.classIsT, *c))
+                    list.components.emplace_back(c, dynamic_cast<T*>(c));
             list.seenUpTo = ordered_.back()->creationOrder_;
         }
         return list.components;

@@ -67,8 +67,13 @@ TEST_F(ObjectPoolsTest, AdvanceCopiesWaitInactiveUnderThePoolAtTheOrigin) {
             EXPECT_FALSE(copy->activeSelf());
             EXPECT_EQ(copy->transform().parent(), &pools.transform());
             ExpectNear(copy->transform().position(), {0, 0, 0});
-            EXPECT_EQ(copy->GetComponent<Pooled>()->awakes, 1) << "a copy is made awake, then put away";
+            EXPECT_EQ(copy->GetComponent<Pooled>()->awakes, 0) << "a copy waits unwoken until it is first taken";
         }
+    GameObject* taken = pools.GetPooledObject(0, {}, 0);
+    pools.Deactivate(*taken);
+    EXPECT_EQ(pools.GetPooledObject(0, {}, 0), taken) << "a copy handed back is the first free one again";
+    EXPECT_EQ(taken->GetComponent<Pooled>()->awakes, 1);
+    EXPECT_EQ(pools.TakenCount(0), 1u);
 }
 
 TEST_F(ObjectPoolsTest, ASlotWithoutAdvanceCopiesMakesOneOnDemandAndReusesIt) {

@@ -44,8 +44,11 @@ protected:
         const float y = engine::Camera::main()->ScreenToWorldPoint(button.position()).y;
         return std::fmin(std::fmax(y, Camera().Ymin), Camera().Ymax);
     }
+    // Whether the button of level `level` shows its stars; a button that never showed any has none built.
+    bool StarsUp(int level) { return Button(level).stars && Button(level).stars->activeSelf(); }
     // The stars of level `level` shown on its button, as a string of 1 (shown) and 0.
     std::string StarsShown(int level) {
+        if (!Button(level).stars) return "000";
         std::string shown;
         for (const engine::Transform* star : Button(level).stars->transform().children())
             shown += star->gameObject().activeSelf() ? '1' : '0';

@@ -60,7 +60,7 @@ TEST_F(MapTest, TheRememberedLevelCarriesTheMarkerAndTheCameraAndAPlaceOffTheMap
         OpenMap();
         EXPECT_EQ(Map().markerIndex(), c.marker);
         EXPECT_FLOAT_EQ(CamY(), CamYFor(c.marker + 1));
-        EXPECT_FALSE(Button(c.marker + 1).stars->activeSelf()) << "the marker stands over the stars";
+        EXPECT_FALSE(StarsUp(c.marker + 1)) << "the marker stands over the stars";
     }
 }
 
@@ -76,9 +76,12 @@ TEST_F(MapTest, StoredStarsShowAsTheirKeySaysWithinNoneToThree) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.level);
         EXPECT_EQ(Button(c.level).isBlock, c.open);
-        EXPECT_EQ(Button(c.level).stars->activeSelf(), *c.container != '\0');
+        EXPECT_EQ(StarsUp(c.level), *c.container != '\0');
         if (*c.container) {
             EXPECT_EQ(StarsShown(c.level), c.container);
+            // Built when first shown, yet drawn where they always were: over the button, after its number.
+            EXPECT_EQ(Button(c.level).transform().GetChild(1), &Button(c.level).stars->transform());
+            EXPECT_TRUE(Button(c.level).stars->transform().GetChild(0)->gameObject().activeInHierarchy());
         }
     }
     EXPECT_FALSE(Button(8).isBlock) << "no key: locked";
@@ -189,12 +192,12 @@ TEST_F(MapTest, ALevelCompletedShowsTheNextOpenAtOnceAndItsStarsOnTheMap) {
     EXPECT_EQ(Button(3).imageButton->sprite, Map().arrSpriteButtonPlayOpen);
     EXPECT_EQ(Map().markerIndex(), 1);
     EXPECT_EQ(StarsShown(2), "110");
-    EXPECT_FALSE(Button(2).stars->activeSelf()) << "under the marker";
+    EXPECT_FALSE(StarsUp(2)) << "under the marker";
     EXPECT_FLOAT_EQ(CamY(), CamYFor(2));
     // The next level starts from its button; the marker's level shows its stars again.
     Press("Level3");
     Press("ButtonPlay");
-    EXPECT_TRUE(Button(2).stars->activeSelf());
+    EXPECT_TRUE(StarsUp(2));
 }
 
 TEST_F(MapTest, LevelsAndIndexesOffTheMapAreIgnored) {
