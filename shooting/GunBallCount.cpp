@@ -10,7 +10,15 @@ std::string GunBallCount::Text(int count) {
 }
 
 void GunBallCount::LateUpdate() {
-    if (label && player) label->text = Text(player->NumberWeaponAtGun());
+    engine::TextRenderer* shown = label.get();
+    const Player* gun = player.get();
+    if (!shown || !gun) return;
+    // The count changes a few times a turn: its text is made only then.
+    if (const int count = gun->NumberWeaponAtGun(); count != textCount_) {
+        text_ = Text(count);
+        textCount_ = count;
+    }
+    if (shown->text != text_) shown->text = text_;
 }
 
 }  // namespace tarrow

@@ -22,6 +22,10 @@ public:
 protected:
     // After every Update, so a ball launched this frame is already off the count.
     void LateUpdate() override;
+
+private:
+    int textCount_ = -1;  // the count text_ was made for; none yet
+    std::string text_;
 };
 
 }  // namespace tarrow

@@ -239,21 +239,22 @@ void Player::Aim(engine::Vector2 screen) {
 }
 
 void Player::GetDot() {
-    DeactivateListDotPrefabs();
     listVtDot.clear();
     const engine::Vector2 gun = GunPosition();
     const engine::RaycastHit2D hit = engine::Physics2D::Raycast(gun, direction, layerSideWall);
-    if (!hit) return;
+    if (!hit) {
+        HideDotsFrom(0);
+        return;
+    }
     int numberHit = hit.collider->CompareTag(strLayer_Item) ? 0 : 1;
     targetHitMoving = hit;
     listVtDot = {gun, hit.point};
-    if (isGlasses)
-        DoRayCast(hit, direction, numberHit);
-    else
-        DrawPath();
+    const bool whole = !isGlasses || DoRayCast(hit, direction, numberHit);
+    // Every aiming frame lays the preview anew: only the dots past its end change state.
+    HideDotsFrom(whole ? DrawPath() : 0);
 }
 
-void Player::DoRayCast(engine::RaycastHit2D previousHit, engine::Vector2 directionIn, int& numberHit) {
+bool Player::DoRayCast(engine::RaycastHit2D previousHit, engine::Vector2 directionIn, int& numberHit) {
     engine::GameObject& object = previousHit.collider->gameObject();
     const int layer = object.layer();
     object.SetLayer(engine::LayerMask::IgnoreRaycast);
@@ -262,20 +263,18 @@ void Player::DoRayCast(engine::RaycastHit2D previousHit, engine::Vector2 directi
                                      : Weapon::Reflection(directionIn, previousHit.normal);
     const engine::RaycastHit2D hit = engine::Physics2D::Raycast(previousHit.point, next, layerSideWall);
     object.SetLayer(layer);
-    if (!hit) return;
+    if (!hit) return false;
     if (!hit.collider->CompareTag(strLayer_Item)) numberHit += 1;
     listVtDot.push_back(hit.point);
     // Items only ever pass the preview on; touching items could pass it back and forth for ever.
-    if (static_cast<int>(listVtDot.size()) > maxNumberDot) return;
-    if (numberHit >= 3)
-        DrawPath();
-    else
-        DoRayCast(hit, next, numberHit);
+    if (static_cast<int>(listVtDot.size()) > maxNumberDot) return false;
+    return numberHit >= 3 || DoRayCast(hit, next, numberHit);
 }
 
-void Player::DrawPath() {
+int Player::DrawPath() {
     int count = 0;
     for (int i = 1; i < static_cast<int>(listVtDot.size()); ++i) DrawSubPath(i - 1, i, count);
+    return count;
 }
 
 void Player::DrawSubPath(int start, int end, int& index) {
@@ -300,8 +299,12 @@ void Player::DrawSubPath(int start, int end, int& index) {
 }
 
 void Player::DeactivateListDotPrefabs() {
-    for (const auto& dot : listDotPrefabs)
-        if (dot) dot->SetActive(false);
+    HideDotsFrom(0);
+}
+
+void Player::HideDotsFrom(int first) {
+    for (std::size_t i = std::max(first, 0); i < listDotPrefabs.size(); ++i)
+        if (engine::GameObject* dot = listDotPrefabs[i].get()) dot->SetActive(false);
 }
 
 int Player::NumberDotShown() const {

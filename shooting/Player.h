@@ -95,14 +95,17 @@ public:
     void HandleTouchUp();
     // Casts the first segment and builds the preview.
     void GetDot();
-    // Extends the preview by one collision; numberHit counts the non-item ones shown so far.
-    void DoRayCast(engine::RaycastHit2D previousHit, engine::Vector2 directionIn, int& numberHit);
-    // Lays the dots along listVtDot.
-    void DrawPath();
+    // Extends the preview collision by collision; numberHit counts the non-item ones shown so far. False
+    // when the path is cut short (a cast finds nothing, or items pass it on too long): no dots are shown.
+    bool DoRayCast(engine::RaycastHit2D previousHit, engine::Vector2 directionIn, int& numberHit);
+    // Lays the dots along listVtDot from the first of the pool; returns how many it laid.
+    int DrawPath();
     // Lays the dots of one preview segment; index is the number of dots used so far.
     void DrawSubPath(int start, int end, int& index);
     // Hides every dot.
     void DeactivateListDotPrefabs();
+    // Hides the dots from pool place `first` on, leaving those before it as they are.
+    void HideDotsFrom(int first);
     // How many dots are shown.
     int NumberDotShown() const;
 

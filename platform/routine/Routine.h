@@ -67,9 +67,10 @@ public:
 
     // True when the routine may go on. Polled once per frame, from the frame after the suspension.
     virtual bool Ready() = 0;
-    // Waits for the next frame go first in a frame's resumption.
+    // Waits for the next frame go first in a frame's resumption. Asked once, at the suspension.
     virtual bool IsNextFrame() const { return false; }
     // Ready the moment its condition holds, without waiting for a new frame (the end of another routine).
+    // Asked once, at the suspension.
     virtual bool IgnoresFrameStamp() const { return false; }
     // The routine this wait is for, if it waits for one; its end resumes the waiter at once.
     virtual uint64_t AwaitedRoutine() const { return 0; }
@@ -78,6 +79,9 @@ private:
     friend class Scheduler;
     RoutineRecord* record_ = nullptr;
     uint64_t frameRegistered_ = 0;
+    // IsNextFrame and IgnoresFrameStamp as they answered at the suspension: every frame's poll reads them.
+    bool nextFrame_ = false;
+    bool ignoresFrameStamp_ = false;
 };
 
 class NextFrame final : public Wait {

@@ -25,6 +25,8 @@ void Wait::await_suspend(Routine::Handle h) {
     record_ = h.promise().record;
     record_->wait = this;
     frameRegistered_ = Time::frameCount();
+    nextFrame_ = IsNextFrame();
+    ignoresFrameStamp_ = IgnoresFrameStamp();
     if (uint64_t awaited = AwaitedRoutine()) Scheduler::Current().AddWaiter(awaited, *record_);
 }
 
@@ -114,6 +116,7 @@ void Scheduler::Resume(RoutineRecord& r) {
 
 void Scheduler::Finish(RoutineRecord& r) {
     r.finished = true;
+    anyFinished_ = true;
     byId_.erase(r.id);
     // A routine stopped from outside leaves its waiters to the poll, which sees it ended.
     waitersOf_.erase(r.id);
@@ -141,10 +144,11 @@ void Scheduler::ResumeWaiters(uint64_t id, const std::vector<uint64_t>& waiters)
     }
 }
 
-bool Scheduler::Due(const RoutineRecord& r, bool nextFramePass) const {
+// Inline: every pending routine is asked twice a frame.
+inline bool Scheduler::Due(const RoutineRecord& r, bool nextFramePass, uint64_t frame) const {
     if (r.finished || r.running || !r.wait) return false;
-    if (r.wait->IsNextFrame() != nextFramePass) return false;
-    if (!r.wait->IgnoresFrameStamp() && r.wait->frameRegistered_ >= Time::frameCount()) return false;
+    if (r.wait->nextFrame_ != nextFramePass) return false;
+    if (!r.wait->ignoresFrameStamp_ && r.wait->frameRegistered_ >= frame) return false;
     return r.wait->Ready();
 }
 
@@ -161,13 +165,16 @@ void Scheduler::ResumeDue() {
         const std::size_t count = records_.size();
         for (std::size_t i = 0; i < count; ++i) {
             RoutineRecord& r = *records_[i];
-            if (Due(r, nextFramePass)) Resume(r);
+            if (Due(r, nextFramePass, Time::frameCount())) Resume(r);
         }
     }
 }
 
 void Scheduler::Compact() {
+    // Most frames end no routine: the list is left as it is.
+    if (!anyFinished_) return;
     std::erase_if(records_, [](const auto& r) { return r->finished; });
+    anyFinished_ = false;
 }
 
 }  // namespace engine

@@ -52,7 +52,7 @@ private:
     void Finish(RoutineRecord& record);
     std::vector<uint64_t> TakeWaitersOf(uint64_t id);
     void ResumeWaiters(uint64_t id, const std::vector<uint64_t>& waiters);
-    bool Due(const RoutineRecord& record, bool nextFramePass) const;
+    bool Due(const RoutineRecord& record, bool nextFramePass, uint64_t frame) const;
     void Compact();
 
     std::vector<std::unique_ptr<RoutineRecord>> records_;  // in start order
@@ -61,6 +61,7 @@ private:
     std::unordered_multimap<uint64_t, uint64_t> waitersOf_;  // awaited routine → waiting routine
     uint64_t nextId_ = 1;
     int passDepth_ = 0;
+    bool anyFinished_ = false;  // records_ holds finished routines to drop
 };
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 #include "platform/ui/RectTransform.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <typeinfo>
 #include <unordered_map>
@@ -42,17 +43,28 @@ void Visit(const Transform& node, std::optional<Rect> clip,
            const std::function<void(Graphic&, const std::optional<Rect>&)>& visit) {
     const GameObject& object = node.gameObject();
     if (!object.activeSelf()) return;
+    const auto& components = object.components();
+    // Each component's role looked up once, though the walk reads it up to three times.
+    constexpr std::size_t kRolesKept = 8;
+    std::array<unsigned, kRolesKept> kept{};
     unsigned roles = 0;
-    for (const auto& c : object.components()) roles |= RoleOf(*c);
+    for (std::size_t i = 0; i < components.size(); ++i) {
+        const unsigned role = RoleOf(*components[i]);
+        if (i < kRolesKept) kept[i] = role;
+        roles |= role;
+    }
+    const auto roleAt = [&](std::size_t i) { return i < kRolesKept ? kept[i] : RoleOf(*components[i]); };
     if (roles & kCanvas)
         if (auto* nested = object.GetComponent<Canvas>(); nested && !nested->enabled()) return;
     // Graphics and masks need a rectangle; under a plain Transform they stay out.
     if (const RectTransform* rect = RectTransform::Of(&node); rect && (roles & (kGraphic | kMask))) {
-        for (const auto& c : object.components())
-            if ((RoleOf(*c) & kMask) && c->isActiveAndEnabled())
-                clip = clip ? Intersect(*clip, rect->screenRect()) : rect->screenRect();
-        for (const auto& c : object.components())
-            if ((RoleOf(*c) & kGraphic) && c->isActiveAndEnabled()) visit(static_cast<Graphic&>(*c), clip);
+        if (roles & kMask)
+            for (std::size_t i = 0; i < components.size(); ++i)
+                if ((roleAt(i) & kMask) && components[i]->isActiveAndEnabled())
+                    clip = clip ? Intersect(*clip, rect->screenRect()) : rect->screenRect();
+        for (std::size_t i = 0; i < components.size(); ++i)
+            if ((roleAt(i) & kGraphic) && components[i]->isActiveAndEnabled())
+                visit(static_cast<Graphic&>(*components[i]), clip);
     }
     for (const Transform* child : node.children()) Visit(*child, clip, visit);
 }
@@ -132,10 +144,13 @@ void Canvas::DrawOverlay(DrawList& list, Vector2 screenSize) {
 
 std::vector<Canvas*> Canvas::RootCanvases() {
     std::vector<Canvas*> roots;
-    for (Canvas* c : FindObjectsOfType<Canvas>())
-        if (c->isActiveAndEnabled() && c->isRootCanvas()) roots.push_back(c);
-    std::stable_sort(roots.begin(), roots.end(),
-                     [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    World::Current().ForEachObjectOfType<Canvas>([&roots](Component&, Canvas& c) {
+        if (c.isActiveAndEnabled() && c.isRootCanvas()) roots.push_back(&c);
+    });
+    // A stable insertion sort: a handful of canvases, sorted for every hit test, with no buffer to take.
+    for (std::size_t i = 1; i < roots.size(); ++i)
+        for (std::size_t j = i; j > 0 && roots[j]->sortingOrder < roots[j - 1]->sortingOrder; --j)
+            std::swap(roots[j], roots[j - 1]);
     return roots;
 }
 

@@ -4,8 +4,10 @@
 namespace engine {
 
 bool Graphic::Hits(Vector2 screen) const {
+    // Most shown graphics are no targets: they are answered before their rectangle is looked up.
+    if (!raycastTarget) return false;
     const RectTransform* r = rectTransform();
-    return raycastTarget && r && r->ContainsScreenPoint(screen);
+    return r && r->ContainsScreenPoint(screen);
 }
 
 void Graphic::OnEnable() {

@@ -5,10 +5,10 @@
 
 namespace engine {
 
-Graphic* Selectable::target() const {
-    if (targetGraphic) return targetGraphic.get();
-    if (!ownGraphic_) ownGraphic_ = GetComponent<Graphic>();
-    return ownGraphic_.get();
+Graphic* Selectable::FindOwnGraphic() const {
+    Graphic* own = GetComponent<Graphic>();
+    ownGraphic_ = own;
+    return own;
 }
 
 void Selectable::OnPointerDown(PointerEventData&) {
@@ -21,12 +21,9 @@ void Selectable::OnPointerUp(PointerEventData&) {
 
 // The tint follows the state once per frame, before drawing, so `interactable` may change at any time.
 void Selectable::LateUpdate() {
-    Graphic* g = target();
-    if (!g) return;
-    if (!interactable)
-        g->SetTint(colors.disabledColor);
-    else
-        g->SetTint(pressed_ ? colors.pressedColor : colors.normalColor);
+    if (Graphic* g = target()) g->SetTint(!interactable ? colors.disabledColor
+                                          : pressed_    ? colors.pressedColor
+                                                        : colors.normalColor);
 }
 
 void Selectable::OnDisable() {

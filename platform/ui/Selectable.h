@@ -37,7 +37,14 @@ protected:
     void OnDisable() override;
 
 private:
-    Graphic* target() const;
+    // Inline, each handle read once: every live control asks this every frame.
+    Graphic* target() const {
+        if (Graphic* chosen = targetGraphic.get()) return chosen;
+        if (Graphic* own = ownGraphic_.get()) return own;
+        return FindOwnGraphic();
+    }
+    // Looks up the own object's graphic and keeps it.
+    Graphic* FindOwnGraphic() const;
     bool pressed_ = false;
     // The own object's graphic, found once: every frame looks at it.
     mutable Ref<Graphic> ownGraphic_;

@@ -171,6 +171,17 @@ TEST_F(RoutineTest, StoppingOneRoutineAndStoppingItselfFromInside) {
     EXPECT_EQ(runner->log, (Log{"before"})) << "b stopped with it; it ends once it suspends";
 }
 
+TEST_F(RoutineTest, ARoutineStoppedBetweenFramesLeavesTheOthersAndLaterOnesInStartOrder) {
+    RoutineHandle a = runner->StartCoroutine(runner->Frames("a", 3));
+    runner->StartCoroutine(runner->Frames("b", 3));
+    engine.RunFrames(1);
+    runner->StopCoroutine(a);
+    runner->StartCoroutine(runner->Frames("c", 2));
+    engine.RunFrames(2);
+    EXPECT_EQ(runner->log, (Log{"a0", "b0", "a1", "b1", "c0", "b2", "c1", "b done", "c done"}));
+    EXPECT_EQ(Scheduler::Current().RunningCount(), 0u);
+}
+
 TEST_F(RoutineTest, InactiveOwnerCannotStartOne) {
     runner->gameObject().SetActive(false);
     EXPECT_FALSE(runner->StartCoroutine(runner->Frames("a", 1)));

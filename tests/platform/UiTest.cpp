@@ -218,6 +218,21 @@ TEST_F(UiTest, RaycastListsTopmostFirstAndSkipsWhatCannotBeHit) {
     EXPECT_EQ(NamesUnder(At({450, 0})), Names{});
 }
 
+TEST_F(UiTest, CanvasesAreHitInSortingOrderAndEqualOnesInCreationOrder) {
+    const int orders[] = {2, -1, 2, 0, 1};
+    for (int i = 0; i < 5; ++i) {
+        auto* canvas = NewGameObject<RectTransform>("canvas" + std::to_string(i))->AddComponent<Canvas>();
+        canvas->sortingOrder = orders[i];
+        Box("on" + std::to_string(i), {.size = {100, 100}}, &canvas->transform());
+    }
+    // A canvas nested in another is part of the outer one, wherever its own order would put it.
+    GameObject* nested = NewGameObject<RectTransform>("nested", &Canvas::RootCanvases().front()->transform());
+    nested->AddComponent<Canvas>()->sortingOrder = 5;
+    Box("onNested", {.size = {100, 100}}, &nested->transform());
+    using Names = std::vector<std::string>;
+    EXPECT_EQ(NamesUnder(At({0, 0})), (Names{"on2", "on0", "on4", "on3", "onNested", "on1"}));
+}
+
 TEST_F(UiTest, AMaskHidesWhatLiesOutsideItFromTheHitTest) {
     Image* view = Box("view", {.size = {200, 200}});
     view->gameObject().AddComponent<RectMask2D>();

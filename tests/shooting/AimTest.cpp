@@ -65,6 +65,22 @@ TEST_F(AimTest, DotsLie0_6ApartUpTo40AndNoneOnASegmentShorterThanTwoGaps) {
     EXPECT_EQ(player->NumberDotShown(), 0);
 }
 
+TEST_F(AimTest, EachAimShowsExactlyTheFirstDotsOfThePoolItsPreviewNeeds) {
+    // Longer, shorter, invalid and valid again: whatever the preview before, only its own dots stay.
+    struct Step {
+        bool glasses;
+        float degrees;
+        int dots;
+    };
+    const Step steps[] = {{true, 0, 39}, {false, 0, 20}, {true, 0, 39}, {false, 89, 0}, {false, 0, 20}};
+    for (const Step& s : steps) {
+        player->isGlasses = s.glasses;
+        AimAt(AimPoint(s.degrees));
+        for (int i = 0; i < static_cast<int>(player->listDotPrefabs.size()); ++i)
+            EXPECT_EQ(player->listDotPrefabs[i]->activeSelf(), i < s.dots) << s.degrees << " dot " << i;
+    }
+}
+
 TEST_F(AimTest, GlassesCountThreeCollisionsButPassItemsWithoutCountingThem) {
     player->isGlasses = true;
     MakeItem({0, 0}, tarrow::Item_Rotate);

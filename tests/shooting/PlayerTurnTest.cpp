@@ -161,6 +161,16 @@ TEST_F(PlayerTurnTest, TheCountUnderTheGunGoesDownAsTheVolleyLeavesAndComesBackW
     EXPECT_EQ(seen, (std::vector<std::string>{"x3", "x2", "x1", "", "x5"}));
 }
 
+TEST_F(PlayerTurnTest, TheCountUnderTheGunComesBackWhenItsLabelIsOverwrittenWithTheCountUnchanged) {
+    GiveBalls(3);
+    engine.RunFrames(1);
+    const engine::Transform* label = player->transform().Find("NumberWeapon");
+    ASSERT_NE(label, nullptr);
+    label->gameObject().GetComponent<engine::TextRenderer>()->text = "x99";
+    engine.RunFrames(1);
+    EXPECT_EQ(CountShown(*player), "x3");
+}
+
 TEST_F(PlayerTurnTest, BallsEarnedInATurnArriveAtTheGunWithThePercentBonus) {
     GiveBalls(1);
     player->isPercent = true;
