@@ -90,8 +90,9 @@ std::vector<BoardCell> BoardCells() {
     MapLevel* map = MapLevel::Instance();
     if (!map) return board;
     std::vector<std::pair<Node, engine::GameObject*>> cells;
+    cells.reserve(map->dictionaryMap.size());
     for (const auto& [node, object] : map->dictionaryMap)
-        if (object) cells.emplace_back(node, object.get());
+        if (engine::GameObject* o = object.get()) cells.emplace_back(node, o);
     std::sort(cells.begin(), cells.end(), [](const auto& a, const auto& b) {
         return a.first.Y != b.first.Y ? a.first.Y > b.first.Y : a.first.X < b.first.X;
     });
@@ -182,11 +183,13 @@ Json Apps() {
 // The bar's buttons in bar order: the skill each offers, its lock, its stock and its highlight.
 std::vector<SkillSlot> SkillSlots() {
     std::vector<SkillSlot> skills;
-    if (SkillItem* bar = SkillItem::Instance())
-        for (const auto& button : bar->arrButtonSkillSupport)
-            if (button)
+    if (SkillItem* bar = SkillItem::Instance()) {
+        skills.reserve(bar->arrButtonSkillSupport.size());
+        for (const auto& handle : bar->arrButtonSkillSupport)
+            if (const ButtonSkill* button = handle.get())
                 skills.push_back({button->indexSkill, button->imageBlock && button->imageBlock->activeSelf(),
                                   button->number, button->IsLit()});
+    }
     return skills;
 }
 
@@ -421,9 +424,11 @@ PlaySight PlaySightNow() {
 
 std::vector<std::array<double, 2>> PreviewPath() {
     std::vector<std::array<double, 2>> path;
-    if (const Player* player = Player::Instance())
+    if (const Player* player = Player::Instance()) {
+        path.reserve(player->listVtDot.size());
         for (const engine::Vector2& point : player->listVtDot)
             path.push_back({RoundForOutput(point.x), RoundForOutput(point.y)});
+    }
     return path;
 }
 

@@ -19,12 +19,21 @@ std::vector<Camera*> Camera::allCameras() {
 
 Camera* Camera::main() {
     static const std::string kMainTag = "MainCamera";
-    const World& world = World::Current();
-    if (Camera* tagged = world.FindObjectOfType<Camera>(
-            [](const Camera& c) { return c.isActiveAndEnabled() && c.CompareTag(kMainTag); }))
-        return tagged;
-    return world.FindObjectOfType<Camera>([](const Camera& c) { return c.isActiveAndEnabled(); });
+    for (Camera* c : enabled_)
+        if (c->CompareTag(kMainTag)) return c;
+    return enabled_.empty() ? nullptr : enabled_.front();
 }
+
+Camera::Camera() = default;
+
+Camera::~Camera() { std::erase(enabled_, this); }
+
+void Camera::OnEnable() {
+    auto later = std::find_if(enabled_.begin(), enabled_.end(), [this](Camera* c) { return c->order_ > order_; });
+    enabled_.insert(later, this);
+}
+
+void Camera::OnDisable() { std::erase(enabled_, this); }
 
 int Camera::pixelWidth() const {
     return Screen::width();

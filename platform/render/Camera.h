@@ -48,6 +48,20 @@ public:
     Vector3 WorldToScreenPoint(Vector3 world) const;
     // Whether the object's layer is in cullingMask.
     bool Draws(const GameObject& object) const;
+
+    Camera();
+    ~Camera() override;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    // Active and enabled cameras in creation order: main() is asked many times a frame, and a walk of
+    // the world's cameras costs several times one of these few.
+    static inline std::vector<Camera*> enabled_;
+    static inline uint64_t created_ = 0;
+    uint64_t order_ = ++created_;
 };
 
 }  // namespace engine

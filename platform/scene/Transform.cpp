@@ -28,12 +28,20 @@ const Transform::World2D& Transform::world() const {
         world_ = {localPosition_, localAngle_, localScale_};
     } else {
         const World2D& p = parent_->world();
-        Vector2 scaled{localPosition_.x * p.scale.x, localPosition_.y * p.scale.y};
-        Vector2 offset = RotateBy(scaled, p.angle);
-        world_.position = {p.position.x + offset.x, p.position.y + offset.y, p.position.z + localPosition_.z * p.scale.z};
         world_.angle = p.angle + localAngle_;
-        world_.scale = {p.scale.x * localScale_.x, p.scale.y * localScale_.y, p.scale.z * localScale_.z};
+        if (p.plain) {
+            // Multiplying by 1 and turning by 0 change no bit: skip them.
+            world_.position = p.position + localPosition_;
+            world_.scale = localScale_;
+        } else {
+            Vector2 scaled{localPosition_.x * p.scale.x, localPosition_.y * p.scale.y};
+            Vector2 offset = RotateBy(scaled, p.angle);
+            world_.position = {p.position.x + offset.x, p.position.y + offset.y,
+                               p.position.z + localPosition_.z * p.scale.z};
+            world_.scale = {p.scale.x * localScale_.x, p.scale.y * localScale_.y, p.scale.z * localScale_.z};
+        }
     }
+    world_.plain = world_.angle == 0 && world_.scale == Vector3{1, 1, 1};
     worldDirty_ = false;
     return world_;
 }
@@ -54,11 +62,10 @@ void Transform::SetLocalPosition(Vector3 p) {
     MarkWorldDirty();
 }
 
-Vector3 Transform::position() const { return world().position; }
-
 void Transform::SetPosition(Vector3 p) {
     if (!parent_) return SetLocalPosition(p);
     const World2D& w = parent_->world();
+    if (w.plain) return SetLocalPosition(p - w.position);
     Vector2 local = RotateBy(Vector2{p.x - w.position.x, p.y - w.position.y}, -w.angle);
     SetLocalPosition({SafeDiv(local.x, w.scale.x), SafeDiv(local.y, w.scale.y),
                       SafeDiv(p.z - w.position.z, w.scale.z)});
@@ -67,6 +74,7 @@ void Transform::SetPosition(Vector3 p) {
 void Transform::Translate(Vector3 delta) {
     if (!parent_) return SetLocalPosition(localPosition_ + delta);
     const World2D& p = parent_->world();
+    if (p.plain) return SetLocalPosition(localPosition_ + delta);
     Vector2 local = RotateBy(Vector2{delta.x, delta.y}, -p.angle);
     SetLocalPosition(localPosition_ + Vector3{SafeDiv(local.x, p.scale.x), SafeDiv(local.y, p.scale.y),
                                               SafeDiv(delta.z, p.scale.z)});

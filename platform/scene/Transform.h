@@ -30,7 +30,7 @@ public:
 
     Vector3 localPosition() const { return localPosition_; }
     void SetLocalPosition(Vector3 p);
-    Vector3 position() const;
+    Vector3 position() const { return worldDirty_ ? world().position : world_.position; }
     void SetPosition(Vector3 p);
     // Moves by `delta` in world space, through the local position: no need to know its own world pose.
     void Translate(Vector3 delta);
@@ -70,6 +70,8 @@ private:
         Vector3 position;
         float angle = 0;
         Vector3 scale{1, 1, 1};
+        // Neither turned nor scaled: a child's pose is its parent's position plus its own, exactly.
+        bool plain = true;
     };
     const World2D& world() const;
     void MarkWorldDirty();

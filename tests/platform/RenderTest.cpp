@@ -622,6 +622,34 @@ TEST_F(RenderTest, MainCameraPrefersTheTagAndSkipsInactiveCameras) {
     EXPECT_EQ(Camera::main(), nullptr);
 }
 
+// Cameras that come back keep their place by creation, not by when they came back; a tag changed later
+// counts; a destroyed camera and a finished world leave nothing behind.
+TEST_F(RenderTest, MainCameraFollowsCamerasThatComeAndGo) {
+    Camera* second = MakeCamera();
+    EXPECT_EQ(Camera::main(), camera);
+    camera->SetEnabled(false);
+    EXPECT_EQ(Camera::main(), second);
+    camera->SetEnabled(true);
+    EXPECT_EQ(Camera::main(), camera);
+    camera->gameObject().tag = "Untagged";
+    EXPECT_EQ(Camera::main(), second);
+    Destroy(&second->gameObject());
+    engine.RunFrames(1);
+    EXPECT_EQ(Camera::main(), camera);
+}
+
+TEST(MainCameraTest, AWorldMadeAfterAnotherFindsOnlyItsOwnCameras) {
+    {
+        Engine first;
+        NewGameObject("camera")->AddComponent<Camera>();
+        ASSERT_NE(Camera::main(), nullptr);
+    }
+    Engine next;
+    EXPECT_EQ(Camera::main(), nullptr);
+    auto* camera = NewGameObject("camera")->AddComponent<Camera>();
+    EXPECT_EQ(Camera::main(), camera);
+}
+
 TEST(ScreenTest, HeadlessScreenIsTheConfiguredSize) {
     EngineOptions options;
     options.display.width = 300;

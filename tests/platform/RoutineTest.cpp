@@ -145,6 +145,19 @@ TEST_F(RoutineTest, DeactivationEndsRoutinesForGood) {
     EXPECT_EQ(runner->log, (Log{"a0", "a1"}));
 }
 
+TEST_F(RoutineTest, DeactivationStillEndsTheRoutinesOfEachOwnerLeftWhenOthersHaveFinished) {
+    // Owners come and go in any order: whoever is left keeps being found.
+    std::vector<Runner*> owners;
+    for (int i = 0; i < 40; ++i) {
+        owners.push_back(NewGameObject("owner" + std::to_string(i))->AddComponent<Runner>());
+        owners.back()->StartCoroutine(owners.back()->Frames("o", i % 2 == 0 ? 1 : 10));
+    }
+    engine.RunFrames(2);
+    ASSERT_EQ(engine.scheduler().RunningCount(), 20u) << "the even owners' routines have ended";
+    for (int i = 1; i < 40; i += 2) owners[i]->gameObject().SetActive(false);
+    EXPECT_EQ(engine.scheduler().RunningCount(), 0u);
+}
+
 TEST_F(RoutineTest, DisablingTheComponentKeepsItsRoutines) {
     runner->StartCoroutine(runner->Frames("a", 1));
     runner->SetEnabled(false);

@@ -53,3 +53,41 @@ TEST_P(TransformTest, WorldMovesAndReparentingKeepTheWorldPose) {
 INSTANTIATE_TEST_SUITE_P(Parents, TransformTest,
                          ::testing::Values(ParentCase{{0, 0, 0}, 0, {1, 1, 1}}, ParentCase{{1, 2, -1}, 90, {2, 2, 1}},
                                            ParentCase{{-3, 0.5f, 0}, 33, {0.5f, 3, 2}}));
+
+// A parent that is turned or scaled after its child was read, or whose own parent is, must not be taken for
+// an upright unscaled one.
+TEST(TransformPlainParentTest, ChildFollowsWhenAnAncestorTurnsOrScalesAfterAnUprightRead) {
+    Engine engine;
+    GameObject* grand = NewGameObject("grand");
+    GameObject* parent = NewGameObject("parent", &grand->transform());
+    parent->transform().SetLocalPosition({1, 2, 0});
+    GameObject* child = NewGameObject("child", &parent->transform());
+    Transform& t = child->transform();
+    t.SetLocalPosition({1, 0.5f, 0});
+    ExpectNear(t.position(), {2, 2.5f, 0});
+
+    struct Step {
+        float grandAngle;
+        float parentAngle;
+        Vector3 parentScale;
+        Vector3 expected;  // world position of the child's local (1, 0.5)
+    };
+    const Step steps[] = {
+        {0, 90, {1, 1, 1}, {0.5f, 3, 0}},
+        {0, 0, {2, 2, 1}, {3, 3, 0}},
+        {90, 0, {1, 1, 1}, {-2.5f, 2, 0}},   // turned by the grandparent only
+        {90, -90, {1, 1, 1}, {-1, 1.5f, 0}},  // upright again in the world, though both are turned
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(testing::Message() << "grand " << s.grandAngle << ", parent " << s.parentAngle);
+        grand->transform().SetLocalAngle(s.grandAngle);
+        parent->transform().SetLocalAngle(s.parentAngle);
+        parent->transform().SetLocalScale(s.parentScale);
+        t.SetLocalPosition({1, 0.5f, 0});
+        ExpectNear(t.position(), s.expected);
+        t.Translate({0.25f, -1, 0});
+        ExpectNear(t.position(), s.expected + Vector3{0.25f, -1, 0});
+        t.SetPosition({4, -3, 1});
+        ExpectNear(t.position(), {4, -3, 1});
+    }
+}
