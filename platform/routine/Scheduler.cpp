@@ -69,7 +69,6 @@ RoutineHandle Scheduler::Start(Component& owner, Routine routine) {
     RoutineRecord& r = *record;
     byId_[r.id] = &r;
     ++countByOwner_[&owner];
-    ownerBits_ |= OwnerBit(&owner);
     records_.push_back(std::move(record));
     RoutineHandle result{r.id};
     Resume(r);
@@ -92,7 +91,6 @@ void Scheduler::Stop(RoutineHandle handle) {
 }
 
 void Scheduler::StopAll(const Component& owner) {
-    if (!(ownerBits_ & OwnerBit(&owner))) return;
     auto count = countByOwner_.find(&owner);
     if (count == countByOwner_.end()) return;
     for (auto& r : records_)
@@ -122,11 +120,8 @@ void Scheduler::Finish(RoutineRecord& r) {
     byId_.erase(r.id);
     // A routine stopped from outside leaves its waiters to the poll, which sees it ended.
     waitersOf_.erase(r.id);
-    if (auto it = countByOwner_.find(r.owner); it != countByOwner_.end() && --it->second == 0) {
+    if (auto it = countByOwner_.find(r.owner); it != countByOwner_.end() && --it->second == 0)
         countByOwner_.erase(it);
-        ownerBits_ = 0;
-        for (const auto& [owner, count] : countByOwner_) ownerBits_ |= OwnerBit(owner);
-    }
     Routine::Handle h = r.handle;
     r.handle = {};
     h.destroy();  // destroys the pending wait too, which unregisters itself

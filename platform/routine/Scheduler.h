@@ -58,12 +58,6 @@ private:
     std::vector<std::unique_ptr<RoutineRecord>> records_;  // in start order
     std::unordered_map<uint64_t, RoutineRecord*> byId_;
     std::unordered_map<const Component*, int> countByOwner_;
-    // A bit for each owner in countByOwner_, by address: every component of an object that goes inactive
-    // is asked about, few have routines, and most are answered by this without a lookup.
-    uint64_t ownerBits_ = 0;
-    static uint64_t OwnerBit(const Component* owner) {
-        return uint64_t{1} << ((reinterpret_cast<std::uintptr_t>(owner) >> 4) & 63);
-    }
     std::unordered_multimap<uint64_t, uint64_t> waitersOf_;  // awaited routine → waiting routine
     uint64_t nextId_ = 1;
     int passDepth_ = 0;
