@@ -12,27 +12,15 @@ RectTransform* RectTransform::Of(const GameObject& object) {
 }
 
 void RectTransform::SetAnchorMin(Vector2 value) {
-    if (value == anchorMin_) return;
-    AdoptDirectMove(AnchorReference());
-    anchorMin_ = value;
-    rectStale_ = true;
-    Relayout();
+    Reshape(anchorMin_, value);
 }
 
 void RectTransform::SetAnchorMax(Vector2 value) {
-    if (value == anchorMax_) return;
-    AdoptDirectMove(AnchorReference());
-    anchorMax_ = value;
-    rectStale_ = true;
-    Relayout();
+    Reshape(anchorMax_, value);
 }
 
 void RectTransform::SetPivot(Vector2 value) {
-    if (value == pivot_) return;
-    AdoptDirectMove(AnchorReference());
-    pivot_ = value;
-    rectStale_ = true;
-    Relayout();
+    Reshape(pivot_, value);
 }
 
 Vector2 RectTransform::anchoredPosition() const {
@@ -42,24 +30,31 @@ Vector2 RectTransform::anchoredPosition() const {
 
 void RectTransform::SetAnchoredPosition(Vector2 value) {
     anchoredPosition_ = value;
-    Place(AnchorReference());
+    Place(AnchorReferenceIn(RectOf(UpToDateParent())));
 }
 
 void RectTransform::SetSizeDelta(Vector2 value) {
-    if (value == sizeDelta_) return;
-    AdoptDirectMove(AnchorReference());
-    sizeDelta_ = value;
+    Reshape(sizeDelta_, value);
+}
+
+// The parent's rectangle is the same before and after the change, so it is looked up once.
+void RectTransform::Reshape(Vector2& field, Vector2 value) {
+    if (value == field) return;
+    const RectTransform* parent = UpToDateParent();
+    AdoptDirectMove(parent);
+    field = value;
     rectStale_ = true;
-    Relayout();
+    RelayoutIn(parent);
 }
 
-Rect RectTransform::ParentRect() const {
+const RectTransform* RectTransform::UpToDateParent() const {
     const RectTransform* p = Of(parent());
-    return p ? p->rect() : Rect{};
+    if (p) p->rect();
+    return p;
 }
 
-Vector2 RectTransform::AnchorReference() const {
-    return AnchorReferenceIn(ParentRect());
+Rect RectTransform::RectOf(const RectTransform* parent) {
+    return parent ? parent->rect_ : Rect{};
 }
 
 Vector2 RectTransform::AnchorReferenceIn(Rect p) const {
@@ -69,24 +64,29 @@ Vector2 RectTransform::AnchorReferenceIn(Rect p) const {
 }
 
 Rect RectTransform::rect() const {
-    return RectIn(ParentRect());
+    return RectUnder(UpToDateParent());
 }
 
-Rect RectTransform::RectIn(Rect p) const {
-    if (rectStale_ || p != rectParent_) {
+// A parent's stamp is new each time its rectangle is worked out, and a new parent has a stamp of its own,
+// so one comparison covers a change of the parent's rectangle and a move to another parent.
+Rect RectTransform::RectUnder(const RectTransform* parent) const {
+    const uint64_t parentStamp = parent ? parent->stamp_ : 0;
+    if (rectStale_ || parentStamp != parentStamp_) {
+        const Rect p = RectOf(parent);
         const float width = p.width * (anchorMax_.x - anchorMin_.x) + sizeDelta_.x;
         const float height = p.height * (anchorMax_.y - anchorMin_.y) + sizeDelta_.y;
         rect_ = {-pivot_.x * width, -pivot_.y * height, width, height};
-        rectParent_ = p;
+        parentStamp_ = parentStamp;
+        stamp_ = ++stamps_;
         rectStale_ = false;
     }
     return rect_;
 }
 
-void RectTransform::AdoptDirectMove(Vector2 reference) const {
+void RectTransform::AdoptDirectMove(const RectTransform* parent) const {
     Vector2 local = localPosition();
     if (local == placed_) return;
-    anchoredPosition_ = local - reference;
+    anchoredPosition_ = local - AnchorReferenceIn(RectOf(parent));
     placed_ = local;
 }
 
@@ -97,11 +97,11 @@ Rect RectTransform::Sync() const {
     if (openPass_ != 0 && syncedInPass_ == openPass_) return rect_;
     syncedInPass_ = openPass_;
     const RectTransform* p = Of(parent());
-    const Rect parentRect = p ? p->Sync() : Rect{};
-    const Vector2 reference = AnchorReferenceIn(parentRect);
-    AdoptDirectMove(reference);
+    if (p) p->Sync();
+    AdoptDirectMove(p);
+    const Vector2 reference = AnchorReferenceIn(RectOf(p));
     if (reference != placedReference_) const_cast<RectTransform*>(this)->Place(reference);
-    return RectIn(parentRect);
+    return RectUnder(p);
 }
 
 RectTransform::ReadPass::ReadPass() : outer_(openPass_) {
@@ -121,16 +121,16 @@ void RectTransform::Place(Vector2 reference) {
 }
 
 void RectTransform::Relayout() {
-    RelayoutIn(ParentRect());
+    RelayoutIn(UpToDateParent());
 }
 
-void RectTransform::RelayoutIn(Rect parent) {
-    const Vector2 reference = AnchorReferenceIn(parent);
-    AdoptDirectMove(reference);
+void RectTransform::RelayoutIn(const RectTransform* parent) {
+    const Vector2 reference = AnchorReferenceIn(RectOf(parent));
+    AdoptDirectMove(parent);
     Place(reference);
-    const Rect own = RectIn(parent);
+    RectUnder(parent);
     for (Transform* child : children())
-        if (RectTransform* r = Of(child)) r->RelayoutIn(own);
+        if (RectTransform* r = Of(child)) r->RelayoutIn(this);
 }
 
 void RectTransform::GetWorldCorners(Vector2 (&corners)[4]) const {

@@ -76,22 +76,29 @@ public:
     };
 
 private:
-    Rect ParentRect() const;
-    Vector2 AnchorReference() const;
-    // The anchors' reference point and the rectangle in a parent's rectangle `parent`.
+    // Sets an anchor, the pivot or the size, keeping a direct move and laying out what it changes.
+    void Reshape(Vector2& field, Vector2 value);
+    // The parent's RectTransform with its rectangle up to date, or null when the parent is a plain one.
+    const RectTransform* UpToDateParent() const;
+    // The rectangle of an up-to-date `parent`; an empty one for none.
+    static Rect RectOf(const RectTransform* parent);
+    // The anchors' reference point in a parent's rectangle `parent`.
     Vector2 AnchorReferenceIn(Rect parent) const;
-    Rect RectIn(Rect parent) const;
-    void AdoptDirectMove(Vector2 reference) const;
+    // The rectangle under `parent` (up to date, or null), worked out again only when something changed.
+    Rect RectUnder(const RectTransform* parent) const;
+    void AdoptDirectMove(const RectTransform* parent) const;
     // Brings this object and its ancestors in line; answers its rectangle.
     Rect Sync() const;
     void Place(Vector2 reference);
-    void RelayoutIn(Rect parent);
+    void RelayoutIn(const RectTransform* parent);
 
-    // The rectangle from the last time it was asked, good while the parent's rectangle is the one it was
-    // worked out from and no anchor, pivot or size has changed since.
+    // The rectangle from the last time it was worked out, good while no anchor, pivot or size has changed
+    // since and the parent's stamp is the one it was worked out under.
     mutable Rect rect_;
-    mutable Rect rectParent_;
     mutable bool rectStale_ = true;
+    mutable uint64_t stamp_ = 0;        // new each time rect_ is worked out; 0 before the first time
+    mutable uint64_t parentStamp_ = 0;  // the parent's stamp then; 0 under a plain Transform
+    static inline uint64_t stamps_ = 0;
 
     Vector2 anchorMin_{0.5f, 0.5f};
     Vector2 anchorMax_{0.5f, 0.5f};

@@ -319,6 +319,71 @@ INSTANTIATE_TEST_SUITE_P(
                      Vector2{340, 960}, UiTest::At({-200, 0})}),
     [](const ::testing::TestParamInfo<LayoutChange>& info) { return std::string(info.param.name); });
 
+// A top band "inner" in "middle" in "outer", each stretched in its parent, with a bare panel "other" beside
+// them; both readers (the rectangle, and the screen rectangle through the layout) are warmed, the layout
+// changed, and the first read after the change, whichever reader it is, sees it.
+struct RectChange {
+    const char* name;
+    void (*change)(RectTransform& outer, RectTransform& middle, RectTransform& inner, RectTransform& other);
+    Rect rect;    // the inner's own rectangle after the change
+    Rect screen;  // and its screen rectangle, in pixels
+};
+
+class UiRectChangeTest : public UiTest, public ::testing::WithParamInterface<RectChange> {};
+
+TEST_P(UiRectChangeTest, TheNextReadSeesIt) {
+    for (bool rectFirst : {true, false}) {
+        SCOPED_TRACE(rectFirst ? "rectangle read first" : "screen rectangle read first");
+        Screen::SetWindowSize(540, 960);
+        canvas->Fit(Screen::size());
+        RectTransform* outer = Make("outer", {.anchorMin = {0, 0}, .anchorMax = {1, 1}, .size = {-80, -80}});
+        RectTransform* middle =
+            Make("middle", {.anchorMin = {0, 0}, .anchorMax = {1, 1}, .size = {-200, -200}}, outer);
+        RectTransform* inner = Make(
+            "inner", {.anchorMin = {0, 1}, .anchorMax = {1, 1}, .pivot = {1, 1}, .size = {-100, 200}}, middle);
+        RectTransform* other = Make("other", {.size = {400, 400}});
+        ExpectRect(inner->rect(), {-700, -200, 700, 200});
+        ExpectRect(inner->screenRect(), {120, 790, 350, 100});
+        GetParam().change(*outer, *middle, *inner, *other);
+        if (rectFirst) ExpectRect(inner->rect(), GetParam().rect);
+        ExpectRect(inner->screenRect(), GetParam().screen);
+        ExpectRect(inner->rect(), GetParam().rect);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, UiRectChangeTest,
+    ::testing::Values(
+        RectChange{"OwnSize", [](RectTransform&, RectTransform&, RectTransform& i, RectTransform&) { i.SetSizeDelta({-300, 100}); },
+                   {-500, -100, 500, 100}, {220, 840, 250, 50}},
+        RectChange{"OwnPivot", [](RectTransform&, RectTransform&, RectTransform& i, RectTransform&) { i.SetPivot({0, 0}); },
+                   {0, 0, 700, 200}, {70, 890, 350, 100}},
+        RectChange{"OwnAnchors",
+                   [](RectTransform&, RectTransform&, RectTransform& i, RectTransform&) { i.SetAnchorMin({0, 0}); },
+                   {-700, -1840, 700, 1840}, {120, -30, 350, 920}},
+        RectChange{"OwnPosition",
+                   [](RectTransform&, RectTransform&, RectTransform& i, RectTransform&) { i.SetAnchoredPosition({-100, -100}); },
+                   {-700, -200, 700, 200}, {70, 740, 350, 100}},
+        RectChange{"ParentResized",
+                   [](RectTransform&, RectTransform& m, RectTransform&, RectTransform&) { m.SetSizeDelta({-400, -400}); },
+                   {-500, -200, 500, 200}, {170, 740, 250, 100}},
+        RectChange{"GrandparentResized",
+                   [](RectTransform& o, RectTransform&, RectTransform&, RectTransform&) { o.SetSizeDelta({-280, -80}); },
+                   {-500, -200, 500, 200}, {170, 790, 250, 100}},
+        RectChange{"ParentMovedToAnotherParent",
+                   [](RectTransform&, RectTransform& m, RectTransform&, RectTransform& other) { m.SetParent(&other, false); },
+                   {-100, -200, 100, 200}, {270, 430, 50, 100}},
+        RectChange{"MovedToAnotherParent",
+                   [](RectTransform&, RectTransform&, RectTransform& i, RectTransform& other) { i.SetParent(&other, false); },
+                   {-300, -200, 300, 200}, {220, 480, 150, 100}},
+        RectChange{"WindowResized",
+                   [](RectTransform&, RectTransform&, RectTransform&, RectTransform&) {
+                       Screen::SetWindowSize(1080, 1920);
+                       World::Current().FindObjectOfType<Canvas>()->Fit(Screen::size());
+                   },
+                   {-700, -200, 700, 200}, {240, 1580, 700, 200}}),
+    [](const ::testing::TestParamInfo<RectChange>& info) { return std::string(info.param.name); });
+
 // ---- buttons ----
 
 TEST_F(UiTest, ButtonClicksOnReleaseOverItself) {
