@@ -543,3 +543,65 @@ TEST_F(PhysicsTest, CastsThatFloatsCannotMakeHitNothing) {
     EXPECT_TRUE(Physics2D::RaycastAll({1e30f, 0}, {-1, 0}, kAll).empty());
     EXPECT_EQ(Physics2D::OverlapPoint({nan, nan}, kAll), nullptr);
 }
+
+// RaycastPast against what it stands for: the cast made again with the nearest hit's object on layer 2.
+class RaycastPastTest : public PhysicsTest {
+protected:
+    static void ExpectSameHit(const RaycastHit2D& actual, const RaycastHit2D& expected, const std::string& what) {
+        EXPECT_EQ(actual.collider.get(), expected.collider.get()) << what;
+        ExpectExactly(actual.point, expected.point, what + ": point");
+        ExpectExactly(actual.normal, expected.normal, what + ": normal");
+        ExpectExactly(actual.centroid, expected.centroid, what + ": centroid");
+        EXPECT_EQ(actual.distance, expected.distance) << what;
+        EXPECT_EQ(actual.fraction, expected.fraction) << what;
+    }
+    // Checks both halves of RaycastPast from `origin` and returns the name of what it finds past.
+    static std::string Past(Vector2 origin, Vector2 direction, const std::string& what) {
+        const RaycastPair pair = Physics2D::RaycastPast(origin, direction, kAll);
+        const RaycastHit2D nearest = Physics2D::Raycast(origin, direction, kAll);
+        ExpectSameHit(pair.nearest, nearest, what + ", nearest");
+        if (!nearest) {
+            EXPECT_FALSE(pair.past) << what;
+            return "";
+        }
+        GameObject& object = nearest.collider->gameObject();
+        const int layer = object.layer();
+        object.SetLayer(LayerMask::IgnoreRaycast);
+        ExpectSameHit(pair.past, Physics2D::Raycast(origin, direction, kAll), what + ", past");
+        object.SetLayer(layer);
+        return pair.past ? pair.past.collider->gameObject().name : "";
+    }
+};
+
+TEST_F(RaycastPastTest, LooksPastTheNearestHitsObjectAsACastWithoutItWould) {
+    // From left to right: a box with a small circle inside, on one object; a box overlapping it from its
+    // right, on another; two boxes made one on the other; a circle over a long bar, on one object.
+    BoxCollider2D* pair = Box("pair", {0, 0}, {2, 2});
+    pair->gameObject().AddComponent<CircleCollider2D>()->SetRadius(0.3f);
+    Box("overlap", {1.5f, 0}, {2, 2});
+    Box("twin", {6, 0});
+    Box("twin made later", {6, 0});
+    GameObject* barred = Object("barred", {10, 0});
+    barred->AddComponent<CircleCollider2D>()->SetRadius(0.5f);
+    barred->AddComponent<BoxCollider2D>()->SetSize({6, 0.2f});
+    Box("under", {10, -3});
+    const struct {
+        const char* what;
+        Vector2 origin, direction;
+        const char* past;
+    } cases[] = {
+        {"from inside one collider", {-0.2f, 0}, kRight, "overlap"},
+        {"from inside both colliders of one object", {0, 0}, kRight, "overlap"},
+        {"from where two objects overlap", {0.8f, 0}, kRight, "overlap"},
+        {"from where two objects overlap, out of both", {0.8f, 0}, {0, 1}, "overlap"},
+        {"from outside, onto two objects made one on the other", {4, 0}, kRight, "twin made later"},
+        {"from inside both of the two", {6, 0}, {-1, 0}, "twin made later"},
+        {"from a circle over its own object's bar", {10, 0.4f}, {0, -1}, "under"},
+        {"from outside, onto an object with a second collider behind its first", {10, 3}, {0, -1}, "under"},
+        {"onto nothing past", {0, 5}, {0, -1}, ""},
+        {"with a zero direction", {0.8f, 0}, {0, 0}, "overlap"},
+        {"with a zero direction, inside one object only", {-0.5f, 0}, {0, 0}, ""},
+        {"onto nothing", {0, 5}, kRight, ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Past(c.origin, c.direction, c.what), c.past) << c.what;
+}
