@@ -636,13 +636,17 @@ ParamMovingWeapon Player::paramMovingTarget(engine::Vector2 vtStart, engine::Vec
     engine::GameObject* skipped = Hit.collider ? &Hit.collider->gameObject() : nullptr;
     const int skippedLayer = skipped ? skipped->layer() : 0;
     if (IsHit_TileTeleport == 1 && skipped) skipped->SetLayer(engine::LayerMask::IgnoreRaycast);
-    const engine::RaycastPair cast = engine::Physics2D::RaycastPast(vtStart, directionIn, layerSideWall);
-    engine::RaycastHit2D hit = cast.nearest;
+    engine::RaycastHit2D hit = engine::Physics2D::Raycast(vtStart, directionIn, layerSideWall);
     if (hit) {
         // A ray that starts on the surface it leaves, or just inside an item, looks past that object.
+        engine::GameObject& object = hit.collider->gameObject();
         const float distance = engine::Vector2::Distance(hit.point, vtStart);
-        if (distance == 0 || (distance <= 0.02f && hit.collider->gameObject().CompareTag(strLayer_Item)))
-            hit = cast.past;
+        if (distance == 0 || (distance <= 0.02f && object.CompareTag(strLayer_Item))) {
+            const int layer = object.layer();
+            object.SetLayer(engine::LayerMask::IgnoreRaycast);
+            hit = engine::Physics2D::Raycast(vtStart, directionIn, layerSideWall);
+            object.SetLayer(layer);
+        }
     }
     if (skipped) skipped->SetLayer(skippedLayer);
     if (!hit) return {};

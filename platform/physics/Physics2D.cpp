@@ -12,10 +12,6 @@ RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distanc
     return PhysicsWorld::Current().Raycast(origin, direction, distance, layerMask);
 }
 
-RaycastPair Physics2D::RaycastPast(Vector2 origin, Vector2 direction, LayerMask layerMask) {
-    return PhysicsWorld::Current().RaycastPast(origin, direction, PhysicsWorld::maxCastLength, layerMask);
-}
-
 std::vector<RaycastHit2D> Physics2D::RaycastAll(Vector2 origin, Vector2 direction, LayerMask layerMask) {
     return PhysicsWorld::Current().RaycastAll(origin, direction, PhysicsWorld::maxCastLength, layerMask);
 }

@@ -23,9 +23,6 @@ public:
                                 LayerMask layerMask = LayerMask::Everything());
     // The nearest hit within `distance` of the origin.
     static RaycastHit2D Raycast(Vector2 origin, Vector2 direction, float distance, LayerMask layerMask);
-    // The nearest hit along the ray, of unlimited length, and the one a cast made again with that hit's object
-    // on layer 2 would give: one walk of the query world for a ray that leaves a surface and looks past it.
-    static RaycastPair RaycastPast(Vector2 origin, Vector2 direction, LayerMask layerMask);
     // Every hit along the ray, of unlimited length, nearest first (those it starts in at distance 0).
     static std::vector<RaycastHit2D> RaycastAll(Vector2 origin, Vector2 direction,
                                                 LayerMask layerMask = LayerMask::Everything());

@@ -162,48 +162,39 @@ private:
     std::vector<Collider2D*>& out_;
 };
 
-// The first of the offered hits by distance, ties to the earlier-created collider, and the first of those on
-// another object than its own: what a second cast would find with that object out of the mask.
-class FirstTwo {
+// Keeps the nearest hit in the mask, clipping the ray to it; Box2D reports fixtures in any order.
+class NearestHit : public b2RayCastCallback {
 public:
-    struct Found {
-        Collider2D* collider = nullptr;
-        b2Vec2 point, normal;
-        float fraction = 0;
-    };
+    explicit NearestHit(LayerMask mask) : mask_(mask) {}
 
-    void Offer(const Found& found) {
-        if (!first.collider || Before(found, first)) {
-            if (first.collider && !SameObject(first, found)) other = first;
-            first = found;
-        } else if (!SameObject(first, found) && (!other.collider || Before(found, other))) {
-            other = found;
+    float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal,
+                        float fraction) override {
+        Collider2D* collider = ColliderOf(fixture);
+        if (!Sees(mask_, *collider)) return -1;
+        if (!best || fraction < bestFraction || (fraction == bestFraction && CreatedBefore(collider, best))) {
+            best = collider;
+            bestFraction = fraction;
+            bestPoint = point;
+            bestNormal = normal;
         }
-    }
-    // The first one not on `object`.
-    const Found& Past(const GameObject* object) const {
-        return first.collider && &first.collider->gameObject() != object ? first : other;
+        return bestFraction;
     }
 
-    Found first, other;
+    Collider2D* best = nullptr;
+    float bestFraction = 1;
+    b2Vec2 bestPoint, bestNormal;
 
 private:
-    static bool Before(const Found& a, const Found& b) {
-        return a.fraction < b.fraction || (a.fraction == b.fraction && CreatedBefore(a.collider, b.collider));
-    }
-    static bool SameObject(const Found& a, const Found& b) {
-        return &a.collider->gameObject() == &b.collider->gameObject();
-    }
+    LayerMask mask_;
 };
 
 // One walk of the broad-phase tree for a nearest-hit cast that also finds the colliders holding its origin:
 // every fixture that can hold the origin lies on the ray's path, so the walk visits it anyway, and the
-// separate point query a cast would need before it is spared. Asked to look past, it keeps enough to answer
-// the cast made again with the first hit's object left out as well, at the cost of a longer walk.
+// separate point query a cast would need before it is spared.
 class NearestFromOrigin {
 public:
-    NearestFromOrigin(const b2BroadPhase& tree, const b2Vec2& origin, LayerMask mask, bool lookPast)
-        : tree_(tree), origin_(origin), mask_(mask), lookPast_(lookPast) {
+    NearestFromOrigin(const b2BroadPhase& tree, const b2Vec2& origin, LayerMask mask)
+        : nearest(mask), tree_(tree), origin_(origin), mask_(mask) {
         box_.lowerBound = origin - b2Vec2(kOnOutline, kOnOutline);
         box_.upperBound = origin + b2Vec2(kOnOutline, kOnOutline);
     }
@@ -214,24 +205,19 @@ public:
         b2Fixture* fixture = proxy->fixture;
         Collider2D* collider = ColliderOf(fixture);
         if (!Sees(mask_, *collider)) return -1;
-        if (b2TestOverlap(fixture->GetAABB(proxy->childIndex), box_) && OnOrInside(*fixture, origin_)) {
-            holding.Offer({collider, origin_, {}, 0});
-            return lookPast_ ? input.maxFraction : kKeepWalking;
-        }
-        // Once a collider holds the origin, only another one can change the nearest hit.
-        if (holding.first.collider && !lookPast_) return kKeepWalking;
+        if (b2TestOverlap(fixture->GetAABB(proxy->childIndex), box_) && OnOrInside(*fixture, origin_) &&
+            (!holding || CreatedBefore(collider, holding)))
+            holding = collider;
+        if (holding) return kKeepWalking;  // a collider holds the origin: the rest can only be another one
         b2RayCastOutput output;
         if (!fixture->RayCast(&output, input, proxy->childIndex)) return input.maxFraction;
         const b2Vec2 point = (1.0f - output.fraction) * input.p1 + output.fraction * input.p2;
-        hits.Offer({collider, point, output.normal, output.fraction});
-        // Nothing past the last hit that counts can. A zero would end the walk before every fixture holding
-        // the origin is seen.
-        const FirstTwo::Found& last = lookPast_ ? hits.other : hits.first;
-        return last.collider ? std::max(last.fraction, kKeepWalking) : input.maxFraction;
+        // A zero would end the walk before every fixture holding the origin is seen.
+        return std::max(nearest.ReportFixture(fixture, point, output.normal, output.fraction), kKeepWalking);
     }
 
-    FirstTwo holding;  // the colliders holding the origin
-    FirstTwo hits;     // the hits along the ray of those that do not
+    Collider2D* holding = nullptr;  // the earliest-created collider holding the origin
+    NearestHit nearest;
 
 private:
     // The shortest clip the tree accepts: it shrinks the ray to its origin without ending the walk.
@@ -241,7 +227,6 @@ private:
     b2Vec2 origin_;
     b2AABB box_;
     LayerMask mask_;
-    bool lookPast_;
 };
 
 // Keeps every hit in the mask but those the point test already reported at the origin.
@@ -364,45 +349,24 @@ PhysicsWorld& PhysicsWorld::Current() {
 }
 
 RaycastHit2D PhysicsWorld::Raycast(Vector2 origin, Vector2 direction, float length, LayerMask mask) {
-    return Cast(origin, direction, length, mask, false).nearest;
-}
-
-RaycastPair PhysicsWorld::RaycastPast(Vector2 origin, Vector2 direction, float length, LayerMask mask) {
-    return Cast(origin, direction, length, mask, true);
-}
-
-RaycastPair PhysicsWorld::Cast(Vector2 origin, Vector2 direction, float length, LayerMask mask, bool lookPast) {
     impl_->SyncDirty();
     Vector2 unit = direction.Normalized();
-    const auto atOrigin = [&](Collider2D* collider) {
-        return collider ? MakeHit(*collider, origin, -unit, 0) : RaycastHit2D{};
-    };
     Segment segment(origin, unit, length);
     if (!segment.Castable()) {
         const std::vector<Collider2D*>& inside = impl_->Containing(ToB2(origin), mask);
-        if (inside.empty()) return {};
-        const auto past = std::find_if(inside.begin(), inside.end(), [&](const Collider2D* c) {
-            return &c->gameObject() != &inside.front()->gameObject();
-        });
-        return {atOrigin(inside.front()), atOrigin(past == inside.end() ? nullptr : *past)};
+        return inside.empty() ? RaycastHit2D{} : MakeHit(*inside.front(), origin, -unit, 0);
     }
-    NearestFromOrigin cast(impl_->world.GetContactManager().m_broadPhase, segment.from, mask, lookPast);
+    NearestFromOrigin cast(impl_->world.GetContactManager().m_broadPhase, segment.from, mask);
     b2RayCastInput input;
     input.p1 = segment.from;
     input.p2 = segment.to;
     input.maxFraction = 1;
     impl_->world.GetContactManager().m_broadPhase.RayCast(&cast, input);
-    const auto alongRay = [&](const FirstTwo::Found& found) {
-        return found.collider ? MakeHit(*found.collider, FromB2(found.point), FromB2(found.normal),
-                                        found.fraction * segment.length)
-                              : RaycastHit2D{};
-    };
-    if (Collider2D* holder = cast.holding.first.collider) {
-        const GameObject* object = &holder->gameObject();
-        Collider2D* next = cast.holding.other.collider;
-        return {atOrigin(holder), next ? atOrigin(next) : alongRay(cast.hits.Past(object))};
-    }
-    return {alongRay(cast.hits.first), alongRay(cast.hits.other)};
+    if (cast.holding) return MakeHit(*cast.holding, origin, -unit, 0);
+    const NearestHit& nearest = cast.nearest;
+    if (!nearest.best) return {};
+    return MakeHit(*nearest.best, FromB2(nearest.bestPoint), FromB2(nearest.bestNormal),
+                   nearest.bestFraction * segment.length);
 }
 
 std::vector<RaycastHit2D> PhysicsWorld::RaycastAll(Vector2 origin, Vector2 direction, float length,

@@ -29,8 +29,6 @@ public:
 
     // Nearest hit within `length` of `origin` along `direction` (see Physics2D).
     RaycastHit2D Raycast(Vector2 origin, Vector2 direction, float length, LayerMask mask);
-    // The same hit, and the one the cast finds again with the hit's object left out (see Physics2D).
-    RaycastPair RaycastPast(Vector2 origin, Vector2 direction, float length, LayerMask mask);
     // Every hit within `length`, nearest first (see Physics2D).
     std::vector<RaycastHit2D> RaycastAll(Vector2 origin, Vector2 direction, float length, LayerMask mask);
     // The first-created collider in `mask` that contains `point` or has it on its outline.
@@ -40,8 +38,6 @@ private:
     friend class Collider2D;
     struct Impl;
 
-    // Raycast, and with `lookPast` RaycastPast; without it `past` is not to be read.
-    RaycastPair Cast(Vector2 origin, Vector2 direction, float length, LayerMask mask, bool lookPast);
     void Add(Collider2D& collider);
     void Remove(Collider2D& collider);
     void MarkDirty(Collider2D& collider);

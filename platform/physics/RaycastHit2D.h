@@ -24,10 +24,4 @@ struct RaycastHit2D {
     explicit operator bool() const { return static_cast<bool>(collider); }
 };
 
-// A cast's nearest hit and the one the same cast finds with that hit's object left out.
-struct RaycastPair {
-    RaycastHit2D nearest;
-    RaycastHit2D past;  // as if the nearest hit's object were on layer 2; empty when nothing else is hit
-};
-
 }  // namespace engine
