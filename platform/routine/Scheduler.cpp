@@ -160,12 +160,13 @@ void Scheduler::ResumeDue() {
             if (--s.passDepth_ == 0) s.Compact();
         }
     } leave{*this};
+    const uint64_t frame = Time::frameCount();  // a pass runs inside one frame
     for (bool nextFramePass : {true, false}) {
         // Routines started during this pass already ran to their first suspension: not again.
         const std::size_t count = records_.size();
         for (std::size_t i = 0; i < count; ++i) {
             RoutineRecord& r = *records_[i];
-            if (Due(r, nextFramePass, Time::frameCount())) Resume(r);
+            if (Due(r, nextFramePass, frame)) Resume(r);
         }
     }
 }
